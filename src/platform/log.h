@@ -1,0 +1,36 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+/// The engine log: one line per message on standard error. Safe on any thread.
+namespace platform::Log {
+
+enum class Level { INFO, WARNING, ERROR };
+
+using Sink = std::function<void(Level, std::string_view)>;
+
+void Write(Level level, std::string_view message);
+
+/// Sends messages to `sink` instead of standard error; an empty sink restores that.
+void SetSink(Sink sink);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::INFO, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::WARNING, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::ERROR, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace platform::Log
