@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/files.h"
+
+namespace platform {
+
+/// The machine's own file system.
+class PosixFiles : public Files {
+public:
+    /// Makes both folders; throws std::runtime_error when one cannot be made or written to.
+    PosixFiles(std::string persistentFolder, std::string temporaryFolder);
+
+    const std::string& PersistentFolder() const override { return m_persistentFolder; }
+    const std::string& TemporaryFolder() const override { return m_temporaryFolder; }
+
+    bool Exists(const std::string& path) const override;
+    std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::int64_t> LastWriteTime(const std::string& path) const override;
+    std::vector<std::string> List(const std::string& folder) const override;
+
+    bool CreateFolder(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Delete(const std::string& path) override;
+
+protected:
+    bool Write(const std::string& path, std::string_view bytes) override;
+    bool Sync(const std::string& path) override;
+
+private:
+    std::string m_persistentFolder;
+    std::string m_temporaryFolder;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Hands a URL to the browser, the mail program or the store.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+
+private:
+    friend bool OpenUrl(const std::string& url);
+
+    virtual bool Open(const std::string& url) = 0;
+};
+
+/// The one gate for opening URLs: https, http, mailto and the store schemes. Anything else is logged and gives false.
+/// An opened URL is recorded as the call {"UrlOpener", "Open", {"url"}} and yields a pause and a resume.
+bool OpenUrl(const std::string& url);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// From its bottom left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The one finger, in pixels from the bottom left of the game's screen. It moves only between a DOWN and its UP, which
+/// always comes, and it may leave the screen meanwhile.
+struct PointerEvent {
+    enum class Kind { DOWN, MOVE, UP };
+
+    Kind kind = Kind::MOVE;
+    float x = 0;
+    float y = 0;
+};
+
+/// What the game is shown in and touched through. Main thread only.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    /// The size of the game's screen, which may change between frames.
+    PixelSize Size() const;
+    /// Where the game's screen lies in framebuffer 0: all of it, unless the window is wider than 3:4 and pillar-boxed.
+    PixelRect Viewport() const;
+    virtual PixelSize FramebufferSize() const = 0;
+    /// The part of the game's screen that no notch or system bar covers.
+    virtual PixelRect SafeArea() const;
+    /// 0 when unknown.
+    virtual float Dpi() const { return 0; }
+
+    /// Makes sure that an OpenGL ES 3 context is current; call it before the first GL call. Off-screen, the context is
+    /// only made now, so a run that draws nothing does not pay for it. Framebuffer 0 is 8-bit RGBA with no depth and no
+    /// multisampling. Throws std::runtime_error when there is no context to be had.
+    virtual void RequireGraphics() = 0;
+    virtual bool HasGraphics() const = 0;
+
+    /// What the finger did since the last call, oldest first.
+    std::vector<PointerEvent> TakePointerEvents();
+    /// For the window's own event source, and for tools and tests that play the finger.
+    void PushPointerEvent(PointerEvent event);
+
+private:
+    std::vector<PointerEvent> m_pointerEvents;
+    bool m_pointerDown = false;
+};
+
+}  // namespace platform
