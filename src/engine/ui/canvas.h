@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/rect_transform.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws the graphics on and below its object, and lets the pointer reach them. A root canvas on the screen or on a
+/// camera keeps its rectangle over the whole screen, so the world position of anything on it is its screen position in
+/// pixels. A canvas inside another is part of that one, and may sort by itself.
+class Canvas : public Component {
+public:
+    enum class Mode {
+        /// Over everything that cameras draw.
+        SCREEN,
+        /// Over what its camera draws and under deeper cameras; like SCREEN while it has no camera.
+        CAMERA,
+        /// Where its transform is, for every camera that sees its layer.
+        WORLD
+    };
+
+    static void Describe(TypeBuilder<Canvas>& type);
+
+    RectTransform& GetRect() const;
+    /// The outermost canvas around this one, whose mode, camera and scale hold for all inside it.
+    const Canvas& Root() const;
+
+    Mode GetMode() const { return Root().m_mode; }
+    void SetMode(Mode mode) { m_mode = mode; }
+    Camera* GetCamera() const;
+    void SetCamera(Camera* camera);
+    /// Screen pixels per design unit; in the world, the detail that texts and edges are made for.
+    float ScaleFactor() const;
+
+    void SetOverrideSorting(bool overrides) { m_overrideSorting = overrides; }
+    /// Whether it is a root or overrides sorting. Any other canvas reports the sorting of the one around it.
+    bool SortsByItself() const;
+    int SortingOrder() const { return Sorter().m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    /// The layer's place in the resource "Configs/SortingLayers". It counts before the order.
+    int SortingLayerValue() const;
+    void SetSortingLayer(std::string name) { m_sortingLayer = std::move(name); }
+
+    /// Lays a root canvas over the screen as it is now.
+    void FitToScreen();
+
+    void Check() const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    const Canvas* Outer() const;
+    const Canvas& Sorter() const;
+
+    Mode m_mode = Mode::SCREEN;
+    Handle<Camera> m_camera;
+    bool m_overrideSorting = false;
+    std::string m_sortingLayer;
+    int m_sortingOrder = 0;
+    float m_worldDetail = 1;
+};
+
+/// Scales the root canvas beside it so that the reference size just fits the screen; one side grows to fill the rest.
+/// Without it a design unit is a pixel.
+class CanvasScaler : public Component {
+public:
+    static void Describe(TypeBuilder<CanvasScaler>& type);
+
+    float ScaleFor(Vec2 screenSize) const;
+
+private:
+    Vec2 m_referenceSize{540, 960};
+};
+
+/// Anchors its rectangle, whose parent covers the screen, to the part of the screen that no notch or system bar hides.
+class SafeArea : public Component {
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override;
+};
+
+}  // namespace engine
