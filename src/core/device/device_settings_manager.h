@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/device/device_settings.h"
+#include "engine/scene/component.h"
+
+namespace VNCore::Utils {
+
+/// Owns the device's settings object and receives the native plug-in's later answers.
+class DeviceSettingsManager final : public engine::Component {
+public:
+    static constexpr const char* OBJECT_NAME = "DeviceSettingsManager";
+
+    DeviceSettings& Settings() { return m_settings; }
+
+private:
+    void OnCreate() override;
+    void HandleMessage(std::string_view message, const std::string& text);
+
+    AndroidDeviceSettings m_settings;
+};
+
+}  // namespace VNCore::Utils

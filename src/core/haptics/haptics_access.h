@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/arbor.h"
+#include "core/haptics/haptics_manager.h"
+
+namespace VNCore {
+
+/// Vibration and the player's switch for it.
+class Arbor::HapticsAccess {
+public:
+    using HapticType = VNHaptics::Haptics::HapticType;
+
+    explicit HapticsAccess(VNHaptics::Haptics::HapticsManager* hapticsManager) : m_hapticsManager(hapticsManager) {}
+
+    void Trigger(HapticType hapticType) { m_hapticsManager->Trigger(hapticType); }
+    void TriggerBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, HapticType hapticType, bool useRealTime) {
+        m_hapticsManager->TriggerBurst(hapticBurstAmount, timeBetweenHapticsBurst, hapticType, useRealTime);
+    }
+    bool GetSupported() const { return m_hapticsManager->Supported(); }
+    bool GetEnabled() const { return m_hapticsManager->Enabled(); }
+    void SetEnabled(bool enabled) { m_hapticsManager->SetEnabled(enabled); }
+
+private:
+    engine::Handle<VNHaptics::Haptics::HapticsManager> m_hapticsManager;
+};
+
+}  // namespace VNCore

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/utils/value.h"
+
+namespace VNCore::SaveData {
+
+class BucketBase;
+class SaveDataManager;
+
+using BucketMap = std::map<std::string, BucketBase*, std::less<>>;
+
+/// Owns a fixed set of save keys, and keeps their values as one compressed entry of the preference store.
+class BucketBase {
+public:
+    static constexpr const char* KEY_VERSION = "version";
+    static constexpr const char* KEY_DATA = "data";
+    static constexpr const char* KEY_COMPRESSED = "compressed";
+
+    virtual ~BucketBase() = default;
+
+    /// The name of its entry in the preference store.
+    const std::string& GetBucketKey() const { return m_bucketKey; }
+    /// Routes this bucket's keys to it. Throws std::logic_error for a key that already has an owner.
+    virtual void AddKeys(BucketMap& keyBucketDict);
+
+    const Table& GetData() const { return m_data; }
+    /// Null when there is no such entry.
+    const Value* GetValue(std::string_view key) const { return m_data.Find(key); }
+    void SetValue(std::string key, Value value);
+    void DeleteKey(std::string_view key);
+    /// Also deletes what is stored.
+    void DeleteAll();
+
+    /// Writes only after a change, and does not flush the preference store.
+    void SaveToDisk();
+    /// A damaged record leaves the bucket as it is.
+    void LoadFromDisk();
+
+    /// The stored record. It leaves out any entry that could not be read back.
+    Table BuildCompressedData() const;
+    Table GetCompressedData() const { return BuildCompressedData(); }
+    /// The entries of a stored record; nothing when it is damaged.
+    static std::optional<Table> BuildDecompressedData(const Table& data);
+
+    /// Takes from another copy of the record the entries that this bucket lacks.
+    void HandleServerData(const Table& data);
+    /// Takes the other copy's integer under `param` + `append` if it is the greater.
+    virtual void CompareKeysGreater(const Table& serverData, std::string_view param, std::string_view append);
+    bool GetRecievedServerDataFlag() const { return m_recievedRecentServerData; }
+    void SetRecievedServerDataFlag(bool recieved) { m_recievedRecentServerData = recieved; }
+
+    // Hooks for a bucket whose keys change between versions.
+    virtual void RemoveAnyOldKeys(SaveDataManager& /*saveDataManager*/) {}
+    virtual void TransferAnyKeysToAnotherBucket(SaveDataManager& /*saveDataManager*/) {}
+    virtual void ProcessDataFromDisk() {}
+    virtual void HandleLegacyServerData(const Table& /*data*/) {}
+    virtual void HandleBucketServerData(const Table& /*data*/) {}
+    virtual std::optional<std::string> CutLegacyKey(std::string_view /*fullKey*/) const { return std::nullopt; }
+
+protected:
+    BucketBase(std::string bucketKey, std::initializer_list<const char*> keys);
+
+    std::set<std::string, std::less<>> m_keysToIgnoreOnServerLoad;
+
+private:
+    std::string m_bucketKey;
+    std::vector<const char*> m_keys;
+    Table m_data;
+    bool m_needsSaveToDisk = false;
+    bool m_recievedRecentServerData = false;
+};
+
+using BucketList = std::vector<std::unique_ptr<BucketBase>>;
+
+}  // namespace VNCore::SaveData

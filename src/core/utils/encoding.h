@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Ways to write bytes and UTF-8 text. All are safe on any thread.
+namespace VNCore::Utils {
+
+/// The standard alphabet, with padding. Reading skips white space.
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> FromBase64(std::string_view text);
+
+/// A malformed sequence becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+void AppendUtf8(std::string& text, char32_t codePoint);
+std::string_view WithoutByteOrderMark(std::string_view text);
+/// Writes "?" for each UTF-16 code unit above 127.
+std::string ToAscii(std::string_view text);
+
+/// Form-style escaping: a space becomes "+", and all but letters, digits and "-_.~" becomes "%" and two digits.
+std::string EscapeUrl(std::string_view text);
+/// The same with "%20" for a space, which is what mail programs understand.
+std::string EscapeMailField(std::string_view text);
+/// Escapes the subject and the body.
+std::string MailtoUrl(std::string_view recipient, std::string_view subject, std::string_view body);
+
+}  // namespace VNCore::Utils

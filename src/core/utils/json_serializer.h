@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/utils/value.h"
+
+namespace VNCore::Utils {
+
+/// The JSON of save data, language files and analytics. Stored data relies on its habits: commas are optional, text
+/// after the first value is ignored, a number's kind follows from its spelling, and numbers are written with at most
+/// 15 digits. Safe on any thread.
+class JsonSerializer {
+public:
+    /// Deeper nesting is neither read nor written.
+    static constexpr int MAX_DEPTH = 128;
+    static constexpr std::size_t BUILDER_CAPACITY = 2000;
+
+    /// A failure gives null, or 0 when the text is one bad number.
+    static Value JsonDecode(std::string_view json, bool& success);
+    static Value JsonDecode(std::string_view json);
+    /// Reads every byte above 127 as "?".
+    static Value JsonDecode(std::span<const std::byte> bytes);
+
+    /// Nothing when the tree holds what JSON cannot: NaN or an infinity.
+    static std::optional<std::string> JsonEncode(const Value& json, bool isPretty = false);
+};
+
+}  // namespace VNCore::Utils
