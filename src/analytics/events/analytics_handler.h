@@ -14,6 +14,9 @@ namespace VNAnalytics::Analytics {
 class Provider;
 class TolvaProvider;
 
+enum class ProgressState { START, COMPLETE, FAIL };
+enum class ProgressPhase { LEVEL_PROGRESS, FIGHT_WITH_BOSS };
+
 /// Absent for an event without parameters, which is not the same as an empty table on the wire.
 using EventParameters = std::optional<VNCore::Table>;
 
@@ -25,8 +28,8 @@ public:
         VNCore::Value value;
     };
 
-    enum class ProgressState { START, COMPLETE, FAIL };
-    enum class ProgressPhase { LEVEL_PROGRESS, FIGHT_WITH_BOSS };
+    using ProgressState = Analytics::ProgressState;
+    using ProgressPhase = Analytics::ProgressPhase;
 
     static constexpr auto PREF_RECORDANALYTICS = "prefs_recordAnalytics";
     static constexpr int NO_SCORE = -1;
