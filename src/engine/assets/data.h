@@ -51,6 +51,9 @@ public:
     /// This value with `other` laid over it: objects merge member by member, anything else is replaced.
     Data OverlaidWith(const Data& other) const;
 
+    /// Where the asset made from this value is kept, so that all copies of a template share what it has in place.
+    std::shared_ptr<void>& MadeAsset() const;
+
     /// Such as "Prefabs/Door.json: children[Knob].components".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view why) const;

@@ -91,7 +91,8 @@ struct Reader<Asset<T>> {
         }
         if constexpr (MadeFromData<T>) {
             if (!data.IsText()) {
-                asset = MakeAsset<T>(data);
+                if (!data.MadeAsset()) data.MadeAsset() = MakeAsset<T>(data);
+                asset = std::static_pointer_cast<T>(data.MadeAsset());
                 return;
             }
         }

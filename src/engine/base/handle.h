@@ -42,10 +42,11 @@ public:
             [self = static_cast<Self*>(this), method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
 
-protected:
+private:
+    friend class World;
+
     void Expire() { *m_alive = false; }
 
-private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

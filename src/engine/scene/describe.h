@@ -35,14 +35,14 @@ public:
 
     SceneObject& Object() const { return m_object; }
     SceneObject& Resolve(const Data& reference) const { return Resolve(reference.Text(), reference); }
+    SceneObject& Resolve(std::string_view path, const Data& place) const;
+    SceneObject* Find(std::string_view path) const;
     ActionLink ResolveAction(const Data& reference) const;
 
     /// Fails when `data` is not part of a template, where there is nothing to refer to.
     static const Binder& Require(const Binder* binder, const Data& data);
 
 private:
-    SceneObject& Resolve(std::string_view path, const Data& place) const;
-
     SceneObject& m_object;
     const Transform& m_top;
 };

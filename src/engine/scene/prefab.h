@@ -34,6 +34,7 @@ public:
     /// Binds and checks a copy without running any hook. Throws AssetError at the first fault.
     void Check() const;
 
+    /// The template as read from its file.
     const Node& Root() const { return *m_root; }
 
 private:

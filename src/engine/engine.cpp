@@ -1,0 +1,57 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/assets/resources.h"
+#include "engine/base/time.h"
+#include "engine/routines/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+bool s_paused = false;
+bool s_quitting = false;
+
+}  // namespace
+
+void Engine::RunFrame([[maybe_unused]] Draw draw) {
+    Time::BeginFrame();
+
+    World::RunStarts();
+    while (Time::NextFixedStep()) {
+        World::RunFixedUpdates();
+    }
+    World::RunUpdates();
+    Scheduler::ResumeTimed();
+    World::RunLateUpdates();
+
+    Scheduler::ResumeEndOfFrame();
+    World::RunDestruction();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(s_paused, paused) == paused) return;
+    Time::SkipGap();
+    World::NotifyPause(paused);
+}
+
+bool Engine::IsPaused() {
+    return s_paused;
+}
+
+void Engine::Quit() {
+    if (!std::exchange(s_quitting, true)) World::NotifyQuit();
+}
+
+bool Engine::IsQuitting() {
+    return s_quitting;
+}
+
+void Engine::Shutdown() {
+    s_quitting = true;
+    World::DestroyAll();
+    Resources::ReleaseUnused();
+}
+
+}  // namespace engine
