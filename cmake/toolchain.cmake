@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# The standard library of Debian 12 trips this one inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 # Paths are hashed relative to the checkout, so that every checkout on a machine shares one cache.
 find_program(CCACHE ccache)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/assets/resources.h"
 #include "engine/base/time.h"
 #include "engine/routines/scheduler.h"
@@ -24,6 +26,8 @@ void Engine::RunFrame([[maybe_unused]] Draw draw) {
     }
     World::RunUpdates();
     Scheduler::ResumeTimed();
+    Animator::StepAll();
+    Timeline::StepAll();
     World::RunLateUpdates();
 
     Scheduler::ResumeEndOfFrame();

@@ -131,6 +131,12 @@ std::shared_ptr<void>& Data::MadeAsset() const {
     return m_origin->asset;
 }
 
+Data Data::Marker() const {
+    Data marker;
+    marker.m_origin = m_origin;
+    return marker;
+}
+
 std::string Data::Place() const {
     if (!m_origin) return "(no file)";
     std::string path;

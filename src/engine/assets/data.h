@@ -54,6 +54,8 @@ public:
     /// Where the asset made from this value is kept, so that all copies of a template share what it has in place.
     std::shared_ptr<void>& MadeAsset() const;
 
+    /// A null value at the same place, for reporting faults that show only later.
+    Data Marker() const;
     /// Such as "Prefabs/Door.json: children[Knob].components".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view why) const;

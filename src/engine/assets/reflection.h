@@ -149,8 +149,11 @@ void ReadPlain(const Data& data, Rect& value);
 void ReadPlain(const Data& data, Colour& value);
 void ReadPlain(const Data& data, Data& value);
 
+/// Any type joins these by declaring a ReadPlain in its own namespace.
 template <class T>
-    requires requires(const Data& data, T& value) { ReadPlain(data, value); }
+concept PlainlyRead = requires(const Data& data, T& value) { ReadPlain(data, value); };
+
+template <PlainlyRead T>
 struct Reader<T> {
     static void Read(const Data& data, T& value, const Binder*) { ReadPlain(data, value); }
 };
@@ -168,7 +171,7 @@ template <class Enum>
 using EnumNames = std::vector<std::pair<std::string_view, Enum>>;
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+    requires(std::is_enum_v<Enum> && !PlainlyRead<Enum>)
 struct Reader<Enum> {
     static void Read(const Data& data, Enum& value, const Binder*) {
         static const EnumNames<Enum> names = NamesOf(Enum{});

@@ -19,13 +19,6 @@ Registry& TheRegistry() {
     return registry;
 }
 
-Component* FindByTypeName(const SceneObject& object, std::string_view typeName) {
-    for (const auto& component : object.Components()) {
-        if (const TypeInfo* type = component->Type(); type && type->IsA(typeName)) return component.get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool ComponentType::Register(const std::type_info& type, Describer info, Factory create) {
@@ -83,10 +76,10 @@ ActionLink Binder::ResolveAction(const Data& reference) const {
 
     Component* target = nullptr;
     if (colon != std::string_view::npos) {
-        target = FindByTypeName(Resolve(text.substr(0, colon), reference), typeName);
+        target = Resolve(text.substr(0, colon), reference).GetComponent(typeName);
     } else {
         for (const Transform* at = &m_object.GetTransform(); !target; at = at->Parent()) {
-            target = FindByTypeName(at->Object(), typeName);
+            target = at->Object().GetComponent(typeName);
             if (at == &m_top) break;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 
@@ -56,6 +57,13 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = World::Attach(*this, std::move(component));
     World::Reconcile(attached);
     return attached;
+}
+
+Component* SceneObject::GetComponent(std::string_view typeName) const {
+    for (const auto& component : m_components) {
+        if (const TypeInfo* type = component->Type(); type && type->IsA(typeName)) return component.get();
+    }
+    return nullptr;
 }
 
 bool SceneObject::Visit(Inactive inactive, const std::function<bool(SceneObject&)>& visitor) const {

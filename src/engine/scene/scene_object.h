@@ -69,6 +69,9 @@ public:
         return nullptr;
     }
 
+    /// By the name of its registered type, or of a base that the type declares.
+    Component* GetComponent(std::string_view typeName) const;
+
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
