@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// A picture in memory: four bytes a pixel, RGBA with straight alpha, the top row first.
+struct Bitmap {
+    /// No picture is decoded that is wider or higher than this.
+    static constexpr int LARGEST_SIDE = 4096;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    static Bitmap Filled(int width, int height, Colour colour);
+    /// From a PNG, JPEG or SVG file's bytes; nothing when they are none of these, or damaged.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    static bool IsSvg(std::string_view bytes);
+    /// Draws an SVG as large as fits the given size, keeping its proportions.
+    static std::optional<Bitmap> Rasterise(std::string_view svg, int width, int height);
+
+    /// Counted from the top left.
+    Colour At(int x, int y) const;
+    /// False when the file cannot be written.
+    bool SavePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws frames.
+class Rendering {
+public:
+    struct Statistics {
+        int draws = 0;
+        int triangles = 0;
+    };
+
+    /// Draws every running camera in order of depth, then what lies over the screen, into the window.
+    static void DrawFrame();
+    /// Draws the same picture without touching the window, and returns it. It has the size of the Display.
+    static Bitmap Screenshot();
+    /// Draws one camera into its target texture, whether or not it is running.
+    static void DrawToTexture(const Camera& camera);
+
+    /// Of the last frame or screenshot.
+    static Statistics LastFrame();
+};
+
+}  // namespace engine
