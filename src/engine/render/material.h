@@ -21,6 +21,7 @@ public:
     using Parameters = std::map<std::string, Parameter, std::less<>>;
 
     static void Describe(TypeBuilder<Material>& type);
+    static Asset<Material> FromData(const Data& data);
     /// Plain white and lit: what a renderer without a material shows.
     static const Material& Default();
 
@@ -47,6 +48,8 @@ public:
     bool transparent = false;
     /// The resource path of the shader that RenderTexture::Draw runs.
     std::string shader;
+    /// Macro names for that shader, with spaces between.
+    std::string defines;
 
 private:
     Parameters m_parameters;

@@ -29,6 +29,7 @@ private:
     mutable gl::Target m_target;
     /// A clear that waits for the first use, so that a texture nobody looks at needs no device.
     mutable std::optional<Colour> m_pendingClear = Colour{0, 0, 0, 0};
+    mutable gl::Texture m_cleared;
     /// What a material reads while it draws over this texture.
     gl::Target m_before;
 };

@@ -24,6 +24,22 @@ void RequireContext();
 
 enum class Blend { REPLACE, OVER };
 void SetBlend(Blend blend);
+/// The state for flat drawing: no depth, culling or scissor.
+void ResetState(Blend blend);
+void SetViewport(const Rect& area);
+/// Also switches the scissor test on.
+void SetScissor(const Rect& area);
+
+/// Draws the texture on unit 0 over the whole viewport.
+void Stretch();
+
+struct Statistics {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// What was drawn since the last call.
+Statistics TakeStatistics();
 
 inline Vec4 Premultiplied(const Colour& colour) {
     return {colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a};
@@ -75,7 +91,9 @@ public:
     void Resize(int width, int height, Kind kind = Kind::FLAT);
     /// Directs drawing to the whole of it.
     void Bind() const;
+    /// Both leave the target bound.
     void Clear(const Colour& colour) const;
+    void Clear(const Colour& colour, const Rect& area) const;
     /// Copies an area to the same place of `other`, which also resolves a SCENE.
     void CopyTo(const Target& other, const Rect& area) const;
     Bitmap ReadPixels() const;

@@ -1,0 +1,48 @@
+// Stamps discs on a render texture. As a brush its material is transparent; as an eraser, with ERASER defined, it is not.
+const int MOST_PAIRS = 32;
+
+// Two points each; they and the radius are fractions of the texture.
+uniform vec4 _uvs[MOST_PAIRS];
+uniform int _uvsCount;
+uniform float _radius;
+
+#ifdef VERTEX
+layout(location = 0) in vec2 a_corner;
+out vec2 v_uv;
+
+// Only the box around the points is drawn.
+void main() {
+    vec2 low = vec2(1.0);
+    vec2 high = vec2(0.0);
+    for (int pair = 0; pair < min(_uvsCount, MOST_PAIRS); ++pair) {
+        low = min(low, min(_uvs[pair].xy, _uvs[pair].zw));
+        high = max(high, max(_uvs[pair].xy, _uvs[pair].zw));
+    }
+    v_uv = mix(low - _radius, high + _radius, a_corner);
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+#ifdef ERASER
+uniform sampler2D _DrawnImageCopy;
+#else
+uniform vec4 _brushColor;
+#endif
+in vec2 v_uv;
+out vec4 o_colour;
+
+void main() {
+    float nearest = 1.0;
+    for (int pair = 0; pair < min(_uvsCount, MOST_PAIRS); ++pair) {
+        vec4 away = _uvs[pair] - v_uv.xyxy;
+        nearest = min(nearest, min(dot(away.xy, away.xy), dot(away.zw, away.zw)));
+    }
+    float cover = clamp((_radius - sqrt(nearest)) / (1.5 * fwidth(v_uv.x)), 0.0, 1.0);
+#ifdef ERASER
+    o_colour = texture(_DrawnImageCopy, v_uv) * (1.0 - cover);
+#else
+    o_colour = vec4(_brushColor.rgb, 1.0) * _brushColor.a * cover;
+#endif
+}
+#endif

@@ -1,0 +1,86 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int CHANNELS = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(std::string_view bytes) {
+    const bool usable = !bytes.empty() && bytes.size() <= INT_MAX;
+    return {usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr, SDL_RWclose};
+}
+
+/// Takes over `loaded`.
+std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
+    const Surface source(loaded, SDL_FreeSurface);
+    if (!source || std::min(source->w, source->h) < 1 || std::max(source->w, source->h) > Bitmap::LARGEST_SIDE) {
+        return std::nullopt;
+    }
+    const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap{rgba->w, rgba->h};
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
+    bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * CHANNELS);
+    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) {
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * CHANNELS);
+    }
+    return bitmap;
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+}
+
+}  // namespace
+
+Bitmap Bitmap::Filled(int width, int height, Colour colour) {
+    const std::uint8_t pixel[CHANNELS] = {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+    Bitmap bitmap{width, height};
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height * CHANNELS);
+    for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) bitmap.pixels[at] = pixel[at % CHANNELS];
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const Stream stream = Open(bytes);
+    if (!stream) return std::nullopt;
+    // The bytes may be a download, so they never reach the library's many other decoders.
+    if (IMG_isPNG(stream.get())) return FromSurface(IMG_LoadPNG_RW(stream.get()));
+    if (IMG_isJPG(stream.get())) return FromSurface(IMG_LoadJPG_RW(stream.get()));
+    if (IMG_isSVG(stream.get())) return FromSurface(IMG_LoadSVG_RW(stream.get()));
+    return std::nullopt;
+}
+
+bool Bitmap::IsSvg(std::string_view bytes) {
+    const Stream stream = Open(bytes);
+    return stream && !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()) && IMG_isSVG(stream.get());
+}
+
+std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
+    const Stream stream = Open(svg);
+    return stream ? FromSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+}
+
+Colour Bitmap::At(int x, int y) const {
+    const std::size_t at = (static_cast<std::size_t>(y) * width + x) * CHANNELS;
+    return {pixels.at(at) / 255.0f, pixels.at(at + 1) / 255.0f, pixels.at(at + 2) / 255.0f, pixels.at(at + 3) / 255.0f};
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+    // The surface only reads the pixels.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/render/gl/objects.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "platform/service.h"
+#include "platform/window.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int SAMPLES = 4;
+constexpr std::size_t CHANNELS = 4;
+
+Statistics s_drawn;
+
+/// Turns a picture upside down, passing each pixel that is not opaque through `convert(channel, alpha)`.
+template <class Convert>
+std::vector<std::uint8_t> Flipped(const Bitmap& bitmap, Convert convert) {
+    const std::size_t pitch = static_cast<std::size_t>(bitmap.width) * CHANNELS;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(bitmap.pixels.size());
+    for (auto rowEnd = bitmap.pixels.end(); rowEnd != bitmap.pixels.begin(); rowEnd -= pitch) {
+        pixels.insert(pixels.end(), rowEnd - pitch, rowEnd);
+    }
+    for (std::size_t at = 0; at < pixels.size(); at += CHANNELS) {
+        const int alpha = pixels[at + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = at; channel < at + 3; ++channel) {
+            pixels[channel] = static_cast<std::uint8_t>(convert(pixels[channel], alpha));
+        }
+    }
+    return pixels;
+}
+
+Name AttachSamples(GLenum attachment, GLenum format, int width, int height) {
+    Name buffer(Name::Kind::RENDERBUFFER);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
+    return buffer;
+}
+
+}  // namespace
+
+void RequireContext() {
+    platform::Service<platform::Window>().RequireGraphics();
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::REPLACE) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ResetState(Blend blend) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    SetBlend(blend);
+}
+
+void SetViewport(const Rect& area) {
+    const glm::ivec4 pixels(area.x, area.y, area.width, area.height);
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+void SetScissor(const Rect& area) {
+    const glm::ivec4 pixels(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+Statistics TakeStatistics() {
+    return std::exchange(s_drawn, {});
+}
+
+Name::Name(Kind kind) : m_kind(kind) {
+    RequireContext();
+    switch (kind) {
+        case Kind::TEXTURE: glGenTextures(1, &m_value); break;
+        case Kind::BUFFER: glGenBuffers(1, &m_value); break;
+        case Kind::VERTEX_ARRAY: glGenVertexArrays(1, &m_value); break;
+        case Kind::FRAMEBUFFER: glGenFramebuffers(1, &m_value); break;
+        case Kind::RENDERBUFFER: glGenRenderbuffers(1, &m_value); break;
+        case Kind::PROGRAM: m_value = glCreateProgram(); break;
+    }
+}
+
+Name& Name::operator=(Name&& other) noexcept {
+    std::swap(m_kind, other.m_kind);
+    std::swap(m_value, other.m_value);
+    return *this;
+}
+
+Name::~Name() {
+    // A name may outlive the context; GL calls then do nothing.
+    if (m_value == 0) return;
+    switch (m_kind) {
+        case Kind::TEXTURE: glDeleteTextures(1, &m_value); break;
+        case Kind::BUFFER: glDeleteBuffers(1, &m_value); break;
+        case Kind::VERTEX_ARRAY: glDeleteVertexArrays(1, &m_value); break;
+        case Kind::FRAMEBUFFER: glDeleteFramebuffers(1, &m_value); break;
+        case Kind::RENDERBUFFER: glDeleteRenderbuffers(1, &m_value); break;
+        case Kind::PROGRAM: glDeleteProgram(m_value); break;
+    }
+}
+
+void Texture::Upload(const Bitmap& bitmap, Mipmaps mipmaps) {
+    const auto pixels = Flipped(bitmap, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
+    Store(bitmap.width, bitmap.height, pixels.data(), mipmaps);
+}
+
+void Texture::Allocate(int width, int height) {
+    Store(width, height, nullptr, Mipmaps::NO);
+}
+
+void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) {
+    if (!m_name) m_name = Name(Name::Kind::TEXTURE);
+    // On a unit that no shader reads, so that an upload on first use does not disturb what is already bound.
+    constexpr int UPLOAD_UNIT = 7;
+    Bind(UPLOAD_UNIT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps == Mipmaps::YES ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmaps == Mipmaps::YES) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_name.Get());
+}
+
+void Target::Resize(int width, int height, Kind kind) {
+    if (m_framebuffer && width == m_width && height == m_height) return;
+    m_width = width;
+    m_height = height;
+    m_framebuffer = Name(Name::Kind::FRAMEBUFFER);
+    Bind();
+    if (kind == Kind::SCENE) {
+        m_samples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+        m_depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+    } else {
+        m_texture.Allocate(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
+    }
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    SetViewport(Area());
+}
+
+void Target::Clear(const Colour& colour) const {
+    Clear(colour, Area());
+}
+
+void Target::Clear(const Colour& colour, const Rect& area) const {
+    Bind();
+    glDisable(GL_SCISSOR_TEST);
+    if (area != Area()) SetScissor(area);
+    const Vec4 value = Premultiplied(colour);
+    glClearColor(value.x, value.y, value.z, value.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Target::CopyTo(const Target& other, const Rect& area) const {
+    const glm::ivec2 low(area.Min());
+    const glm::ivec2 high(area.Max());
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Id());
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Target::ReadPixels() const {
+    Bitmap bitmap = Bitmap::Filled(m_width, m_height, BLACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bitmap.pixels = Flipped(
+        bitmap, [](int channel, int alpha) { return alpha == 0 ? 255 : std::min(channel * 255 / alpha, 255); });
+    return bitmap;
+}
+
+void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stride,
+                           std::initializer_list<Attribute> attributes, std::span<const std::uint32_t> indices) {
+    const GLenum usage = m_array ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    if (!m_array) {
+        m_array = Name(Name::Kind::VERTEX_ARRAY);
+        m_vertices = Name(Name::Kind::BUFFER);
+    }
+    glBindVertexArray(m_array.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        const bool bytes = attribute.type == Attribute::Type::BYTE;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    }
+
+    m_indexed = !indices.empty();
+    m_corners = static_cast<int>(m_indexed ? indices.size() : vertices.size() / stride);
+    if (!m_indexed) return;
+    if (!m_indices) m_indices = Name(Name::Kind::BUFFER);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+}
+
+void Geometry::Draw(int first, int count) const {
+    if (count <= 0) return;
+    glBindVertexArray(m_array.Get());
+    if (m_indexed) {
+        const std::size_t offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    } else {
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    ++s_drawn.draws;
+    s_drawn.triangles += count / 3;
+}
+
+const Geometry& Geometry::UnitSquare() {
+    static Geometry square;
+    if (!square) {
+        static constexpr Vec2 CORNERS[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+        square.Upload<Vec2>(CORNERS, {{2, 0}});
+    }
+    return square;
+}
+
+void Stretch() {
+    Program::Get("Shaders/Copy").Use();
+    Geometry::UnitSquare().Draw();
+}
+
+}  // namespace engine::gl

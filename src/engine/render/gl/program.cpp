@@ -1,0 +1,102 @@
+#include <GLES3/gl3.h>
+
+#include <array>
+
+#include "engine/assets/resources.h"
+#include "engine/base/strings.h"
+#include "engine/render/gl/objects.h"
+
+namespace engine::gl {
+namespace {
+
+std::string LogOf(GLuint name, decltype(&glGetShaderInfoLog) getLog) {
+    std::array<char, 2048> log{};
+    getLog(name, log.size(), nullptr, log.data());
+    return log.data();
+}
+
+void AddStage(GLuint program, GLenum stage, const AssetFile& file, std::string_view defines) {
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
+    for (const std::string_view macro : Split(defines, ' ')) {
+        if (!macro.empty()) source.append("#define ").append(macro).append("\n");
+    }
+    source += "#line 1\n" + file.bytes;
+
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    // It lasts for as long as the program holds it.
+    glDeleteShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) throw AssetError(file.path + ": " + LogOf(shader, glGetShaderInfoLog));
+}
+
+}  // namespace
+
+Program::Program(std::string_view resource, std::string_view defines) : m_name(Name::Kind::PROGRAM) {
+    const std::optional<AssetFile> file = Resources::ReadFile(resource);
+    if (!file) throw AssetError(std::string(resource) + ": no such shader");
+    AddStage(m_name.Get(), GL_VERTEX_SHADER, *file, defines);
+    AddStage(m_name.Get(), GL_FRAGMENT_SHADER, *file, defines);
+    glLinkProgram(m_name.Get());
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_name.Get(), GL_LINK_STATUS, &linked);
+    if (!linked) throw AssetError(file->path + ": " + LogOf(m_name.Get(), glGetProgramInfoLog));
+}
+
+const Program& Program::Get(std::string_view resource, std::string_view defines) {
+    static std::map<std::string, Program> programs;
+    const std::string key = std::string(resource).append(" ").append(defines);
+    auto found = programs.find(key);
+    if (found == programs.end()) found = programs.emplace(key, Program(resource, defines)).first;
+    return found->second;
+}
+
+void Program::Use() const {
+    glUseProgram(m_name.Get());
+}
+
+int Program::Locate(std::string_view uniform) const {
+    auto found = m_uniforms.find(uniform);
+    if (found == m_uniforms.end()) {
+        const std::string name(uniform);
+        found = m_uniforms.emplace(name, glGetUniformLocation(m_name.Get(), name.c_str())).first;
+    }
+    return found->second;
+}
+
+void Program::Set(std::string_view uniform, int value) const {
+    glUniform1i(Locate(uniform), value);
+}
+
+void Program::Set(std::string_view uniform, float value) const {
+    glUniform1f(Locate(uniform), value);
+}
+
+void Program::Set(std::string_view uniform, const Vec2& value) const {
+    glUniform2f(Locate(uniform), value.x, value.y);
+}
+
+void Program::Set(std::string_view uniform, const Vec3& value) const {
+    glUniform3f(Locate(uniform), value.x, value.y, value.z);
+}
+
+void Program::Set(std::string_view uniform, const Vec4& value) const {
+    glUniform4f(Locate(uniform), value.x, value.y, value.z, value.w);
+}
+
+void Program::Set(std::string_view uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Program::Set(std::string_view uniform, std::span<const Vec4> values) const {
+    if (!values.empty()) glUniform4fv(Locate(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,160 @@
+#include "engine/render/rendering.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/scene_object.h"
+#include "platform/service.h"
+#include "platform/window.h"
+
+namespace engine {
+namespace {
+
+constexpr Colour PILLAR_COLOUR{0.08f, 0.11f, 0.18f, 1};
+constexpr Colour NOTHING{0, 0, 0, 0};
+
+/// Anti-aliasing costs a software renderer dearly for every blended pixel, so only the world is drawn with it, aside
+/// in `scene`. The interface smooths its own edges and goes straight to the destination.
+struct Workspace {
+    gl::Target scene;
+    /// The world of a camera that draws in front of others, before it is laid over them.
+    gl::Target layer;
+};
+
+gl::Target s_screen;
+Workspace s_forScreen;
+Workspace s_forTextures;
+gl::Statistics s_lastFrame;
+
+/// Paints, into the bound target, what lies on a camera or, for a view without one, on the screen.
+void PaintOver(const View& view) {
+    const Painting::Stage stage = view.camera ? Painting::Stage::CAMERA : Painting::Stage::SCREEN;
+    std::vector<std::pair<int, Painting*>> paintings;
+    for (Painting* painting : Roster<Painting>::Members()) {
+        const Painting::Placement placement = painting->Place();
+        if (placement.stage == stage && (!view.camera || placement.camera == view.camera)) {
+            paintings.emplace_back(placement.order, painting);
+        }
+    }
+    std::stable_sort(paintings.begin(), paintings.end(), [](auto a, auto b) { return a.first < b.first; });
+
+    gl::SetViewport(view.viewport);
+    for (const auto& [order, painting] : paintings) {
+        gl::ResetState(gl::Blend::OVER);
+        painting->Paint(view);
+    }
+}
+
+void Collect(DrawList& list, LayerMask layers) {
+    for (Renderer* renderer : Roster<Renderer>::Members()) {
+        if (layers.Contains(renderer->Object().GetLayer())) renderer->Submit(list);
+    }
+    for (Painting* painting : Roster<Painting>::Members()) {
+        const Painting::Placement placement = painting->Place();
+        if (placement.stage == Painting::Stage::WORLD && layers.Contains(placement.layer)) list.Add(*painting, placement);
+    }
+}
+
+void DrawWorld(DrawList& list, const gl::Target& destination, Workspace& workspace) {
+    const View& view = list.GetView();
+    const bool clears = view.camera->ClearMode() == Camera::Clear::COLOUR;
+    const Rect covered = list.Covered();
+    if (covered.width == 0 || covered.height == 0) {
+        if (clears) destination.Clear(view.camera->Background(), view.viewport);
+        return;
+    }
+
+    const Rect whole = destination.Area();
+    const glm::ivec2 size(whole.Size());
+    workspace.scene.Resize(size.x, size.y, gl::Target::Kind::SCENE);
+    workspace.scene.Clear(clears ? view.camera->Background() : NOTHING);
+    gl::SetViewport(view.viewport);
+    list.Draw();
+    if (clears) {
+        workspace.scene.CopyTo(destination, view.viewport);
+        return;
+    }
+
+    workspace.layer.Resize(size.x, size.y);
+    workspace.scene.CopyTo(workspace.layer, covered);
+    destination.Bind();
+    gl::ResetState(gl::Blend::OVER);
+    gl::SetScissor(covered);
+    workspace.layer.GetTexture().Bind(0);
+    gl::Stretch();
+}
+
+void DrawCamera(const Camera& camera, const gl::Target& destination, Workspace& workspace) {
+    const Transform& transform = camera.GetTransform();
+    DrawList list({&camera, camera.WorldToClip(), transform.Position(), transform.Rotation(), camera.PixelRect()});
+    Collect(list, camera.Layers());
+    DrawWorld(list, destination, workspace);
+    destination.Bind();
+    PaintOver(list.GetView());
+}
+
+void DrawScreen() {
+    gl::RequireContext();
+    gl::TakeStatistics();
+    s_screen.Resize(Display::Width(), Display::Height());
+    s_screen.Clear(BLACK);
+
+    // Textures come first, so that the screen shows this frame's.
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        return std::pair(!a->Target(), a->Depth()) < std::pair(!b->Target(), b->Depth());
+    });
+    for (const Camera* camera : cameras) {
+        if (camera->Target()) {
+            Rendering::DrawToTexture(*camera);
+        } else {
+            DrawCamera(*camera, s_screen, s_forScreen);
+        }
+    }
+
+    const Rect area = s_screen.Area();
+    s_screen.Bind();
+    PaintOver({.worldToClip = glm::ortho(0.0f, area.width, 0.0f, area.height), .viewport = area});
+    s_lastFrame = gl::TakeStatistics();
+}
+
+}  // namespace
+
+void Rendering::DrawFrame() {
+    DrawScreen();
+
+    const auto& window = platform::Service<platform::Window>();
+    const platform::PixelRect to = window.Viewport();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (window.Size() != window.FramebufferSize()) {
+        glClearColor(PILLAR_COLOUR.r, PILLAR_COLOUR.g, PILLAR_COLOUR.b, PILLAR_COLOUR.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s_screen.Id());
+    glBlitFramebuffer(0, 0, to.width, to.height, to.x, to.y, to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap Rendering::Screenshot() {
+    DrawScreen();
+    return s_screen.ReadPixels();
+}
+
+void Rendering::DrawToTexture(const Camera& camera) {
+    if (camera.Target()) DrawCamera(camera, camera.Target()->Target(), s_forTextures);
+}
+
+Rendering::Statistics Rendering::LastFrame() {
+    return {s_lastFrame.draws, s_lastFrame.triangles};
+}
+
+}  // namespace engine
