@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/resources.h"
+#include "engine/base/contain.h"
 #include "engine/base/time.h"
+#include "engine/render/rendering.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -17,7 +19,7 @@ bool s_quitting = false;
 
 }  // namespace
 
-void Engine::RunFrame([[maybe_unused]] Draw draw) {
+void Engine::RunFrame(Draw draw) {
     Time::BeginFrame();
 
     World::RunStarts();
@@ -29,6 +31,7 @@ void Engine::RunFrame([[maybe_unused]] Draw draw) {
     Animator::StepAll();
     Timeline::StepAll();
     World::RunLateUpdates();
+    if (draw == Draw::YES) Contain("drawing", Rendering::DrawFrame);
 
     Scheduler::ResumeEndOfFrame();
     World::RunDestruction();

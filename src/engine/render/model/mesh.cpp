@@ -48,7 +48,7 @@ void Mesh::AddGrid(Index first, int columns) {
 
 void Mesh::AddSprite(const Vec3& centre, const Vec3& width, const Vec3& height, const Colour& colour) {
     const Index first = NextIndex();
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         Add({centre + width * (uv.x - 0.5f) + height * (uv.y - 0.5f), Vec3(0), uv, colour.ToVec4()});
     }
     AddGrid(first, 2);

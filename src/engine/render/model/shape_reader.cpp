@@ -46,7 +46,7 @@ std::vector<Point> ReadPoints(const Data& data, std::size_t fewest) {
 
 Outline ToOutline(const std::vector<Vec2>& points) {
     Outline outline;
-    for (const Vec2 point : points) outline.push_back({point});
+    for (const Vec2& point : points) outline.push_back({point});
     return outline;
 }
 
@@ -90,7 +90,8 @@ Recipe ReadCylinder(const Data& node) {
     const float half = glm::distance(from, to) / 2;
     std::vector<Vec2> points{{0, -half}, {radii.front(), -half}, {radii.back(), half}, {0, half}};
     points.erase(std::unique(points.begin(), points.end()), points.end());
-    const Mat4 placement = glm::translate(Mat4(1), (from + to) / 2.0f) * glm::mat4_cast(Quat(UP, Normalised(to - from)));
+    const Mat4 placement =
+        glm::translate(Mat4(1), (from + to) / 2.0f) * glm::mat4_cast(Quat(UP, Normalised(to - from)));
 
     return [profile = ToOutline(points), placement, sweep = ReadSweep(node),
             round = ReadOr(node, "round", 0.0f)](Detail detail) {
@@ -219,7 +220,9 @@ const Kind& KindOf(const Data& name) {
 
 void AllowOnly(const Data& node, std::span<const std::string_view> own, std::span<const std::string_view> others) {
     for (const Data& member : node.Members()) {
-        const auto holdsKey = [&](auto keys) { return std::find(keys.begin(), keys.end(), member.Key()) != keys.end(); };
+        const auto holdsKey = [&](auto keys) {
+            return std::find(keys.begin(), keys.end(), member.Key()) != keys.end();
+        };
         if (!holdsKey(own) && !holdsKey(others)) member.Fail("\"" + member.Key() + "\" has no meaning here");
     }
 }

@@ -55,7 +55,7 @@ Mesh SharpBox(Vec3 half) {
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
             const Mesh::Index first = mesh.NextIndex();
-            for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
                 Vertex vertex;
                 vertex.normal[axis] = vertex.position[axis] = side;
                 vertex.position[(axis + 1) % 3] = corner.x;
@@ -281,7 +281,7 @@ Mesh Shadow(Vec2 size, Vec2 softness) {
     const Vec2 core = size / 2.0f - edge;
 
     Mesh mesh;
-    for (const Vec2 ring : RINGS) {
+    for (const Vec2& ring : RINGS) {
         AroundCorners(STEPS, [&](const Vec3& corner, float degrees) {
             const Vec3 position =
                 corner * Vec3(core.x, 0, core.y) + Turned({ring.x, 0}, degrees) * Vec3(edge.x, 0, edge.y);
