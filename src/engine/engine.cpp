@@ -7,9 +7,11 @@
 #include "engine/assets/resources.h"
 #include "engine/base/contain.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,8 @@ bool s_quitting = false;
 void Engine::RunFrame(Draw draw) {
     Time::BeginFrame();
 
+    Input::BeginFrame();
+    Interface::RoutePointer();
     World::RunStarts();
     while (Time::NextFixedStep()) {
         World::RunFixedUpdates();
@@ -31,6 +35,7 @@ void Engine::RunFrame(Draw draw) {
     Animator::StepAll();
     Timeline::StepAll();
     World::RunLateUpdates();
+    Interface::LayOut();
     if (draw == Draw::YES) Contain("drawing", Rendering::DrawFrame);
 
     Scheduler::ResumeEndOfFrame();

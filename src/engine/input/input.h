@@ -4,12 +4,10 @@
 
 namespace engine {
 
-/// The pointer as this frame sees it. Button 0 is the finger or the left mouse button; a button that does not exist
+/// The pointer as this frame sees it. Button 0 is the finger or the left mouse button; any other button always
 /// reads as up. Each press and each release gets a frame of its own, so even the quickest tap is seen whole.
 class Input {
 public:
-    static constexpr int BUTTON_COUNT = 3;
-
     /// In pixels from the bottom left of the screen.
     static Vec2 PointerPosition();
     static bool WentDown(int button = 0);

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/painting.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
 
 class Camera;
 
+/// The rectangle of an interface component. Throws AssetError when its object has none.
+RectTransform& RequireRect(const Component& component);
+
 /// Draws the graphics on and below its object, and lets the pointer reach them. A root canvas on the screen or on a
 /// camera keeps its rectangle over the whole screen, so the world position of anything on it is its screen position in
 /// pixels. A canvas inside another is part of that one, and may sort by itself.
-class Canvas : public Component {
+class Canvas : public Component, public Painting {
 public:
     enum class Mode {
         /// Over everything that cameras draw.
@@ -21,6 +26,9 @@ public:
         /// Where its transform is, for every camera that sees its layer.
         WORLD
     };
+
+    Canvas();
+    ~Canvas() override;
 
     static void Describe(TypeBuilder<Canvas>& type);
 
@@ -32,7 +40,7 @@ public:
     void SetMode(Mode mode) { m_mode = mode; }
     Camera* GetCamera() const;
     void SetCamera(Camera* camera);
-    /// Screen pixels per design unit; in the world, the detail that texts and edges are made for.
+    /// Screen pixels per design unit; 1 in the world.
     float ScaleFactor() const;
 
     void SetOverrideSorting(bool overrides) { m_overrideSorting = overrides; }
@@ -42,14 +50,19 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     /// The layer's place in the resource "Configs/SortingLayers". It counts before the order.
     int SortingLayerValue() const;
-    void SetSortingLayer(std::string name) { m_sortingLayer = std::move(name); }
+    /// An unknown name throws AssetError.
+    void SetSortingLayer(std::string name);
 
     /// Lays a root canvas over the screen as it is now.
     void FitToScreen();
 
+    Placement Place() const override;
+    void Paint(const View& view) override;
     void Check() const override;
 
 private:
+    struct Easel;
+
     void OnEnable() override;
     void OnDisable() override;
     const Canvas* Outer() const;
@@ -60,7 +73,7 @@ private:
     bool m_overrideSorting = false;
     std::string m_sortingLayer;
     int m_sortingOrder = 0;
-    float m_worldDetail = 1;
+    std::unique_ptr<Easel> m_easel;
 };
 
 /// Scales the root canvas beside it so that the reference size just fits the screen; one side grows to fill the rest.

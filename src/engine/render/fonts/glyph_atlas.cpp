@@ -1,0 +1,68 @@
+#include "engine/render/fonts/glyph_atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+
+}  // namespace
+
+/// Sends new glyphs to the device when it is next bound.
+class GlyphAtlas::Page final : public Texture {
+public:
+    Page() : Texture(PAGE_SIDE, PAGE_SIDE) {}
+
+    void Put(int x, int y, Coverage coverage) { m_arrivals.push_back({x, y, std::move(coverage)}); }
+
+    void Bind(int unit, Vec2 /*shownSize*/) const override {
+        if (!m_texture) m_texture.Allocate(PAGE_SIDE, PAGE_SIDE);
+        m_texture.Bind(unit);
+        for (const auto& [x, y, coverage] : m_arrivals) {
+            std::vector<std::uint32_t> pixels;
+            pixels.reserve(coverage.alpha.size());
+            for (const std::uint8_t alpha : coverage.alpha) pixels.push_back(alpha * 0x01010101u);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, coverage.width, coverage.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        }
+        m_arrivals.clear();
+    }
+
+private:
+    struct Arrival {
+        int x;
+        int y;
+        Coverage coverage;
+    };
+
+    mutable gl::Texture m_texture;
+    mutable std::vector<Arrival> m_arrivals;
+};
+
+GlyphAtlas::GlyphAtlas() = default;
+GlyphAtlas::~GlyphAtlas() = default;
+
+GlyphAtlas::Place GlyphAtlas::Add(Coverage coverage) {
+    if (coverage.width > PAGE_SIDE || coverage.height > PAGE_SIDE) return {};
+    if (m_x + coverage.width > PAGE_SIDE) {
+        m_x = 0;
+        m_y += std::exchange(m_shelfHeight, 0);
+    }
+    if (m_pages.empty() || m_y + coverage.height > PAGE_SIDE) {
+        m_pages.push_back(std::make_unique<Page>());
+        m_x = m_y = m_shelfHeight = 0;
+    }
+
+    // From the middle of the outermost pixels, so that filtering never reaches a neighbour.
+    const Vec2 corner = (Vec2(m_x, m_y) + 0.5f) / static_cast<float>(PAGE_SIDE);
+    const Vec2 size = Vec2(coverage.width - 1, coverage.height - 1) / static_cast<float>(PAGE_SIDE);
+    const int x = std::exchange(m_x, m_x + coverage.width);
+    m_shelfHeight = std::max(m_shelfHeight, coverage.height);
+    m_pages.back()->Put(x, m_y, std::move(coverage));
+    return {m_pages.back().get(), {corner.x, corner.y, size.x, size.y}};
+}
+
+}  // namespace engine
