@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Files and folders, by full path. Nothing here throws: a failure gives false or nothing. Safe on any thread.
+/// Files and folders, by full path. Nothing here throws: a failure gives false or nothing. Safe on any thread,
+/// with one writer to a path at a time.
 class Files {
 public:
     virtual ~Files() = default;

@@ -47,6 +47,7 @@ public:
 
     static constexpr const char* ABORTED = "aborted";
     static constexpr const char* TIMED_OUT = "timeout";
+    static constexpr const char* TOO_LARGE = "the answer is too large";
 
     explicit HttpTransfer(Callback finished) : m_finished(std::move(finished)) {}
 
@@ -86,8 +87,8 @@ public:
 
     /// Carries `transfer` until it has ended.
     virtual void Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) = 0;
-    /// Blocks until no transfer is on the wire, for at most `seconds`. For stepped runs and the exit.
-    virtual void WaitUntilIdle(double /*seconds*/) {}
+    /// Blocks until no transfer is on the wire, or gives false after `seconds`. For stepped runs and the exit.
+    virtual bool WaitUntilIdle(double /*seconds*/) { return true; }
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ public:
     void Route(std::string baseUrl, Handler handler);
 
     void Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) override;
-    void WaitUntilIdle(double seconds) override { m_network->WaitUntilIdle(seconds); }
+    bool WaitUntilIdle(double seconds) override { return m_network->WaitUntilIdle(seconds); }
 
 private:
     std::shared_ptr<Http> m_network;

@@ -54,12 +54,16 @@ public:
 
     /// What the finger did since the last call, oldest first.
     std::vector<PointerEvent> TakePointerEvents();
-    /// For the window's own event source, and for tools and tests that play the finger.
+    /// For the window's own event source, and for tools and tests that play the finger. An event that one finger
+    /// cannot make, such as a second DOWN, is dropped.
     void PushPointerEvent(PointerEvent event);
+    /// An UP where the finger is.
+    void LiftPointer();
+    bool IsPointerDown() const { return m_lastPointerEvent.kind != PointerEvent::Kind::UP; }
 
 private:
     std::vector<PointerEvent> m_pointerEvents;
-    bool m_pointerDown = false;
+    PointerEvent m_lastPointerEvent{PointerEvent::Kind::UP};
 };
 
 }  // namespace platform

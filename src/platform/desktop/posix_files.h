@@ -4,11 +4,13 @@
 
 namespace platform {
 
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
 /// The machine's own file system.
 class PosixFiles : public Files {
 public:
     /// Makes both folders; throws std::runtime_error when one cannot be made or written to.
-    PosixFiles(std::string persistentFolder, std::string temporaryFolder);
+    PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder);
 
     const std::string& PersistentFolder() const override { return m_persistentFolder; }
     const std::string& TemporaryFolder() const override { return m_temporaryFolder; }

@@ -1,0 +1,64 @@
+#include "platform/desktop/desktop_credentials.h"
+
+#include <libsecret/secret.h>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+const SecretSchema SCHEMA = {
+    "com.vornel.parade",
+    SECRET_SCHEMA_NONE,
+    {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}},
+};
+
+}  // namespace
+
+FileCredentials::FileCredentials(Files& files) : m_store(files, files.PersistentFolder() + "/credentials.json") {}
+
+std::optional<std::string> FileCredentials::Get(const std::string& name) {
+    if (!m_store.HasKey(name)) return std::nullopt;
+    return m_store.GetString(name);
+}
+
+bool FileCredentials::Set(const std::string& name, const std::string& secret) {
+    m_store.SetString(name, secret);
+    return m_store.Flush();
+}
+
+void FileCredentials::Delete(const std::string& name) {
+    m_store.DeleteKey(name);
+    m_store.Flush();
+}
+
+KeyringCredentials::KeyringCredentials(Files& files) : m_folder(files.PersistentFolder()), m_file(files) {}
+
+std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
+    // The file holds a secret only if the newest write missed the keyring.
+    if (std::optional<std::string> secret = m_file.Get(name)) return secret;
+
+    gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, nullptr, "folder", m_folder.c_str(), "name",
+                                               name.c_str(), nullptr);
+    if (!found) return std::nullopt;
+    std::string secret = found;
+    secret_password_free(found);
+    return secret;
+}
+
+bool KeyringCredentials::Set(const std::string& name, const std::string& secret) {
+    const std::string label = "Parade: " + name;
+    if (!secret_password_store_sync(&SCHEMA, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, nullptr,
+                                    "folder", m_folder.c_str(), "name", name.c_str(), nullptr)) {
+        return m_file.Set(name, secret);
+    }
+    m_file.Delete(name);
+    return true;
+}
+
+void KeyringCredentials::Delete(const std::string& name) {
+    secret_password_clear_sync(&SCHEMA, nullptr, nullptr, "folder", m_folder.c_str(), "name", name.c_str(), nullptr);
+    m_file.Delete(name);
+}
+
+}  // namespace platform

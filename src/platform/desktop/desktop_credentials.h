@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/credentials.h"
+#include "platform/preferences.h"
+
+namespace platform {
+
+/// Secrets in a file of the persistent folder that only the user may read.
+class FileCredentials final : public Credentials {
+public:
+    explicit FileCredentials(Files& files);
+
+    std::optional<std::string> Get(const std::string& name) override;
+    bool Set(const std::string& name, const std::string& secret) override;
+    void Delete(const std::string& name) override;
+
+private:
+    Preferences m_store;
+};
+
+/// Secrets in the desktop's keyring; in the file whenever there is none or it refuses.
+class KeyringCredentials final : public Credentials {
+public:
+    explicit KeyringCredentials(Files& files);
+
+    std::optional<std::string> Get(const std::string& name) override;
+    bool Set(const std::string& name, const std::string& secret) override;
+    void Delete(const std::string& name) override;
+
+private:
+    /// Tells the secrets of one data folder from those of another.
+    std::string m_folder;
+    FileCredentials m_file;
+};
+
+}  // namespace platform

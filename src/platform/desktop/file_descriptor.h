@@ -1,0 +1,28 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+
+namespace platform {
+
+/// An open file that child processes do not inherit. A file that it creates is private to the user.
+class FileDescriptor {
+public:
+    FileDescriptor(const std::string& path, int flags)
+        : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+
+    explicit operator bool() const { return m_descriptor >= 0; }
+    int Get() const { return m_descriptor; }
+    bool Close() { return *this && close(std::exchange(m_descriptor, -1)) == 0; }
+
+private:
+    int m_descriptor;
+};
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/desktop/machine.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <openssl/sha.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/desktop/posix_files.h"
+
+namespace platform::Machine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MEGABYTE = 1 << 20;
+
+std::atomic<bool> s_askedToQuit = false;
+
+/// The rest of the first line of a file that starts with `label`, without the separator and quotes around it.
+std::optional<std::string> LineOf(const std::string& path, const std::string& label = "") {
+    const std::string text = "\n" + ReadWholeFile(path).value_or("");
+    const std::size_t line = text.find("\n" + label);
+    if (line == std::string::npos) return std::nullopt;
+    const std::size_t start = text.find_first_not_of(" \t:=\"", line + 1 + label.size());
+    if (start == std::string::npos || text[start] == '\n') return std::nullopt;
+    return text.substr(start, text.find_first_of("\"\n", start) - start);
+}
+
+// The machine's id must not leave it, so only a digest of it is used.
+std::string UniqueId(const std::string& machineId, const std::string& dataFolder) {
+    const std::string seed = fmt::format("parade\n{}\n{}", machineId, dataFolder);
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(seed.data()), seed.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + digest.size() / 2, ""));
+}
+
+bool IsCode(std::string_view text, char first, char last) {
+    return text.size() >= 2 && text.size() <= 3 &&
+           std::ranges::all_of(text, [=](char letter) { return letter >= first && letter <= last; });
+}
+
+/// From a locale's name such as "es_MX.UTF-8"; "C" and "POSIX" name no language.
+void ReadLocale(Device& device) {
+    std::string locale = Variable("LC_ALL").value_or(Variable("LANG").value_or(""));
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t separator = locale.find_first_of("_-");
+    const std::string language = locale.substr(0, separator);
+    if (!IsCode(language, 'a', 'z')) return;
+    device.language = language;
+    const std::string region = separator == std::string::npos ? "" : locale.substr(separator + 1);
+    if (IsCode(region, 'A', 'Z')) device.region = region;
+}
+
+std::string XdgFolder(const char* variable, const char* belowHome) {
+    if (const auto folder = Variable(variable); folder && folder->starts_with('/')) return *folder + "/parade";
+    if (const auto home = Variable("HOME")) return fmt::format("{}/{}/parade", *home, belowHome);
+    throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+}  // namespace
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || *value == '\0') return std::nullopt;
+    return value;
+}
+
+Device DescribeDevice(const std::string& dataFolder) {
+    utsname system{};
+    uname(&system);
+    Device device{
+        .uniqueId = UniqueId(LineOf("/etc/machine-id").value_or(system.nodename), dataFolder),
+        .model = LineOf("/sys/class/dmi/id/product_name").value_or("PC"),
+        .operatingSystem = LineOf("/etc/os-release", "PRETTY_NAME").value_or(system.sysname),
+        .processor = LineOf("/proc/cpuinfo", "model name").value_or(system.machine),
+        .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / MEGABYTE),
+    };
+    ReadLocale(device);
+    return device;
+}
+
+std::string DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string DefaultCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::string FindAssetsFolder() {
+    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    for (fs::path at = executable; at.has_relative_path();) {
+        at = at.parent_path();
+        if (Exists(at / "assets/Configs/App.json")) return at / "assets";
+    }
+    throw std::runtime_error("there is no assets folder beside or above " + executable.string());
+}
+
+bool HasSoundOutput() {
+    const fs::path runtime = Variable("XDG_RUNTIME_DIR").value_or("/run");
+    return Variable("ALSOFT_DRIVERS") || Variable("PULSE_SERVER") || Exists(runtime / "pulse/native") ||
+           Exists(runtime / "pipewire-0") || Exists("/dev/snd/by-path") || Exists("/dev/snd/controlC0");
+}
+
+void PrepareProcess() {
+    // A software renderer frees and takes back large blocks every frame; returning them to the system halves its speed.
+    mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+
+    struct sigaction action{};
+    action.sa_handler = [](int) { s_askedToQuit = true; };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A handler, unlike SIG_IGN, is not passed on to the programs that the game starts.
+    action.sa_handler = [](int) {};
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
+bool WasAskedToQuit() {
+    return s_askedToQuit;
+}
+
+}  // namespace platform::Machine

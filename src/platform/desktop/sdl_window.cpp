@@ -1,0 +1,46 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_videoStarted) SDL_Quit();
+}
+
+void SdlWindow::StartVideo(const std::string& drivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    m_videoStarted = true;
+}
+
+void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // A multisampled picture can only be resolved into a framebuffer of its own format.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    m_window = SDL_CreateWindow("Parade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_OPENGL | flags);
+    if (!m_window) Fail("cannot open a window");
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) Fail("cannot start OpenGL ES 3");
+}
+
+}  // namespace platform

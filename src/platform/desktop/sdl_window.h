@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/window.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class LifeCycle;
+
+/// What both SDL windows share: the window itself and its OpenGL ES context.
+class SdlWindow : public Window {
+public:
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override;
+
+    bool HasGraphics() const override { return m_context != nullptr; }
+
+protected:
+    SdlWindow() = default;
+
+    /// Both throw std::runtime_error.
+    void StartVideo(const std::string& drivers);
+    void Open(PixelSize size, std::uint32_t flags);
+
+    SDL_Window* m_window = nullptr;
+
+private:
+    void* m_context = nullptr;
+    bool m_videoStarted = false;
+};
+
+/// A resizable window on the desktop, with the mouse as the finger.
+class DesktopWindow final : public SdlWindow {
+public:
+    /// Smaller than `size` where the screen is. Throws std::runtime_error when there is no display.
+    explicit DesktopWindow(PixelSize size);
+
+    PixelSize FramebufferSize() const override { return m_framebufferSize; }
+    float Dpi() const override;
+    void RequireGraphics() override {}
+
+    /// Takes in all that has happened, first waiting up to `waitSeconds` for something to.
+    void PumpEvents(LifeCycle& lifeCycle, double waitSeconds);
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    void Handle(const SDL_Event& event, LifeCycle& lifeCycle);
+    void HandleWindowEvent(int kind, LifeCycle& lifeCycle);
+    void PushMouse(PointerEvent::Kind kind, int x, int y);
+    void MeasureFramebuffer();
+
+    PixelSize m_framebufferSize;
+};
+
+/// A window that needs no display, for tools and tests.
+class OffscreenWindow final : public SdlWindow {
+public:
+    explicit OffscreenWindow(PixelSize size) : m_size(size) {}
+
+    PixelSize FramebufferSize() const override { return m_size; }
+    PixelRect SafeArea() const override;
+    void RequireGraphics() override;
+
+    /// Plays a phone with a notch and a home bar.
+    void SetSafeInsets(int top, int bottom);
+
+    /// What was last drawn on the game's screen: one RGBA pixel from the bottom left, or all of it into a PNG file.
+    /// A file that cannot be written throws std::runtime_error.
+    std::array<std::uint8_t, 4> ReadPixel(int x, int y);
+    void SavePng(const std::string& path);
+
+private:
+    std::vector<std::uint8_t> ReadPixels(PixelRect area);
+
+    PixelSize m_size;
+    int m_topInset = 0;
+    int m_bottomInset = 0;
+};
+
+}  // namespace platform
