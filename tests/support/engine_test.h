@@ -73,7 +73,8 @@ protected:
     void Resume();
     void SetReachable(bool reachable);
 
-    /// Each draws one more frame: into a PNG file, or to read one pixel, counted from the bottom left.
+    /// Each draws the screen as it is, without running a frame: into a PNG file, or to read one pixel, counted from
+    /// the bottom left.
     void Shot(const std::string& path);
     engine::Colour PixelAt(int x, int y);
 

@@ -61,6 +61,8 @@ private:
     void PlayOver() { PlayOneShot(m_clip); }
     Asset<AudioMixerGroup> FindNamedGroup() const;
     std::shared_ptr<Voice> StartVoice(const Asset<AudioClip>& clip, float volumeScale, float delay);
+    void StopClip();
+    std::vector<std::shared_ptr<Voice>> Voices() const;
     void UpdateVoices();
 
     Asset<AudioClip> m_clip;

@@ -61,6 +61,7 @@ void DesktopWindow::PumpEvents(LifeCycle& lifeCycle, double waitSeconds) {
 
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(m_window);
+    m_needsRedraw = false;
 }
 
 void DesktopWindow::Handle(const SDL_Event& event, LifeCycle& lifeCycle) {
@@ -97,6 +98,10 @@ void DesktopWindow::HandleWindowEvent(int kind, LifeCycle& lifeCycle) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             LiftPointer();
             lifeCycle.SetFocused(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_needsRedraw = true;
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +49,8 @@ public:
     void PumpEvents(LifeCycle& lifeCycle, double waitSeconds);
     /// Shows what was drawn.
     void Present();
+    /// Whether the window was uncovered or resized since then.
+    bool NeedsRedraw() const { return m_needsRedraw; }
 
 private:
     void Handle(const SDL_Event& event, LifeCycle& lifeCycle);
@@ -58,6 +59,7 @@ private:
     void MeasureFramebuffer();
 
     PixelSize m_framebufferSize;
+    bool m_needsRedraw = false;
 };
 
 /// A window that needs no display, for tools and tests.
@@ -72,14 +74,7 @@ public:
     /// Plays a phone with a notch and a home bar.
     void SetSafeInsets(int top, int bottom);
 
-    /// What was last drawn on the game's screen: one RGBA pixel from the bottom left, or all of it into a PNG file.
-    /// A file that cannot be written throws std::runtime_error.
-    std::array<std::uint8_t, 4> ReadPixel(int x, int y);
-    void SavePng(const std::string& path);
-
 private:
-    std::vector<std::uint8_t> ReadPixels(PixelRect area);
-
     PixelSize m_size;
     int m_topInset = 0;
     int m_bottomInset = 0;

@@ -1,0 +1,90 @@
+#include "app/application.h"
+
+#include "app/stand_ins.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
+#include "platform/completions.h"
+#include "platform/files.h"
+#include "platform/http_router.h"
+#include "platform/life_cycle.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+#include "platform/workers.h"
+
+namespace app {
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+constexpr const char* FIRST_SCENE = "Main";
+constexpr double LAST_TRANSFERS_SECONDS = 1.5;
+
+}  // namespace
+
+Application::Application(Host host) : m_host(std::move(host)) {
+    const auto http = std::make_shared<HttpRouter>(m_host.network);
+    Provide<Http>(http);
+    Provide(m_host.clock);
+    Provide(m_host.config);
+    Provide(m_host.credentials);
+    Provide(m_host.files);
+    Provide(m_host.reachability);
+    Provide(m_host.urlOpener);
+    Provide(m_host.window);
+    Provide(std::make_shared<Device>(m_host.device));
+    Provide(std::make_shared<LifeCycle>());
+    Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json"));
+    Resources::Mount(m_host.assetsFolder);
+
+    ProvideStandIns();
+    if (m_host.localBackend) RouteLocalBackend(*http);
+}
+
+Application::~Application() {
+    Contain("quitting", [this] { Quit(); });
+    Completions::Clear();
+    Engine::Shutdown();
+    Workers::WaitUntilIdle();
+    Audio::Close();
+    // These two must end before their libraries do. The others stay for whatever is destroyed with the process.
+    Provide<Http>(nullptr);
+    Provide<Window>(nullptr);
+}
+
+void Application::LoadFirstScene() {
+    Scenes::Load(FIRST_SCENE);
+}
+
+void Application::RunFrame(Engine::Draw draw) {
+    DeliverNotices();
+    if (!IsPaused()) Engine::RunFrame(draw);
+}
+
+void Application::DeliverNotices() {
+    for (const LifeCycle::Notice notice : Service<LifeCycle>().TakeNotices()) {
+        if (notice == LifeCycle::Notice::QUIT) {
+            FinishQuitting();
+        } else {
+            Audio::SetPaused(notice == LifeCycle::Notice::PAUSE);
+            Engine::SetPaused(notice == LifeCycle::Notice::PAUSE);
+        }
+    }
+}
+
+void Application::Quit() {
+    Service<LifeCycle>().RequestQuit();
+    DeliverNotices();
+}
+
+void Application::FinishQuitting() {
+    m_hasQuit = true;
+    Engine::Quit();
+    Service<Preferences>().Flush();
+    Workers::WaitUntilIdle();
+    m_host.network->WaitUntilIdle(LAST_TRANSFERS_SECONDS);
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+
+
+namespace engine {
+
+/// One clip sounding on the device, for as long as this object lives. It starts at its first Apply.
+class SoundChannel {
+public:
+    explicit SoundChannel(unsigned buffer);
+    SoundChannel(const SoundChannel&) = delete;
+    SoundChannel& operator=(const SoundChannel&) = delete;
+    ~SoundChannel();
+
+    void Apply(float gain, float pitch, bool loop, bool paused);
+    bool IsSounding() const;
+
+private:
+    int State() const;
+
+    /// 0 when the device had no channel left; the sound is then silent.
+    unsigned m_source = 0;
+};
+
+/// An OpenAL device, and the samples of every clip that was played on it. It must outlive its channels.
+class SoundDevice {
+public:
+    /// Null when there is no such output.
+    static std::unique_ptr<SoundDevice> Open(Audio::Output output);
+
+    SoundDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {}
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+    ~SoundDevice();
+
+    /// Null while a worker thread is still making the samples of a long clip; ask again later.
+    std::unique_ptr<SoundChannel> OpenChannel(const Asset<AudioClip>& clip);
+    void SetPaused(bool paused);
+    std::vector<float> Render(int sampleCount);
+
+private:
+    struct Samples;
+
+    ALCdevice* m_device;
+    ALCcontext* m_context;
+    std::map<Asset<AudioClip>, std::shared_ptr<Samples>> m_samples;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+
+namespace engine {
+
+class SoundChannel;
+class SoundDevice;
+
+/// One playing of a clip. It keeps its own time, so it lasts as long with no device as with one.
+class Voice {
+public:
+    Voice(Asset<AudioClip> clip, float volumeScale, float delay);
+    ~Voice();
+
+    /// The source's settings; they count from the next Advance.
+    Asset<AudioMixerGroup> group;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+
+    void Stop();
+    bool HasEnded() const { return m_ended; }
+
+    /// `device` is null when there is no output.
+    void Advance(float seconds, SoundDevice* device);
+
+private:
+    Asset<AudioClip> m_clip;
+    float m_volumeScale;
+    float m_delay;
+    double m_position = 0;
+    bool m_ended = false;
+    std::unique_ptr<SoundChannel> m_channel;
+};
+
+}  // namespace engine
