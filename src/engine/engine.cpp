@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/base/contain.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
+#include "platform/completions.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,7 @@ bool s_quitting = false;
 
 void Engine::RunFrame(Draw draw) {
     Time::BeginFrame();
+    platform::Completions::Run();
 
     Input::BeginFrame();
     Interface::RoutePointer();
@@ -35,6 +38,7 @@ void Engine::RunFrame(Draw draw) {
     Animator::StepAll();
     Timeline::StepAll();
     World::RunLateUpdates();
+    Audio::Update();
     Interface::LayOut();
     if (draw == Draw::YES) Contain("drawing", Rendering::DrawFrame);
 
