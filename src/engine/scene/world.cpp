@@ -114,6 +114,11 @@ void World::Reconcile(Component& component) {
     Call(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
+void World::Mute(Component& component) {
+    component.m_destroying = true;
+    component.m_enabled = false;
+}
+
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     component->m_object = &object;
     component->m_creationOrder = ++TheWorld().componentsCreated;

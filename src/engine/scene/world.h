@@ -20,6 +20,8 @@ public:
     static void Wake(SceneObject& object);
     /// Runs the hooks that the component's present state calls for.
     static void Reconcile(Component& component);
+    /// Keeps every hook of a dormant component from ever running; for tools that only look at a template.
+    static void Mute(Component& component);
 
     static Component& Attach(SceneObject& object, std::unique_ptr<Component> component);
     /// Moves a transform in the hierarchy without running any hook.
