@@ -43,7 +43,7 @@ void main() {
         // Floors and desk tops are seen at a slant all over, and must not glow for it.
         float upright = 1.0 - smoothstep(0.8, 1.0, abs(normal.y));
         v_light = vec2(facing, (1.0 - abs(dot(normal, toEye))) * upright);
-        brightness = 0.94 + 0.09 * facing;
+        brightness = 0.905 + 0.08 * facing + 0.075 * normal.y;
     }
 
     v_colour = a_colour * u_colour;
@@ -58,7 +58,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-const vec3 SHADE = vec3(0.83, 0.82, 0.91);
+const vec3 SHADE = vec3(0.86, 0.85, 0.94);
 const vec3 RIM = vec3(0.20, 0.20, 0.22);
 
 #ifdef TEXTURED

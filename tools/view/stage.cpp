@@ -155,7 +155,7 @@ void Aim(Camera& camera, const Viewpoint& viewpoint, float turnDegrees) {
         return;
     }
 
-    constexpr float MARGIN = 1.08f;
+    constexpr float MARGIN = 1.04f;
     camera.SetFieldOfView(viewpoint.fieldOfView);
     const Bounds bounds = MeasureWorld();
     const Vec3 at = viewpoint.at.value_or(bounds.Centre());
