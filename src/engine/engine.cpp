@@ -9,6 +9,7 @@
 #include "engine/base/contain.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,7 @@ void Engine::RunFrame(Draw draw) {
     World::RunStarts();
     while (Time::NextFixedStep()) {
         World::RunFixedUpdates();
+        Physics::Step(Time::FIXED_DELTA);
     }
     World::RunUpdates();
     Scheduler::ResumeTimed();
