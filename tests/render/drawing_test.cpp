@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "engine/camera/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderers.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/prefab.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Colour RED{1, 0, 0, 1};
+constexpr Colour GREEN{0, 1, 0, 1};
+constexpr Colour BLUE{0, 0, 1, 1};
+
+MATCHER_P(Shows, colour, "") {
+    *result_listener << "which is " << arg.r << " " << arg.g << " " << arg.b << " " << arg.a;
+    return glm::distance(arg.ToVec4(), colour.ToVec4()) < 0.03f;
+}
+
+/// The camera sees 20 units of height on 200 pixels, with the origin at pixel (50, 100).
+class Drawing : public test::EngineTest {
+protected:
+    Drawing() { m_setup.size = {100, 200}; }
+
+    static SceneObject& Spawn(const std::string& json) {
+        return Prefab::FromData(Data::Parse(json, "Test.json"))->Instantiate();
+    }
+
+    static Camera& SpawnCamera(const std::string& fields = R"("background": "#0000FF")") {
+        return *Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 90, )" + fields + "}}}")
+                    .GetComponent<Camera>();
+    }
+
+    static MeshRenderer& SpawnTile(Vec3 position, Colour colour) {
+        SceneObject& tile = Spawn(R"({"components": {"MeshRenderer": {
+            "model": {"shape": "box", "size": [2, 2, 0.01], "unlit": true}}}})");
+        tile.GetTransform().SetPosition(position);
+        tile.GetComponent<MeshRenderer>()->SetColour(colour);
+        return *tile.GetComponent<MeshRenderer>();
+    }
+};
+
+TEST_F(Drawing, NothingNeedsTheDeviceUntilItIsDrawn) {
+    SpawnCamera();
+    SpawnTile({0, 0, 0}, RED);
+    RenderTexture pad(8, 8);
+    RenderTexture undo(8, 8);
+    pad.Clear(RED);
+    undo.CopyFrom(pad);
+    StepFrames(2);
+
+    EXPECT_THAT(undo.ReadPixels().At(3, 3), Shows(RED));
+    EXPECT_FALSE(platform::Service<platform::Window>().HasGraphics());
+}
+
+TEST_F(Drawing, NearThingsHideFarOnesAndTransparentOnesBlendFromFarToNear) {
+    SpawnCamera();
+    SpawnTile({0, 0, -2}, GREEN.WithAlpha(0.5f));
+    SpawnTile({0, 0, -1}, BLACK.WithAlpha(0.5f));
+    SpawnTile({0, 0, 0}, RED);
+    SpawnTile({0, 0, 1}, WHITE);
+    SpawnTile({0, 0, 2}, WHITE.WithAlpha(0.5f));
+
+    EXPECT_THAT(PixelAt(50, 100), Shows(Colour{0.25f, 0.5f, 0, 1}));
+    EXPECT_THAT(PixelAt(5, 5), Shows(BLUE));
+}
+
+TEST_F(Drawing, WhatIsOffOrOutOfSightCostsNoDraw) {
+    SpawnCamera();
+    SpawnTile({5.5f, 0, 0}, RED);
+    SpawnTile({7, 0, 0}, RED);
+    SpawnTile({0, 0, -20}, RED);
+    SpawnTile({0, 0, 0}, RED).Object().SetActive(false);
+
+    EXPECT_THAT(PixelAt(98, 100), Shows(RED));
+    EXPECT_EQ(Rendering::LastFrame().draws, 1);
+    EXPECT_EQ(Rendering::LastFrame().triangles, 12);
+}
+
+TEST_F(Drawing, EdgesAreSmoothAndAMirroredObjectKeepsItsFront) {
+    SpawnCamera();
+    SceneObject& card = Spawn(R"({"position": [0.05, 0, 0], "scale": [-1, 1, 1], "components": {"MeshRenderer": {
+        "model": {"shape": "quad", "size": 2, "rotation": [0, 180, 0], "colour": "#FF0000", "unlit": true}}}})");
+
+    EXPECT_THAT(PixelAt(50, 100), Shows(RED));
+    EXPECT_THAT(PixelAt(60, 100), Shows(Colour{0.5f, 0, 0.5f, 1}));
+    card.GetTransform().SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt(50, 100), Shows(BLUE));
+}
+
+TEST_F(Drawing, ADeeperCameraDrawsItsLayerInFrontOfTheInterface) {
+    Spawn(R"({"children": [
+        {"name": "Front", "position": [0, 0, -10], "components": {"Camera":
+            {"fieldOfView": 90, "depth": 2, "clear": "depth", "layers": ["FrontOfUI"]}}},
+        {"name": "Back", "position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 90, "layers": ["Default"]}}},
+        {"name": "Canvas", "rect": {}, "components": {"Canvas": {"mode": "camera", "camera": "Back"}},
+         "children": [{"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#00FF00"}}}]}]})");
+    SceneObject& tile = SpawnTile({0, 0, 0}, RED).Object();
+    EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
+
+    tile.SetLayer(Layer::Named("FrontOfUI"));
+    EXPECT_THAT(PixelAt(50, 100), Shows(RED));
+    EXPECT_THAT(PixelAt(20, 100), Shows(GREEN));
+}
+
+TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
+    SpawnCamera();
+    const auto shared = std::make_shared<Material>();
+    shared->SetColour(RED);
+    MeshRenderer& changed = SpawnTile({-2, 0, 0}, WHITE);
+    changed.SetMaterial(shared);
+    SpawnTile({2, 0, 0}, WHITE).SetMaterial(shared);
+    changed.OwnMaterial()->SetColour(GREEN);
+
+    EXPECT_THAT(PixelAt(30, 100), Shows(GREEN));
+    EXPECT_THAT(PixelAt(70, 100), Shows(RED));
+}
+
+TEST_F(Drawing, AnSvgStaysSharpAndUprightHoweverLargeItIsShown) {
+    Resources::Add("Corner.svg", R"(<svg width="2" height="2"><rect width="1" height="1" fill="#F00"/></svg>)");
+    SpawnCamera();
+    Spawn(R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})");
+
+    EXPECT_THAT(PixelAt(47, 103), Shows(RED));
+    EXPECT_THAT(PixelAt(53, 103), Shows(BLUE));
+    EXPECT_THAT(PixelAt(47, 97), Shows(BLUE));
+}
+
+TEST_F(Drawing, ALineFollowsItsPointsAndItsWidthCurve) {
+    SpawnCamera();
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[0, -8, 0], [0, 8, 0]], "width": 4, "colour": "#FF0000",
+                                              "widthCurve": [[0, 1], [1, 0]]}}})");
+    EXPECT_THAT(PixelAt(65, 25), Shows(RED));
+    EXPECT_THAT(PixelAt(50, 160), Shows(RED));
+    EXPECT_THAT(PixelAt(65, 160), Shows(BLUE));
+}
+
+TEST_F(Drawing, ABurstOfParticlesShowsDiesAndLeavesTheSharedGeneratorAlone) {
+    SpawnCamera();
+    const Generator before = Random::Shared();
+    const Handle<SceneObject> burst = &Spawn(R"({"components": {"ParticleEmitter":
+        {"burst": 5, "speed": 0, "size": 2, "colours": ["#FF0000"], "destroyWhenDone": true}}})");
+    Step(0.5);
+    EXPECT_THAT(PixelAt(50, 100), Shows(RED));
+    Step(0.6);
+    EXPECT_FALSE(burst);
+    EXPECT_EQ(Random::Shared(), before);
+}
+
+TEST_F(Drawing, ACameraThatIsOffRendersIntoItsTextureOnDemand) {
+    Camera& camera = SpawnCamera();
+    camera.SetTarget(std::make_shared<RenderTexture>(40, 20));
+    camera.SetEnabled(false);
+    SceneObject& tile = SpawnTile({0, 5, 0}, RED).Object();
+    camera.Render();
+    tile.DestroyNow();
+    Rendering::Screenshot();
+
+    const Bitmap photo = camera.Target()->ReadPixels();
+    EXPECT_THAT(photo.At(20, 5), Shows(RED));
+    EXPECT_THAT(photo.At(20, 15), Shows(BLUE));
+}
+
+TEST_F(Drawing, TheBrushAddsTheEraserRemovesAndACopyRestores) {
+    RenderTexture pad(100, 100);
+    RenderTexture undo(100, 100);
+    const auto stamp = [&](Material& material, Vec4 points) {
+        material.SetFloat("_radius", 0.05f);
+        material.SetVectorArray("_uvs", {points});
+        pad.Draw(material, Texture::Black().get());
+    };
+    const auto brush = Resources::Require<Material>("Materials/Sketch/Brush");
+    brush->SetColour("_brushColor", RED);
+    stamp(*brush, {0.2f, 0.2f, 0.5f, 0.5f});
+    brush->SetColour("_brushColor", GREEN);
+    stamp(*brush, {0.1f, 0.9f, 0.9f, 0.1f});
+    undo.CopyFrom(pad);
+
+    const auto eraser = Resources::Require<Material>("Materials/Sketch/Eraser");
+    eraser->SetTexture("_DrawnImageCopy", Asset<Texture>(Asset<void>(), &pad));
+    stamp(*eraser, {0.2f, 0.2f, 0.8f, 0.8f});
+    const Bitmap erased = pad.ReadPixels();
+    EXPECT_EQ(erased.At(20, 80).a, 0);
+    EXPECT_THAT(erased.At(50, 50), Shows(RED));
+    EXPECT_THAT(erased.At(10, 10), Shows(GREEN));
+    EXPECT_EQ(erased.At(57, 50).a, 0);
+
+    pad.CopyFrom(undo);
+    EXPECT_THAT(pad.ReadPixels().At(20, 80), Shows(RED));
+}
+
+TEST_F(Drawing, PicturesDecodeFromBytesAndCanBeReplaced) {
+    const std::string path = DataFolder() + "/red.png";
+    ASSERT_TRUE(Bitmap::Filled(3, 2, RED).SavePng(path));
+    Resources::Mount(DataFolder());
+    const std::string png = Resources::ReadFile("red")->bytes;
+    for (const std::string& damaged : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {
+        EXPECT_EQ(Texture::Decode(damaged), nullptr);
+    }
+
+    const Asset<Texture> texture = Texture::Decode(png);
+    ASSERT_EQ(texture->Size(), Vec2(3, 2));
+    SpawnCamera();
+    SpawnTile({0, 0, 0}, WHITE).SetTexture(texture);
+    EXPECT_THAT(PixelAt(50, 100), Shows(RED));
+    texture->SetPixels(Bitmap::Filled(5, 5, GREEN));
+    EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
+}
+
+TEST_F(Drawing, ScreenPointsAgreeWithWhatIsDrawn) {
+    Camera& camera = SpawnCamera(R"("viewport": [0.2, 0.1, 0.8, 0.7], "orthographicSize": 8)");
+    camera.GetTransform().SetLocalEuler({10, 15, 20});
+    const Vec3 place(3, 1, 2);
+    SpawnTile(place, RED).GetTransform().SetLocalScale(Vec3(0.4f));
+
+    for (const bool orthographic : {false, true}) {
+        camera.SetOrthographic(orthographic);
+        const Vec3 screen = camera.WorldToScreen(place);
+        EXPECT_THAT(PixelAt(static_cast<int>(screen.x), static_cast<int>(screen.y)), Shows(RED));
+        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 0.01f);
+    }
+}
+
+TEST_F(Drawing, ANarrowViewHoldsItsWidthAndAWideOneItsHeight) {
+    Camera& camera = SpawnCamera(R"("holdWidthBelow": 0.5)");
+    for (const auto& [aspect, extent] : {std::pair(0.25f, Vec2(10, 40)), {0.5f, {10, 20}}, {0.75f, {15, 20}}}) {
+        camera.SetAspect(aspect);
+        EXPECT_LT(glm::distance(camera.ExtentAt(10), extent), 0.01f) << aspect;
+    }
+}
+
+}  // namespace
