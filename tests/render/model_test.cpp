@@ -101,7 +101,7 @@ TEST(Model, AFaultNamesItsPlace) {
         {R"({"shape": "tube", "path": [[1, 1, 1], [1, 1, 1]], "radius": 1})", "path"},
         {R"({"shape": "box", "size": 1, "mirror": "w"})", "mirror"},
         {R"({"model": "Nowhere"})", "Nowhere"},
-        {R"({"model": "Loop"})", "includes itself"},
+        {R"({"model": "Loop"})", "itself"},
     };
     for (const auto& [json, complaint] : cases) {
         EXPECT_THAT([&] { Make(json); },

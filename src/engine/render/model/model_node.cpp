@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view COMMON_MEMBERS[] = {"position", "rotation", "scale",   "repeat",   "mirror",
-                                               "colour",   "shade",    "fade",    "texture",  "material",
-                                               "unlit",    "twoSided", "detail",  "colours"};
+constexpr std::string_view COMMON_MEMBERS[] = {"position", "rotation", "scale",  "repeat",  "mirror",
+                                               "colour",   "shade",    "fade",   "texture", "material",
+                                               "unlit",    "twoSided", "detail", "colours"};
 constexpr std::string_view GROUP_MEMBERS[] = {"shapes"};
 constexpr std::string_view INCLUDE_MEMBERS[] = {"model"};
 
@@ -79,14 +79,6 @@ std::vector<Mat4> ReadPlacements(const Data& data) {
     return placements;
 }
 
-std::shared_ptr<const ModelNode> ReadInclude(const Data& path) {
-    constexpr int DEEPEST = 16;
-    static int depth = 0;
-    if (depth >= DEEPEST) path.Fail("the model includes itself");
-    const std::unique_ptr<int, decltype([](int* level) { --*level; })> leave(&++depth);
-    return Read<Asset<Model>>(path)->Root();
-}
-
 }  // namespace
 
 std::shared_ptr<const ModelNode> ModelNode::Read(const Data& data, Colours known) {
@@ -107,7 +99,7 @@ std::shared_ptr<const ModelNode> ModelNode::Read(const Data& data, Colours known
     } else if (const Data* model = data.Find("model")) {
         shapes::AllowOnly(data, INCLUDE_MEMBERS, COMMON_MEMBERS);
         if (model->IsNull()) model->Fail("needs a model");
-        node->children.push_back(ReadInclude(*model));
+        node->children.push_back(engine::Read<Asset<Model>>(*model)->Root());
     } else {
         shapes::AllowOnly(data, GROUP_MEMBERS, COMMON_MEMBERS);
         for (const Data& child : data["shapes"].Items()) node->children.push_back(Read(child, known));
