@@ -11,6 +11,20 @@ namespace VNCore::Utils {
 std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view text);
 
+inline constexpr char32_t FIRST_HIGH_SURROGATE = 0xD800;
+inline constexpr char32_t FIRST_LOW_SURROGATE = 0xDC00;
+inline constexpr char32_t FIRST_PAIRED_CODE_POINT = 0x10000;
+
+constexpr bool IsHighSurrogate(char32_t unit) {
+    return unit >> 10 == FIRST_HIGH_SURROGATE >> 10;
+}
+constexpr bool IsLowSurrogate(char32_t unit) {
+    return unit >> 10 == FIRST_LOW_SURROGATE >> 10;
+}
+constexpr char32_t JoinSurrogates(char32_t high, char32_t low) {
+    return FIRST_PAIRED_CODE_POINT + ((high - FIRST_HIGH_SURROGATE) << 10) + (low - FIRST_LOW_SURROGATE);
+}
+
 /// A malformed sequence becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);

@@ -1,0 +1,119 @@
+#include "core/save_data/bucket_base.h"
+
+#include <stdexcept>
+
+#include "core/utils/application.h"
+#include "core/utils/compression.h"
+#include "core/utils/json_serializer.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+
+namespace VNCore::SaveData {
+
+using platform::Preferences;
+using platform::Service;
+using Utils::Compression;
+using Utils::JsonSerializer;
+
+namespace {
+
+std::optional<Table> DecodeTable(std::string_view json) {
+    Value value = JsonSerializer::JsonDecode(json);
+    Table* table = value.As<Table>();
+    if (!table) return std::nullopt;
+    return std::move(*table);
+}
+
+/// One entry that the reader rejects would cost the whole bucket at the next start.
+bool CanBeReadBack(const Table::Entry& entry) {
+    if (entry.value.Is<std::int32_t>() || entry.value.Is<std::string>()) return true;
+    const auto json = JsonSerializer::JsonEncode(Table{entry});
+    return json && DecodeTable(*json);
+}
+
+}  // namespace
+
+BucketBase::BucketBase(std::string bucketKey, std::initializer_list<const char*> keys)
+    : m_bucketKey(std::move(bucketKey)), m_keys(keys) {}
+
+void BucketBase::AddKeys(BucketMap& keyBucketDict) {
+    for (const char* key : m_keys) {
+        const auto [entry, isNew] = keyBucketDict.emplace(key, this);
+        if (isNew) continue;
+        throw std::logic_error(fmt::format("the save key \"{}\" belongs to both {} and {}", key,
+                                           entry->second->GetBucketKey(), m_bucketKey));
+    }
+}
+
+void BucketBase::SetValue(std::string key, Value value) {
+    m_data.Set(std::move(key), std::move(value));
+    m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteKey(std::string_view key) {
+    if (m_data.Remove(key)) m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteAll() {
+    m_data.Clear();
+    m_needsSaveToDisk = false;
+    Service<Preferences>().DeleteKey(m_bucketKey);
+}
+
+void BucketBase::SaveToDisk() {
+    if (!m_needsSaveToDisk) return;
+    Service<Preferences>().SetString(m_bucketKey, JsonSerializer::JsonEncode(BuildCompressedData()).value());
+    m_needsSaveToDisk = false;
+}
+
+void BucketBase::LoadFromDisk() {
+    if (const std::string stored = Service<Preferences>().GetString(m_bucketKey); !stored.empty()) {
+        const auto record = DecodeTable(stored);
+        if (auto data = record ? BuildDecompressedData(*record) : std::nullopt) {
+            m_data = std::move(*data);
+        } else {
+            platform::Log::Warning("The saved data of {} is damaged and is ignored", m_bucketKey);
+        }
+    }
+    ProcessDataFromDisk();
+}
+
+Table BucketBase::BuildCompressedData() const {
+    Table storable;
+    for (const Table::Entry& entry : m_data) {
+        if (CanBeReadBack(entry)) storable.Set(entry.key, entry.value);
+    }
+    return {{KEY_VERSION, Utils::Application::GetApplicationVersion()},
+            {KEY_COMPRESSED, true},
+            {KEY_DATA, Compression::CompressStringGZip(JsonSerializer::JsonEncode(std::move(storable)).value())}};
+}
+
+std::optional<Table> BucketBase::BuildDecompressedData(const Table& data) {
+    // Older versions stored the entries directly.
+    const Value* compressed = data.Find(KEY_COMPRESSED);
+    if (!compressed || *compressed == Value(false)) return data;
+
+    const auto* packed = data.Get(KEY_DATA).As<std::string>();
+    if (!compressed->Is<bool>() || !packed) return std::nullopt;
+    const auto json = Compression::DecompressStringGZip(*packed);
+    return json ? DecodeTable(*json) : std::nullopt;
+}
+
+void BucketBase::HandleServerData(const Table& data) {
+    const auto entries = BuildDecompressedData(data);
+    if (!entries) return;
+    for (const auto& [key, value] : *entries) {
+        if (!m_data.Contains(key) && !m_keysToIgnoreOnServerLoad.contains(key)) SetValue(key, value);
+    }
+    HandleBucketServerData(*entries);
+}
+
+void BucketBase::CompareKeysGreater(const Table& serverData, std::string_view param, std::string_view append) {
+    const std::string key = std::string(param).append(append);
+    const auto* ours = m_data.Get(key).As<std::int32_t>();
+    const auto* theirs = serverData.Get(key).As<std::int32_t>();
+    if (ours && theirs && *ours < *theirs) SetValue(key, *theirs);
+}
+
+}  // namespace VNCore::SaveData

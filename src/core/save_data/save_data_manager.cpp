@@ -1,0 +1,225 @@
+#include "core/save_data/save_data_manager.h"
+
+#include <algorithm>
+
+#include "core/save_data/buckets.h"
+#include "core/utils/json_serializer.h"
+#include "engine/base/strings.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+
+namespace VNCore::SaveData {
+
+using Utils::JsonSerializer;
+
+namespace {
+
+constexpr const char* HOLDER_LIST = "savedList";
+constexpr const char* HOLDER_KEYS = "key";
+constexpr const char* HOLDER_VALUES = "value";
+
+platform::Preferences& Store() {
+    return platform::Service<platform::Preferences>();
+}
+
+std::string FullKey(std::string_view key, std::string_view subKey) {
+    return std::string(key).append(subKey);
+}
+
+template <class T>
+T ReadAs(const Value& value, T defaultValue) {
+    FromSaved(value, defaultValue);
+    return defaultValue;
+}
+
+List ListIn(const Table& holder, std::string_view member) {
+    const auto* list = holder.Get(member).As<List>();
+    return list ? *list : List();
+}
+
+template <class... Buckets>
+void AddBuckets(SaveDataManager& manager) {
+    (manager.AddBucket(std::make_unique<Buckets>(), false), ...);
+}
+
+}  // namespace
+
+void SaveDataManager::Initialise(IDelegate* del) {
+    m_delegate = del;
+    CreateBuckets();
+    for (const auto& bucket : m_buckets) bucket->AddKeys(m_keyBucketDict);
+    LoadFromDisk();
+    TransferAnyDataBetweenBuckets();
+    RemoveAnyOldKeys();
+}
+
+void SaveDataManager::CreateBuckets() {
+    AddBuckets<BucketDevice, BucketUseStats, BucketDebug, BucketGameCore, BucketCore, BucketAds, BucketGDPR,
+               BucketProducts, BucketSpecialOffer, BucketCrossPromotion, BucketXPromo, BucketAudio, BucketRating,
+               BucketHaptic, BucketClientAB, BucketAnalyticsProviderLocalStorage, BucketAnalytics, BucketAttribution>(
+        *this);
+
+    BucketList projectBuckets;
+    if (m_delegate) m_delegate->CreateProjectBuckets(projectBuckets);
+    for (auto& bucket : projectBuckets) AddBucket(std::move(bucket), false);
+}
+
+void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket) {
+    const auto existing = std::find_if(m_buckets.begin(), m_buckets.end(), [&](const auto& other) {
+        return other->GetBucketKey() == bucket->GetBucketKey();
+    });
+    if (existing != m_buckets.end()) {
+        if (!allowReplaceBucket) return;
+        for (auto& [key, owner] : m_keyBucketDict) {
+            if (owner == existing->get()) owner = bucket.get();
+        }
+        m_buckets.erase(existing);
+    }
+    m_buckets.push_back(std::move(bucket));
+}
+
+BucketBase* SaveDataManager::GetBucketForKey(std::string_view key) const {
+    const auto entry = m_keyBucketDict.find(key);
+    return entry == m_keyBucketDict.end() ? nullptr : entry->second;
+}
+
+const Value* SaveDataManager::Find(std::string_view key, std::string_view subKey) const {
+    const BucketBase* bucket = GetBucketForKey(key);
+    return bucket ? bucket->GetValue(FullKey(key, subKey)) : nullptr;
+}
+
+bool SaveDataManager::HasOlderPreference(std::string_view key) const {
+    return GetBucketForKey(key) && Store().HasKey(key);
+}
+
+int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int defaultValue) const {
+    if (const Value* value = Find(key, subKey)) return ReadAs(*value, defaultValue);
+    return HasOlderPreference(key) ? Store().GetInt(key, defaultValue) : defaultValue;
+}
+
+float SaveDataManager::GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const {
+    if (const Value* value = Find(key, subKey)) return ReadAs(*value, defaultValue);
+    return HasOlderPreference(key) ? Store().GetFloat(key, defaultValue) : defaultValue;
+}
+
+bool SaveDataManager::GetBool(std::string_view key, std::string_view subKey, bool defaultValue) const {
+    return GetInt(key, subKey, defaultValue ? 1 : 0) == 1;
+}
+
+std::int64_t SaveDataManager::GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const {
+    const Value* value = Find(key, subKey);
+    const auto* text = value ? value->As<std::string>() : nullptr;
+    return text ? engine::ParseInteger(*text).value_or(0) : defaultValue;
+}
+
+std::optional<std::string> SaveDataManager::GetString(std::string_view key, std::string_view subKey,
+                                                      std::optional<std::string> defaultValue) const {
+    if (const Value* value = Find(key, subKey)) {
+        if (value->IsNull()) return std::nullopt;
+        return value->Is<std::string>() ? *value->As<std::string>() : defaultValue;
+    }
+    return HasOlderPreference(key) ? Store().GetString(key, defaultValue.value_or("")) : defaultValue;
+}
+
+List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
+    return ListIn(GetHolder(key, subKey), HOLDER_LIST);
+}
+
+TemplateDictionary SaveDataManager::GetDictionary(std::string_view key, std::string_view subKey) const {
+    const Table holder = GetHolder(key, subKey);
+    return {ListIn(holder, HOLDER_KEYS), ListIn(holder, HOLDER_VALUES)};
+}
+
+Table SaveDataManager::GetHolder(std::string_view key, std::string_view subKey) const {
+    Value holder = JsonSerializer::JsonDecode(GetString(key, subKey, std::nullopt).value_or(""));
+    return holder.Is<Table>() ? std::move(*holder.As<Table>()) : Table();
+}
+
+void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, Value value) {
+    if (BucketBase* bucket = GetBucketForKey(key)) bucket->SetValue(FullKey(key, subKey), std::move(value));
+}
+
+void SaveDataManager::SetInt(std::string_view key, std::string_view subKey, int value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetFloat(std::string_view key, std::string_view subKey, float value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetBool(std::string_view key, std::string_view subKey, bool value) {
+    SetValue(key, subKey, value ? 1 : 0);
+}
+
+void SaveDataManager::SetLong(std::string_view key, std::string_view subKey, std::int64_t value) {
+    SetValue(key, subKey, ToSaved(value));
+}
+
+void SaveDataManager::SetString(std::string_view key, std::string_view subKey,
+                                const std::optional<std::string>& value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetList(std::string_view key, std::string_view subKey, List list) {
+    SetHolder(key, subKey, {{HOLDER_LIST, std::move(list)}});
+}
+
+void SaveDataManager::SetDictionary(std::string_view key, std::string_view subKey, TemplateDictionary dictionary) {
+    SetHolder(key, subKey, {{HOLDER_KEYS, std::move(dictionary.key)}, {HOLDER_VALUES, std::move(dictionary.value)}});
+}
+
+void SaveDataManager::SetHolder(std::string_view key, std::string_view subKey, Table holder) {
+    if (const auto json = JsonSerializer::JsonEncode(std::move(holder))) {
+        SetString(key, subKey, json);
+    } else {
+        platform::Log::Warning("{} holds a number that cannot be saved, and keeps its earlier value", FullKey(key, subKey));
+    }
+}
+
+void SaveDataManager::DeleteKey(std::string_view key, std::string_view subKey) {
+    if (BucketBase* bucket = GetBucketForKey(key)) bucket->DeleteKey(FullKey(key, subKey));
+}
+
+void SaveDataManager::DeleteKey(std::string_view key) {
+    DeleteKey(key, {});
+    if (HasOlderPreference(key)) Store().DeleteKey(key);
+}
+
+void SaveDataManager::DeleteAll() {
+    for (const auto& bucket : m_buckets) bucket->DeleteAll();
+}
+
+void SaveDataManager::LoadFromDisk() {
+    for (const auto& bucket : m_buckets) bucket->LoadFromDisk();
+}
+
+void SaveDataManager::SaveToDisk() {
+    for (const auto& bucket : m_buckets) bucket->SaveToDisk();
+}
+
+void SaveDataManager::Save() {
+    SaveToDisk();
+    Store().Flush();
+}
+
+void SaveDataManager::DoOnApplicationPause(bool pause) {
+    if (pause) Save();
+}
+
+void SaveDataManager::TransferAnyDataBetweenBuckets() {
+    for (const auto& bucket : m_buckets) bucket->TransferAnyKeysToAnotherBucket(*this);
+}
+
+void SaveDataManager::RemoveAnyOldKeys() {
+    for (const auto& bucket : m_buckets) bucket->RemoveAnyOldKeys(*this);
+}
+
+std::string SaveDataManager::CutLegacyKey(std::string_view fullKey) const {
+    for (const auto& bucket : m_buckets) {
+        if (auto key = bucket->CutLegacyKey(fullKey); key && !key->empty()) return std::move(*key);
+    }
+    return std::string(fullKey);
+}
+
+}  // namespace VNCore::SaveData
