@@ -88,6 +88,8 @@ public:
     std::optional<std::string> GetObjectId() const;
     /// A new player's signing key; "" in any other answer.
     const std::string& GetCreationKey() const { return m_creationKey; }
+    /// Whether it holds both the id and the key of a new player.
+    bool HasNewCredentials() const { return !m_creationKey.empty() && !GetObjectId().value_or("").empty(); }
     /// Epoch milliseconds on the server's clock.
     std::int64_t GetCreationTime() const { return m_creationTime; }
 
@@ -105,6 +107,8 @@ public:
     void UpdateFromCacheFallback();
     /// Merges the cache's matches in; new hits go in front.
     void SearchCache(const CacheSearchCriteria& hitSearch, const std::vector<CacheSearchCriteria>& helperSearches);
+    /// SearchCache, if the request's hit search asks for it.
+    void MergeSearchesOf(const Request& request);
     /// Drops temporary records that the cache no longer holds from the order.
     void CheckForRemovedObjects();
     void RemoveDeletedHits();
@@ -125,7 +129,8 @@ private:
 
     void ParseResponseData(const VNCore::Table& resources);
     void ParseHits(const VNCore::Table& resources, const std::string* singleHitID);
-    void ParseHelperObjects(const VNCore::Table& resources, const std::string* singleHitID);
+    void ParseHelperObjects(const VNCore::Table& resources);
+    void ParseLooseHelpers(const VNCore::Table& resources, const std::string* singleHitID);
     void ParseHelper(const std::string& id, const VNCore::Value& object);
     void ParseExtraData(const VNCore::Table& resources);
     void Store(Members& members, const std::string& id, const VNCore::Value& object);

@@ -19,6 +19,9 @@ std::optional<VNCore::Value> Decode(std::string_view text);
 /// The same for a hand-written file, which may hold comments.
 std::optional<VNCore::Value> DecodeAsset(std::string_view text);
 
+/// The decoded object; an empty one for anything else.
+VNCore::Table TableOrEmpty(std::optional<VNCore::Value> decoded);
+
 /// Compact, in table order and pure ASCII. Equal values always give the same text, which signatures rely on.
 std::string Encode(const VNCore::Value& value);
 

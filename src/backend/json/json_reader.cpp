@@ -100,4 +100,9 @@ std::optional<Value> DecodeAsset(std::string_view text) {
     return Parse(text, true);
 }
 
+Table TableOrEmpty(std::optional<Value> decoded) {
+    Table* table = decoded ? decoded->As<Table>() : nullptr;
+    return table ? std::move(*table) : Table();
+}
+
 }  // namespace VNServer::Json

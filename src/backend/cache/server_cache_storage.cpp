@@ -1,0 +1,173 @@
+#include <algorithm>
+
+#include "backend/cache/cache_files.h"
+#include "backend/cache/cache_serializer.h"
+#include "backend/cache/response_object_handler.h"
+#include "backend/client/server.h"
+#include "backend/json/json.h"
+#include "backend/model/reading.h"
+#include "backend/model/server_object_factory.h"
+#include "core/utils/time_utils.h"
+#include "core/utils/vendor_id.h"
+#include "engine/assets/resources.h"
+#include "platform/sdks/crash_reporter.h"
+#include "platform/service.h"
+#include "platform/workers.h"
+
+using namespace VNCore;
+using engine::Resources;
+
+// How the cache survives a restart.
+namespace VNServer::Server {
+
+using Requests::Document;
+
+namespace {
+
+std::optional<std::string> ReadResource(const std::string& path) {
+    auto file = Resources::ReadFile(path);
+    return file ? std::optional(std::move(file->bytes)) : std::nullopt;
+}
+
+std::optional<CacheSerializer> Decoded(const std::optional<std::string>& content) {
+    return content ? CacheSerializer::Decode(*content) : std::nullopt;
+}
+
+}  // namespace
+
+CacheSerializer ServerCache::TakeSnapshot() {
+    CacheSerializer snapshot;
+    for (const auto& [key, item] : m_server.GetRequestQueue()) {
+        if (!item->request.retryRequestFromDisk) continue;
+        snapshot.localCache.Set("saved_request_" + std::to_string(snapshot.localCache.size()),
+                                CacheSerializer::SaveRequest(item->request));
+    }
+
+    // The results go first, because they mark the records that they need.
+    for (const auto& [key, result] : m_requestCache) {
+        if (!result->ShouldWriteToDisk()) continue;
+        result->StuffCache();
+        snapshot.cacheRequests.Set(key, result->GenerateHashTable());
+    }
+
+    for (const auto& [id, item] : m_cachedObjects) {
+        Requests::ServerObjectDocument& record = *item.objectData;
+        const auto objectType = ServerObjectFactory::GetObjectType(typeid(record));
+        if (!record.ShouldWriteToDisk() || !objectType) continue;
+        record.Populate();
+        Table fields = record.GenerateFields(Fields::Form::SNAPSHOT);
+        snapshot.cacheObjects.Set(id, CacheSerializer::SaveRecord(*objectType, std::move(fields), record.isTempObject));
+    }
+    return snapshot;
+}
+
+void ServerCache::WriteOutSerializeCache(bool threaded) {
+    if (threaded) {
+        platform::Workers::Start(
+            [files = m_files, snapshot = TakeSnapshot()] { files->ProcessFileCacheWrite(snapshot); });
+    } else if (!m_files->ProcessFileCacheWrite(TakeSnapshot())) {
+        auto& crashReporter = platform::Service<platform::CrashReporter>();
+        crashReporter.Log("WriteOutSerializeCache failed, vendorID: " + Utils::VendorID::get() +
+                          ", playerID: " + m_server.GetAuthPlayer().authPlayerId);
+        crashReporter.LogException("WriteOutSerializeCache");
+    }
+}
+
+void ServerCache::LoadCache() {
+    const std::optional<std::string> content = m_files->ReadNewest();
+    if (const auto snapshot = Decoded(content)) return ReadInSnapshot(*snapshot);
+
+    // A file whose frame is whole but whose snapshot is not was written by something else, and so were the others.
+    if (content) NukeLocalCache();
+    LoadBuiltInCache();
+}
+
+void ServerCache::LoadBuiltInCache() {
+    if (const auto framed = ReadResource(CacheFiles::BUILT_IN_SNAPSHOT)) {
+        if (const auto snapshot = Decoded(CacheFiles::Unframe(*framed))) ReadInSnapshot(*snapshot);
+    } else if (!m_files->HasSnapshot()) {
+        LoadCacheJSON();
+    }
+}
+
+void ServerCache::ReadInSnapshot(const CacheSerializer& snapshot) {
+    for (const auto& [id, saved] : snapshot.cacheObjects) RestoreRecord(id, CacheSerializer::LoadRecord(saved));
+    RestoreRequests(snapshot.localCache);
+    RestoreResults(snapshot.cacheRequests);
+}
+
+void ServerCache::LoadCacheJSON() {
+    std::optional<std::string> text = m_files->GetStreamForBinary(CacheFiles::JSON_NAME);
+    if (!text) text = ReadResource(CacheFiles::BUILT_IN_JSON);
+    const Table cache = Json::TableOrEmpty(Json::DecodeAsset(text.value_or("")));
+
+    for (const auto& [id, object] : EntryOf<Table>(cache, "cached_objects")) {
+        if (!GetObject(id)) RestoreRecord(id, ServerObjectFactory::CreateFrom(object));
+    }
+    RestoreRequests(EntryOf<Table>(cache, "cached_queue"));
+    RestoreResults(EntryOf<Table>(cache, "cached_requests"));
+}
+
+void ServerCache::CleanAndLoadCache(const std::vector<std::string>& typesToKeep,
+                                    const std::vector<std::string>& diffs) {
+    if (m_server.GetRequestsFrozen()) {
+        LoadCache();
+        for (const std::string& version : diffs) LoadAndApplyDiff(version);
+    } else {
+        // The newer form is read last, so its copy wins.
+        OrderedMap<Document> kept;
+        for (const auto& content : {m_files->GetStreamForBZip(), m_files->GetStreamForGZip()}) {
+            const CacheSerializer snapshot = Decoded(content).value_or(CacheSerializer());
+            for (const auto& [id, saved] : snapshot.cacheObjects) {
+                const Document record = CacheSerializer::LoadRecord(saved);
+                if (record && std::ranges::count(typesToKeep, record->objectType) > 0) kept.Set(id, record);
+            }
+        }
+        NukeLocalCache();
+        LoadBuiltInCache();
+        for (const auto& [id, record] : kept) RestoreRecord(id, record);
+    }
+    WriteOutSerializeCache(false);
+}
+
+void ServerCache::LoadAndApplyDiff(const std::string& version) {
+    const Table diff = Json::TableOrEmpty(Json::DecodeAsset(ReadResource("Configs/Diffs/" + version).value_or("")));
+    for (const auto& [id, object] : EntryOf<Table>(diff, "cached_objects")) {
+        if (id.empty() || !object.Is<Table>()) continue;
+        if (const Document held = GetRecord(id)) {
+            held->ParseResponse(*object.As<Table>());
+        } else {
+            RestoreRecord(id, ServerObjectFactory::CreateFrom(object));
+        }
+    }
+}
+
+void ServerCache::NukeLocalCache() {
+    m_cachedObjects.Clear();
+    m_requestCache.Clear();
+    m_files->DeleteAll();
+}
+
+void ServerCache::RestoreRecord(std::string_view id, Document record) {
+    if (!record) return;
+    record->SetWriteToDisk();
+    m_cachedObjects.Set(id, {std::move(record), false, Utils::TimeUtils::GetEpochTimeMills()});
+}
+
+void ServerCache::RestoreRequests(const Table& savedRequests) {
+    for (const auto& [name, saved] : savedRequests) {
+        if (auto request = CacheSerializer::LoadRequest(saved)) m_server.QueueRequest(std::move(*request), "", {}, {});
+    }
+}
+
+void ServerCache::RestoreResults(const Table& savedResults) {
+    for (const auto& [key, saved] : savedResults) {
+        if (!saved.Is<Table>()) continue;
+        const auto result = std::make_shared<ResponseObjectHandler>(*this);
+        result->LoadFromHashtable(*saved.As<Table>());
+        result->SetWriteToDisk(true);
+        AddRequest(key, result);
+    }
+}
+
+}  // namespace VNServer::Server

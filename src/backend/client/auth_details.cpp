@@ -1,0 +1,81 @@
+#include "backend/client/auth_details.h"
+
+#include "backend/cache/response_object_handler.h"
+#include "core/utils/digests.h"
+#include "core/utils/time_utils.h"
+#include "platform/credentials.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+
+using namespace VNCore::Utils;
+
+namespace VNServer::Server {
+
+namespace {
+
+constexpr const char* CREATION_KEY = "authCreationKey";
+constexpr const char* PLAYER_ID = "authPlayerId";
+constexpr const char* INSTALL_ID = "authInstallId";
+constexpr const char* EDITION_ID = "authGameEditionId";
+constexpr const char* EDITION_VERSION = "authGameEditionVersion";
+constexpr const char* ACCESS_TOKEN = "facebookAccessToken";
+constexpr const char* RESOURCE_VARIANT = "authResourceVariant";
+constexpr const char* FREEZE_REQUESTS = "freezeRequests";
+
+platform::Preferences& Preferences() {
+    return platform::Service<platform::Preferences>();
+}
+
+std::string LoadSecret(const char* name) {
+    return platform::Service<platform::Credentials>().Get(name).value_or("");
+}
+
+/// An empty secret is not written: it may only be one that a locked store did not give out in this run.
+bool SaveSecret(const char* name, const std::string& secret) {
+    return secret.empty() || platform::Service<platform::Credentials>().Set(name, secret);
+}
+
+}  // namespace
+
+void AuthDetails::LoadFromPlayerPreferences() {
+    const platform::Preferences& preferences = Preferences();
+    authCreationKey = LoadSecret(CREATION_KEY);
+    facebookAccessToken = LoadSecret(ACCESS_TOKEN);
+    authPlayerId = preferences.GetString(PLAYER_ID);
+    authInstallId = preferences.GetString(INSTALL_ID);
+    authGameEditionId = preferences.GetString(EDITION_ID);
+    authGameEditionVersion = preferences.GetString(EDITION_VERSION);
+    authResourceVariant = preferences.GetString(RESOURCE_VARIANT);
+    freezeRequests = preferences.GetInt(FREEZE_REQUESTS) == 1;
+}
+
+void AuthDetails::SaveToPlayerPreferences() const {
+    platform::Preferences& preferences = Preferences();
+    // A player whose key was lost could never sign a request again; without the id, the next start makes a new one.
+    if (SaveSecret(CREATION_KEY, authCreationKey)) preferences.SetString(PLAYER_ID, authPlayerId);
+    SaveSecret(ACCESS_TOKEN, facebookAccessToken);
+    preferences.SetString(INSTALL_ID, authInstallId);
+    preferences.SetString(EDITION_ID, authGameEditionId);
+    preferences.SetString(EDITION_VERSION, authGameEditionVersion);
+    preferences.SetInt(FREEZE_REQUESTS, freezeRequests ? 1 : 0);
+    preferences.Flush();
+}
+
+void AuthDetails::SaveAuth(const ResponseObjectHandler& response) {
+    if (!response.HasNewCredentials()) return;
+    authPlayerId = *response.GetObjectId();
+    authCreationKey = response.GetCreationKey();
+    authResourceVariant = Preferences().GetString(RESOURCE_VARIANT);
+    SaveToPlayerPreferences();
+}
+
+void AuthDetails::initAuthInstallId(std::int32_t seed) {
+    authInstallId = Crypto::GetHMAC(std::to_string(TimeUtils::GetEpochTimeMills()), std::to_string(seed));
+}
+
+void AuthDetails::Logout() {
+    Preferences().DeleteAll();
+    Preferences().Flush();
+}
+
+}  // namespace VNServer::Server

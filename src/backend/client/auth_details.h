@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VNServer::Server {
+
+class ResponseObjectHandler;
+
+/// The device's backend credentials; "" stands for absent. The signing key and the social network's token are kept in
+/// protected storage and nowhere else, the rest in the preferences.
+struct AuthDetails {
+    void LoadFromPlayerPreferences();
+    /// Also flushes the preferences.
+    void SaveToPlayerPreferences() const;
+    /// Takes and saves the player id and the signing key of a creation answer; nothing when it lacks either.
+    void SaveAuth(const ResponseObjectHandler& response);
+    void initAuthInstallId(std::int32_t seed);
+    /// Empties the whole preference store.
+    void Logout();
+
+    std::string authCreationKey;
+    std::string authPlayerId;
+    std::string authInstallId;
+    std::string authGameEditionId;
+    /// The application version that the stored cache belongs to.
+    std::string authGameEditionVersion;
+    std::string facebookAccessToken;
+    /// Only ever read.
+    std::string authResourceVariant;
+    bool freezeRequests = false;
+};
+
+}  // namespace VNServer::Server

@@ -1,0 +1,160 @@
+#include "backend/cache/response_object_handler.h"
+#include "backend/client/answer.h"
+#include "backend/client/server.h"
+#include "backend/http/http_request.h"
+#include "backend/model/reading.h"
+#include "backend/ui/popup_force_upgrade.h"
+#include "core/utils/time_utils.h"
+#include "core/utils/wait_for_threaded_task.h"
+#include "engine/base/contain.h"
+#include "engine/base/saturate.h"
+
+using namespace engine;
+using namespace VNCore;
+
+// What becomes of an answer.
+namespace VNServer::Server {
+
+namespace {
+
+constexpr float PROCESSING_PAUSE_SECONDS = 30;
+
+int CodeOf(const Value& code) {
+    const auto* integer = code.As<std::int32_t>();
+    return integer ? *integer : StatusCodes::NO_CODE_RETURNED;
+}
+
+/// Callers read an error's status as a text or null.
+Value TextOrNull(const Value& message) {
+    return message.Is<std::string>() ? message : Value();
+}
+
+}  // namespace
+
+Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item) {
+    const bool fromBackend = IsTolvaRequest(item->request);
+    if (fromBackend && m_queuePaused) co_return RetryQueueItem(*item, true);
+    if (!exchange->response) co_return RetryQueueItem(*item, false);
+
+    HTTP::Response& received = *exchange->response;
+    if (!fromBackend) {
+        if (CheckStatusCodeSuccess(received.status)) co_return QueueItemFinished(*item, nullptr);
+        co_return QueueItemError(*item, {{"code", received.status}});
+    }
+    if (CheckServerKnownErrors(*exchange, *item)) co_return;
+
+    const auto answer = std::make_shared<Answer>(Answer{received.status, received.message, std::move(received.Text)});
+    co_await Utils::WaitForThreadedTask([answer] { answer->DecodeBody(); });
+    if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
+    DeliverAnswer(*answer, *item);
+}
+
+bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item) {
+    switch (exchange.response->status) {
+        case NOTHING:
+            if (!exchange.response->Text.empty()) return false;
+            break;
+        case PROCESSING:
+            Run(ProcessProcessing());
+            break;
+        case LIVE_REDIRECT_ERROR:
+            ProcessRedirect();
+            break;
+        case MAINTENANCE_ERROR:
+        case SOFT_SERVER_MAINTENANCE:
+            ProcessServerMaintenance();
+            break;
+        case VERSION_ERROR:
+            ProcessUpdateAvailable();
+            return true;
+        case LOCKED:
+            ProcessUserLocked();
+            return true;
+        default:
+            return false;
+    }
+    RetryQueueItem(item, true);
+    return true;
+}
+
+Routine Server::ProcessProcessing() {
+    PauseQueue();
+    co_await RealSeconds(PROCESSING_PAUSE_SECONDS);
+    UnPauseQueue();
+}
+
+void Server::ProcessRedirect() {
+    if (m_currentEnviroment == ServerEnviromentID::LIVE) {
+        SetEnviroment(ServerEnviromentID::UAT);
+    } else if (m_currentEnviroment == ServerEnviromentID::UAT) {
+        SetEnviroment(ServerEnviromentID::STAGING);
+    }
+}
+
+void Server::ProcessUpdateAvailable() {
+    PauseQueue();
+    const Asset<Prefab> popUp = m_delegate ? m_delegate->GetForceUpgradePopUp() : nullptr;
+    if (popUp) VNCore::UI::PopUpBase::ShowPopup<UI::PopupForceUpgrade>(popUp);
+}
+
+void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
+    if (const Value* message = answer.body.Find("message")) {
+        return QueueItemError(item, {{"code", CodeOf(answer.body.Get("status"))}, {"status", TextOrNull(*message)}});
+    }
+
+    const Table unreadable{{"code", answer.httpStatus}, {"status", answer.clientError}};
+    const auto* status = answer.response.Get("status").As<Table>();
+    const auto* resources = answer.response.Get("resources").As<Table>();
+    if (!status || !resources) return QueueItemError(item, unreadable);
+
+    if (const auto serverTime = answer.response.Get("time").AsInteger()) {
+        m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
+    }
+
+    const int code = CodeOf(status->Get("code"));
+    if (CheckStatusCodeSuccess(code)) return DeliverResources(*resources, item);
+    if (code == NOTHING) return QueueItemError(item, unreadable);
+    QueueItemError(item, {{"code", code}, {"status", TextOrNull(status->Get("message"))}, {"resources", *resources}});
+}
+
+void Server::DeliverResources(const Table& resources, QueueItem& item) {
+    item.status = QueueStatus::FINISHED;
+    const Request& request = item.request;
+    if (ShouldFreezeRequests(EntryOf<Table>(resources, "extra_data")) && !request.ignoreFrozenRequestsFlag) return;
+
+    if (item.dependantObject) m_serverCache.RemoveObject(item.dependantObject->GetObjectID().value_or(""));
+    const Response response = m_serverCache.CreateObjectHandler(resources, item);
+    response->MergeSearchesOf(request);
+    QueueItemFinished(item, response);
+}
+
+bool Server::ShouldFreezeRequests(const Table& extraData) {
+    m_authDetails.freezeRequests = extraData.Contains("freeze_requests");
+    return m_authDetails.freezeRequests;
+}
+
+void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
+    if (!forceRetry && item.numRetries >= MAX_RETRIES && !item.dependantObject) {
+        return QueueItemError(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
+    }
+    item.status = QueueStatus::REPEAT;
+    item.numRetries = SaturatingAdd(item.numRetries, 1);
+}
+
+// Both end the item before they call back, so a callback that asks again gets a new item.
+
+void Server::QueueItemFinished(QueueItem& item, const Response& response) {
+    item.status = QueueStatus::FINISHED;
+    for (const QueueCallbacks& caller : item.callbacks) {
+        if (caller.finished) Contain("a request's finished callback", [&] { caller.finished(response); });
+    }
+}
+
+void Server::QueueItemError(QueueItem& item, const Table& error, QueueStatus status) {
+    item.status = status;
+    for (const QueueCallbacks& caller : item.callbacks) {
+        if (caller.error) caller.error(error);
+    }
+}
+
+}  // namespace VNServer::Server

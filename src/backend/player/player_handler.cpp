@@ -1,0 +1,99 @@
+#include "backend/player/player_handler.h"
+
+#include "analytics/analytics_access.h"
+#include "analytics/gdpr_access.h"
+#include "analytics/records/app_schemas.h"
+#include "backend/client/server.h"
+#include "backend/player/client_ab_test_system.h"
+#include "backend/records/gdpr_consent_record.h"
+#include "backend/server_events.h"
+#include "core/device/app_delegate_loudspeaker.h"
+#include "core/device/device_settings.h"
+#include "core/utils/digests.h"
+#include "engine/base/strings.h"
+#include "platform/sdks/advertising_id.h"
+#include "platform/service.h"
+
+using namespace VNCore;
+
+namespace VNServer::Player {
+
+using Events::ServerEvents;
+
+void PlayerHandler::Initialise(Server::Server& server, Utils::DeviceSettingsManager*,
+                               ClientAB::ClientABTestSystem& clientABTestSystem) {
+    m_server = &server;
+    Utils::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Subscribe(this,
+                                                                              &PlayerHandler::GotNotificationToken);
+    Utils::DeviceSettings::IDFAReceived.Subscribe(this, &PlayerHandler::HandleIDFAReceived);
+    ServerEvents::ExtraData.Subscribe(this, &PlayerHandler::UpdatePlayerSegments);
+    CreateOrGetPlayer(clientABTestSystem);
+}
+
+void PlayerHandler::CreateOrGetPlayer(ClientAB::ClientABTestSystem& clientABTestSystem) {
+    const std::string& playerID = m_server->GetAuthPlayer().authPlayerId;
+    if (playerID.empty()) {
+        CreatePlayer(clientABTestSystem);
+    } else {
+        m_playerServer.GetPlayer(*m_server, playerID);
+    }
+}
+
+void PlayerHandler::CreatePlayer(ClientAB::ClientABTestSystem& clientABTestSystem) {
+    m_playerServer.CreatePlayer(*m_server, clientABTestSystem.AssignGroups());
+}
+
+void PlayerHandler::HandlePlayer(std::shared_ptr<const Requests::Player> player, const Server::Response& response) {
+    SetPlayer(player);
+    if (auto* consent = Arbor::GDPR())
+        consent->SetConsentRecord(response->GetHelperObject<Requests::GDPRConsentRecord>());
+    ServerEvents::SendGotPlayerEvent(*player);
+}
+
+void PlayerHandler::PlayerCreated(std::shared_ptr<const Requests::Player> player) {
+    if (auto* analytics = Arbor::Analytics()) {
+        analytics->SetPlayerID(m_server->GetAuthPlayer().authPlayerId);
+        analytics->AddEvent(VNAnalytics::Analytics::PlayerCreatedSchema(player->country, m_segmentIDs));
+    }
+    SetPlayer(player);
+    ServerEvents::SendNewPlayerEvent(*player);
+}
+
+void PlayerHandler::SetPlayer(std::shared_ptr<const Requests::Player> player) {
+    m_player = std::move(player);
+    if (!m_requestedAdvertisingIDThisBoot) RequestAdvertisingID();
+}
+
+void PlayerHandler::HandleIDFAReceived(bool) {
+    RequestAdvertisingID();
+}
+
+void PlayerHandler::RequestAdvertisingID() {
+    m_requestedAdvertisingIDThisBoot = true;
+    platform::Service<platform::AdvertisingId>().Request(Bind(&PlayerHandler::GotAdvertisingIdentifier));
+}
+
+void PlayerHandler::GotAdvertisingIdentifier(const std::string& advertisingId, bool, const std::string&) {
+    const std::string hash = Utils::Encryption::CalculateMD5Hash(engine::ToUpper(advertisingId));
+    if (m_player && m_player->advertisingID == hash) return;
+
+    // A device that limits tracking gives all zeros.
+    const bool isRealID = advertisingId.find_first_not_of("0-") != std::string::npos;
+    if (m_player && isRealID) m_playerServer.UpdatePlayerAdvertisingID(m_server->GetAuthPlayer().authPlayerId, hash);
+    SendADIDEvent(hash);
+}
+
+void PlayerHandler::SendADIDEvent(const std::string& hash) {
+    if (auto* analytics = Arbor::Analytics()) analytics->AddEvent(VNAnalytics::Analytics::AdvertisingIDSchema(hash));
+}
+
+void PlayerHandler::GotNotificationToken(const std::string& token) {
+    if (!m_player || m_player->pushNotificationToken == token) return;
+    m_playerServer.UpdatePlayerNotificationToken(m_server->GetAuthPlayer().authPlayerId, token);
+}
+
+void PlayerHandler::UpdatePlayerSegments(const Table& extraData) {
+    Fields::Fill(m_segmentIDs, extraData.Get("segment_ids"), Fields::FillMode::INIT_EMPTY_ARRAYS);
+}
+
+}  // namespace VNServer::Player

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/requests/player_server.h"
+
+namespace VNCore::Utils {
+class DeviceSettingsManager;
+}
+namespace VNServer::ClientAB {
+class ClientABTestSystem;
+}
+
+namespace VNServer::Player {
+
+/// Creates the device's backend player at the first start and fetches it at every later one, announces it through
+/// ServerEvents, and keeps its advertising id and push token up to date.
+class PlayerHandler final : public engine::Tracked, private Requests::PlayerServer::IDelegate {
+public:
+    void Initialise(Server::Server& server, VNCore::Utils::DeviceSettingsManager* deviceSettingsManager,
+                    ClientAB::ClientABTestSystem& clientABTestSystem);
+
+private:
+    void CreateOrGetPlayer(ClientAB::ClientABTestSystem& clientABTestSystem);
+    void CreatePlayer(ClientAB::ClientABTestSystem& clientABTestSystem);
+    void HandlePlayer(std::shared_ptr<const Requests::Player> player, const Server::Response& response) override;
+    void PlayerCreated(std::shared_ptr<const Requests::Player> player) override;
+    void Error() override {}
+    void SetPlayer(std::shared_ptr<const Requests::Player> player);
+
+    void HandleIDFAReceived(bool trackingEnabled);
+    void RequestAdvertisingID();
+    void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled, const std::string& error);
+    static void SendADIDEvent(const std::string& hash);
+    void GotNotificationToken(const std::string& token);
+    void UpdatePlayerSegments(const VNCore::Table& extraData);
+
+    Requests::PlayerServer m_playerServer{*this};
+    engine::Handle<Server::Server> m_server;
+    /// Null until the first answer.
+    std::shared_ptr<const Requests::Player> m_player;
+    bool m_requestedAdvertisingIDThisBoot = false;
+    std::vector<std::string> m_segmentIDs;
+};
+
+}  // namespace VNServer::Player
