@@ -62,7 +62,7 @@ public:
 
 private:
     engine::Handle<AnalyticsHandler> m_analyticsHandler;
-    AnalyticsManager* m_analyticsManager;
+    engine::Handle<AnalyticsManager> m_analyticsManager;
 };
 
 }  // namespace VNCore

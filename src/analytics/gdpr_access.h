@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/arbor.h"
+#include "engine/base/handle.h"
 
 namespace VNGDPR::GDPR {
 class GDPRManager;
@@ -16,7 +17,7 @@ namespace VNCore {
 /// The player's consent to data processing. Without a manager every answer is false.
 class Arbor::GDPRAccess {
 public:
-    explicit GDPRAccess(VNGDPR::GDPR::GDPRManager* gdprManager) : m_gdprManager(gdprManager) {}
+    explicit GDPRAccess(VNGDPR::GDPR::GDPRManager* gdprManager);
 
     bool HasGivenConsent() const;
     bool HasAnsweredGDPR() const;
@@ -26,7 +27,7 @@ public:
     void SetConsentRecord(std::shared_ptr<const VNServer::Requests::GDPRConsentRecord> record);
 
 private:
-    VNGDPR::GDPR::GDPRManager* m_gdprManager;
+    engine::Handle<VNGDPR::GDPR::GDPRManager> m_gdprManager;
 };
 
 }  // namespace VNCore

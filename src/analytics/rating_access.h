@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/arbor.h"
+#include "engine/base/handle.h"
 
 namespace VNRating::Rating {
 class RatingsManager;
@@ -11,13 +12,13 @@ namespace VNCore {
 /// The rating prompt.
 class Arbor::RatingAccess {
 public:
-    explicit RatingAccess(VNRating::Rating::RatingsManager* ratingsManager) : m_ratingsManager(ratingsManager) {}
+    explicit RatingAccess(VNRating::Rating::RatingsManager* ratingsManager);
 
     /// Shows the prompt if it is due; it shows once per install.
     void TryShowRatingPopUp();
 
 private:
-    VNRating::Rating::RatingsManager* m_ratingsManager;
+    engine::Handle<VNRating::Rating::RatingsManager> m_ratingsManager;
 };
 
 }  // namespace VNCore

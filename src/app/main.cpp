@@ -16,7 +16,6 @@ using namespace platform;
 
 namespace {
 
-constexpr std::chrono::nanoseconds FRAME_LENGTH = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 // A paused game wakes this often, to see whether a signal came.
 constexpr double PAUSED_WAIT_SECONDS = 0.25;
 
@@ -25,8 +24,9 @@ void RunUntilQuit(app::Application& application, DesktopWindow& window) {
     auto nextFrame = std::chrono::steady_clock::now();
     while (!application.HasQuit()) {
         std::this_thread::sleep_until(nextFrame);
+        const auto frameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / window.TargetFrameRate();
         // A slow frame is not made up for with fast ones.
-        nextFrame = std::max(nextFrame, std::chrono::steady_clock::now() - FRAME_LENGTH / 4) + FRAME_LENGTH;
+        nextFrame = std::max(nextFrame, std::chrono::steady_clock::now() - frameLength / 4) + frameLength;
 
         window.PumpEvents(lifeCycle, application.IsPaused() ? PAUSED_WAIT_SECONDS : 0);
         if (Machine::WasAskedToQuit()) lifeCycle.RequestQuit();

@@ -17,6 +17,8 @@ struct Device {
     std::string operatingSystem;
     std::string processor;
     int memoryMegabytes = 0;
+    /// Chooses between the two stores and their wording.
+    bool isIos = false;
 };
 
 }  // namespace platform

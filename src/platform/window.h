@@ -46,6 +46,10 @@ public:
     /// 0 when unknown.
     virtual float Dpi() const { return 0; }
 
+    /// Frames a second that the frame loop keeps to; at least 1.
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int rate) { m_targetFrameRate = rate; }
+
     /// Makes sure that an OpenGL ES 3 context is current; call it before the first GL call. Off-screen, the context is
     /// only made now, so a run that draws nothing does not pay for it. Framebuffer 0 is 8-bit RGBA with no depth and no
     /// multisampling. Throws std::runtime_error when there is no context to be had.
@@ -62,6 +66,7 @@ public:
     bool IsPointerDown() const { return m_lastPointerEvent.kind != PointerEvent::Kind::UP; }
 
 private:
+    int m_targetFrameRate = 60;
     std::vector<PointerEvent> m_pointerEvents;
     PointerEvent m_lastPointerEvent{PointerEvent::Kind::UP};
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/arbor.h"
+#include "engine/base/handle.h"
 
 namespace VNGameSettings::GameSettings {
 class GameSettingsManager;
@@ -16,15 +17,14 @@ class Arbor::GameSettingsAccess {
 public:
     using Document = std::shared_ptr<const VNGameSettings::GameSettings::GameSettings>;
 
-    explicit GameSettingsAccess(VNGameSettings::GameSettings::GameSettingsManager* gameSettingsManager)
-        : m_gameSettingsManager(gameSettingsManager) {}
+    explicit GameSettingsAccess(VNGameSettings::GameSettings::GameSettingsManager* gameSettingsManager);
 
     /// The current document; starts a refresh when it is old. Both are null without a manager.
     Document GetGameSettings();
     Document GetDefaultGameSettings() const;
 
 private:
-    VNGameSettings::GameSettings::GameSettingsManager* m_gameSettingsManager;
+    engine::Handle<VNGameSettings::GameSettings::GameSettingsManager> m_gameSettingsManager;
 };
 
 }  // namespace VNCore

@@ -25,26 +25,27 @@ AdNoFillSchema::AdNoFillSchema(RecordText adUnitFormat) : ClosedSchema("no_fill"
     SetDictValue(Keys::AppAdUnitFormat, adUnitFormat.UnlessEmpty());
 }
 
-AdImpressionSchema::AdImpressionSchema(std::string eventName, const Values& values)
+AdImpressionSchema::AdImpressionSchema(std::string eventName, const platform::ImpressionData& data,
+                                       RecordText adUniqueId, std::optional<std::int64_t> loadTime)
     : ClosedSchema(std::move(eventName)) {
-    SetDictValue(Keys::AppAdVersion, UnlessEmpty(values.appVersion));
-    SetDictValue(Keys::AppAdUnitID, UnlessEmpty(values.adUnitID));
-    SetDictValue(Keys::AppAdUnitName, UnlessEmpty(values.adUnitName));
-    SetDictValue(Keys::AppAdUnitFormat, UnlessEmpty(values.adUnitFormat));
-    SetDictValue(Keys::AppAdImpressionID, UnlessEmpty(values.impressionID));
-    SetDictValue(Keys::AppAdCurrency, UnlessEmpty(values.currency));
-    SetDictValue(Keys::AppAdPublisherRevenue, IfPresent(values.publisherRevenue));
-    SetDictValue(Keys::AppAdGroupID, UnlessEmpty(values.adGroupID));
-    SetDictValue(Keys::AppAdGroupType, UnlessEmpty(values.adGroupType));
-    SetDictValue(Keys::AppAdGroupName, UnlessEmpty(values.adGroupName));
-    SetDictValue(Keys::AppAdGroupPriority, IfPresent(values.adGroupPriority));
-    SetDictValue(Keys::AppAdCountry, UnlessEmpty(values.country));
-    SetDictValue(Keys::AppAdPrecision, UnlessEmpty(values.precision));
-    SetDictValue(Keys::AppAdNetworkName, UnlessEmpty(values.networkName));
-    SetDictValue(Keys::AppAdNetworkPlacementID, UnlessEmpty(values.networkPlacementID));
-    SetDictValue(Keys::AppAdMopubJson, UnlessEmpty(values.jsonRepresentation));
-    SetDictValue(Keys::AppAdUniqueId, UnlessEmpty(values.adUniqueId));
-    SetDictValue(Keys::AppAdLoadTime, IfPresent(values.loadTime));
+    SetDictValue(Keys::AppAdVersion, UnlessEmpty(data.appVersion));
+    SetDictValue(Keys::AppAdUnitID, UnlessEmpty(data.adUnitID));
+    SetDictValue(Keys::AppAdUnitName, UnlessEmpty(data.adUnitName));
+    SetDictValue(Keys::AppAdUnitFormat, UnlessEmpty(data.adUnitFormat));
+    SetDictValue(Keys::AppAdImpressionID, UnlessEmpty(data.impressionID));
+    SetDictValue(Keys::AppAdCurrency, UnlessEmpty(data.currency));
+    SetDictValue(Keys::AppAdPublisherRevenue, IfPresent(data.publisherRevenue));
+    SetDictValue(Keys::AppAdGroupID, UnlessEmpty(data.adGroupID));
+    SetDictValue(Keys::AppAdGroupType, UnlessEmpty(data.adGroupType));
+    SetDictValue(Keys::AppAdGroupName, UnlessEmpty(data.adGroupName));
+    SetDictValue(Keys::AppAdGroupPriority, IfPresent(data.adGroupPriority));
+    SetDictValue(Keys::AppAdCountry, UnlessEmpty(data.country));
+    SetDictValue(Keys::AppAdPrecision, UnlessEmpty(data.precision));
+    SetDictValue(Keys::AppAdNetworkName, UnlessEmpty(data.networkName));
+    SetDictValue(Keys::AppAdNetworkPlacementID, UnlessEmpty(data.networkPlacementID));
+    SetDictValue(Keys::AppAdMopubJson, UnlessEmpty(data.jsonRepresentation));
+    SetDictValue(Keys::AppAdUniqueId, adUniqueId.UnlessEmpty());
+    SetDictValue(Keys::AppAdLoadTime, IfPresent(loadTime));
 }
 
 AdTouchesSchema::AdTouchesSchema(RecordText appAdId, RecordText adUniqueId, RecordText appAdData, int appAdStageIndex,

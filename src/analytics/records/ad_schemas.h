@@ -2,6 +2,7 @@
 
 #include "analytics/records/analytic_parameter_types.h"
 #include "analytics/records/base_schema.h"
+#include "platform/sdks/ad_impression.h"
 
 // Records of ads offered, shown and touched.
 namespace VNAnalytics::Analytics {
@@ -43,47 +44,33 @@ struct AdNoFillSchema : ClosedSchema {
 
 /// What the mediation SDK tells of one impression. Empty texts and absent numbers are left out.
 class AdImpressionSchema : public ClosedSchema {
-public:
-    struct Values {
-        std::string appVersion;
-        std::string adUnitID;
-        std::string adUnitName;
-        std::string adUnitFormat;
-        std::string impressionID;
-        std::string currency;
-        std::optional<double> publisherRevenue;
-        std::string adGroupID;
-        std::string adGroupName;
-        std::string adGroupType;
-        std::optional<int> adGroupPriority;
-        std::string country;
-        std::string precision;
-        std::string networkName;
-        std::string networkPlacementID;
-        std::string jsonRepresentation;
-        std::string adUniqueId;
-        std::optional<std::int64_t> loadTime;
-    };
-
 protected:
-    AdImpressionSchema(std::string eventName, const Values& values);
+    AdImpressionSchema(std::string eventName, const platform::ImpressionData& data, RecordText adUniqueId,
+                       std::optional<std::int64_t> loadTime);
 };
 
+/// The SDK has tracked an impression.
 struct AdImpressionStandardSchema : AdImpressionSchema {
-    explicit AdImpressionStandardSchema(const Values& values) : AdImpressionSchema("ad_impression", values) {}
+    explicit AdImpressionStandardSchema(const platform::ImpressionData& data)
+        : AdImpressionSchema("ad_impression", data, std::nullopt, std::nullopt) {}
 };
 
 /// Just before a full-screen ad shows.
 struct AdImpressionEarlySchema : AdImpressionSchema {
-    explicit AdImpressionEarlySchema(const Values& values) : AdImpressionSchema("ad_impression_early", values) {}
+    AdImpressionEarlySchema(const platform::ImpressionData& data, RecordText adUniqueId)
+        : AdImpressionSchema("ad_impression_early", data, adUniqueId, std::nullopt) {}
 };
 
 struct AdImpressionLoadedSchema : AdImpressionSchema {
-    explicit AdImpressionLoadedSchema(const Values& values) : AdImpressionSchema("ad_impression_loaded", values) {}
+    AdImpressionLoadedSchema(const platform::ImpressionData& data, RecordText adUniqueId,
+                             std::optional<std::int64_t> loadTime)
+        : AdImpressionSchema("ad_impression_loaded", data, adUniqueId, loadTime) {}
 };
 
+/// A rewarded video failed to play.
 struct AdImpressionErrorSchema : AdImpressionSchema {
-    explicit AdImpressionErrorSchema(const Values& values) : AdImpressionSchema("ad_impression_error", values) {}
+    AdImpressionErrorSchema(const platform::ImpressionData& data, RecordText adUniqueId)
+        : AdImpressionSchema("ad_impression_error", data, adUniqueId, std::nullopt) {}
 };
 
 struct AdTouchesSchema : ClosedSchema {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/records/base_schema.h"
+#include "engine/base/handle.h"
 
 namespace VNAnalytics::Analytics {
 
@@ -20,14 +21,14 @@ concept OpenRecord = std::derived_from<T, OpenSchema>;
 
 /// The hub of the record pipeline: hands finished records to the providers, holds the open ones, and numbers the game's
 /// sessions. A pause or quit sends and drops every open record, so do not keep a reference to one across frames.
-class AnalyticsManager {
+class AnalyticsManager final : public engine::Tracked {
 public:
     /// A longer pause than this starts a new session.
     static constexpr std::int64_t SESSION_TIMEOUT_MS = 120'000;
     static constexpr int NO_KEY = -1;
 
     AnalyticsManager();
-    ~AnalyticsManager();
+    ~AnalyticsManager() override;
 
     /// Whether the stream is on is decided here, for the whole run.
     void Initialize(const std::optional<std::string>& userId);

@@ -1,5 +1,8 @@
 #include "settings/document/app_sections.h"
 
+#include "platform/device.h"
+#include "platform/service.h"
+
 namespace VNGameSettings::GameSettings {
 
 void ForceConnectionSettings::AddMappings() const {
@@ -11,6 +14,10 @@ void ForceConnectionSettings::AddMappings() const {
 
 void TolvaSettings::AddMappings() const {
     AddMapping("productCodeForLocaleIOS", productCodeForLocaleIOS);
+}
+
+const std::string& Links::StorePage() const {
+    return platform::Service<platform::Device>().isIos ? appstoreIOSURL : appstoreAndroidURL;
 }
 
 void Links::AddMappings() const {

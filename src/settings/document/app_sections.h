@@ -27,6 +27,9 @@ struct Links : Section {
     std::string publishingLink;
     std::string publishingBannerURI;
 
+    /// The game's page in this device's store.
+    const std::string& StorePage() const;
+
     void AddMappings() const override;
 };
 

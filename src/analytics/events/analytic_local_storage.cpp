@@ -1,0 +1,74 @@
+#include "analytics/events/analytic_local_storage.h"
+
+#include <algorithm>
+
+#include "backend/requests/analytics_requests.h"
+#include "core/utils/json_serializer.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+#include "settings/game_settings_events.h"
+
+namespace VNAnalytics::Analytics {
+
+using platform::Files;
+using platform::Preferences;
+using platform::Service;
+using VNCore::List;
+using VNCore::Value;
+using VNCore::Utils::JsonSerializer;
+
+namespace {
+
+// Far more than a player ever leaves behind; it keeps a damaged count from stalling the game.
+constexpr int MAX_PLAUSIBLE_PAGES = 100'000;
+
+std::string PagePath(int page) {
+    return Service<Files>().PersistentFolder() + "/" + AnalyticLocalStorage::SAVE_FILE + std::to_string(page);
+}
+
+void SendPage(const std::string& text) {
+    bool decoded = false;
+    Value page = JsonSerializer::JsonDecode(text, decoded);
+    List* events = page.As<List>();
+    if (decoded && events) VNServer::Requests::ServerAnalytics::Send({std::move(*events), false}, {}, {});
+}
+
+}  // namespace
+
+void AnalyticLocalStorage::Init() {
+    m_numPages = std::clamp(Service<Preferences>().GetInt(PREFS_KEY), 0, MAX_PLAUSIBLE_PAGES);
+    VNGameSettings::GameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(this,
+                                                                                    &AnalyticLocalStorage::GotUserID);
+}
+
+void AnalyticLocalStorage::SaveEvents(List eventQueue) {
+    // One number that JSON cannot hold must not cost the whole page.
+    std::erase_if(eventQueue, [](const Value& event) { return !JsonSerializer::JsonEncode(event); });
+
+    const auto text = JsonSerializer::JsonEncode(std::move(eventQueue));
+    if (text && Service<Files>().Replace(PagePath(m_numPages), *text)) {
+        SetNumPages(m_numPages + 1);
+    } else {
+        platform::Log::Warning("could not store a page of analytics events");
+    }
+}
+
+void AnalyticLocalStorage::GotUserID() {
+    Files& files = Service<Files>();
+    for (int page = 0; page < m_numPages; ++page) {
+        const std::string path = PagePath(page);
+        if (!files.Exists(path)) continue;
+        SendPage(files.Read(path).value_or(""));
+        files.Delete(path);
+    }
+    SetNumPages(0);
+}
+
+void AnalyticLocalStorage::SetNumPages(int numPages) {
+    m_numPages = numPages;
+    Service<Preferences>().SetInt(PREFS_KEY, numPages);
+}
+
+}  // namespace VNAnalytics::Analytics

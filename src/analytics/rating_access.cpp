@@ -1,0 +1,14 @@
+#include "analytics/rating_access.h"
+
+#include "analytics/rating/ratings_manager.h"
+
+namespace VNCore {
+
+Arbor::RatingAccess::RatingAccess(VNRating::Rating::RatingsManager* ratingsManager)
+    : m_ratingsManager(ratingsManager) {}
+
+void Arbor::RatingAccess::TryShowRatingPopUp() {
+    if (m_ratingsManager) m_ratingsManager->TryShowRatingsPopUp();
+}
+
+}  // namespace VNCore

@@ -1,0 +1,180 @@
+#include "core/web/web_image.h"
+
+#include <algorithm>
+#include <map>
+
+#include "analytics/analytics_access.h"
+#include "analytics/events/event_names.h"
+#include "core/utils/coroutine_helper.h"
+#include "core/utils/encoding.h"
+#include "core/utils/time_utils.h"
+#include "core/web/image_job.h"
+#include "engine/base/saturate.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/render/texture.h"
+#include "platform/download.h"
+#include "platform/files.h"
+#include "platform/service.h"
+#include "settings/sections.h"
+
+using namespace engine;
+
+namespace VNCore::Utils {
+
+using platform::Files;
+using platform::Service;
+namespace Sections = VNGameSettings::Sections;
+
+namespace {
+
+constexpr auto NOT_A_PICTURE = "not a picture";
+
+std::map<std::uint64_t, std::weak_ptr<Texture>> s_cachedImages;
+std::string s_prefixURL;
+int s_IO_OperationsCounter = 0;
+
+/// 32-bit FNV-1a.
+std::uint64_t HashOf(std::u16string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char16_t unit : text) hash = (hash ^ unit) * 16777619u;
+    return hash;
+}
+
+std::string CachePath(std::uint64_t key) {
+    return Service<Files>().TemporaryFolder() + "/CACHE" + std::to_string(key);
+}
+
+bool IsFresh(const std::string& path) {
+    const auto written = Service<Files>().LastWriteTime(path);
+    if (!written) return false;
+    const auto settings = Sections::Find(&Sections::Document::webImageSettings);
+    const std::int64_t wanted = settings ? settings->imageCacheTimeout / TimeUtils::SECOND : 0;
+    const std::int64_t limit = std::max(WebImage::DEFAULT_CACHE_TIMEOUT, wanted) * TimeUtils::SECOND;
+    return TimeUtils::GetEpochTimeMills() - *written < limit;
+}
+
+Routine ReleaseDiskSlot() {
+    co_await EndOfFrame();
+    --s_IO_OperationsCounter;
+}
+
+/// Returns once this frame has room for one more read or write.
+Routine TakeDiskSlot() {
+    while (s_IO_OperationsCounter >= WebImage::MAX_IO_OPERATIONS_PER_FRAME) co_await NextFrame();
+    ++s_IO_OperationsCounter;
+    CoroutineHelper::Run(ReleaseDiskSlot());
+}
+
+/// False, with nothing called or cached, when the bytes are no picture.
+bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
+    const Asset<Texture> texture = Texture::Decode(bytes);
+    if (!texture) return false;
+    job.Succeed({texture, false});
+    if (auto& cached = s_cachedImages[job.Key()]; cached.expired()) cached = texture;
+    return true;
+}
+
+Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
+    const auto transfer = platform::Download(std::move(url));
+    for (float timer = Time::Delta();; timer += Time::Delta()) {
+        job.Report({transfer->Progress(), transfer->IsDone()});
+        if (transfer->IsDone()) break;
+        if (requestTimeout != WebImage::NO_TIMEOUT && timer > requestTimeout) {
+            transfer->Abort();
+            job.Fail(platform::HttpTransfer::TIMED_OUT);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+
+    const platform::HttpResponse& response = transfer->Response();
+    if (response.error || !FinaliseTexture(job, response.body)) {
+        job.Fail(response.error.value_or(NOT_A_PICTURE));
+        co_return;
+    }
+    co_await TakeDiskSlot();
+    Service<Files>().Replace(CachePath(job.Key()), response.body);
+}
+
+/// Goes on with `fallback`, if there is one, when the file is unreadable or damaged.
+Routine LoadImageFromDiskInternal(ImageJob job, std::string path, Routine fallback) {
+    co_await TakeDiskSlot();
+    if (FinaliseTexture(job, Service<Files>().Read(path).value_or(""))) co_return;
+    if (fallback) {
+        co_await std::move(fallback);
+    } else {
+        job.Fail(NOT_A_PICTURE);
+    }
+}
+
+}  // namespace
+
+void WebImage::Request(std::string url, SuccessCallback successCallback, FailedCallback failedCallback,
+                       ProgressCallback progressCallback, const std::string& cancelKey, float requestTimeout) {
+    if (cancelKey.empty()) return;
+    if (url.find("http") == std::string::npos) url.insert(0, s_prefixURL);
+    const std::uint64_t key = GetHashCodeInt64(url);
+    const ImageJob job(cancelKey, key,
+                       {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
+
+    const auto cached = s_cachedImages.find(key);
+    if (const Asset<Texture> texture = cached == s_cachedImages.end() ? nullptr : cached->second.lock()) {
+        job.Report({1, true});
+        job.Succeed({texture, true});
+        return;
+    }
+
+    Routine download = GetImage(job, std::move(url), requestTimeout);
+    const std::string path = CachePath(key);
+    CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download))
+                                       : std::move(download));
+}
+
+void WebImage::LoadImageFromDisk(const std::string& filePath, SuccessCallback successCallback,
+                                 FailedCallback failedCallback, const std::string& cancelKey) {
+    ImageJob job(cancelKey, GetHashCodeInt64(filePath), {std::move(successCallback), std::move(failedCallback), {}});
+    CoroutineHelper::Run(LoadImageFromDiskInternal(std::move(job), ReplaceAll(filePath, "file://", ""), {}));
+}
+
+void WebImage::CancelRequest(const std::string& key) {
+    ImageJob::CancelAll(key);
+}
+
+void WebImage::SetPrefixURL(std::string prefix) {
+    s_prefixURL = std::move(prefix);
+}
+
+void WebImage::ClearCache() {
+    s_cachedImages.clear();
+}
+
+Routine WebImage::UpdateImageProgress(std::shared_ptr<platform::HttpTransfer> webRequest, std::string url,
+                                      ProgressCallback progressCallback, bool ignoreFileSize) {
+    bool reported = false;
+    while (!webRequest->IsDone()) {
+        const std::int64_t announced = webRequest->ExpectedBytes();
+        const std::int64_t downloaded = webRequest->ReceivedBytes();
+        const std::int64_t size = std::max(announced, downloaded);
+        if (size > ANALYTICS_TRIGGER_SIZE_DEFAULT && !std::exchange(reported, true)) {
+            Arbor::Analytics()->SendEvent(
+                VNAnalytics::Analytics::Events::IMAGE_OVER_SIZE_LIMIT,
+                {{"url", url}, {"contentLength", SaturatingCast<int>(announced)}, {"downloadedBytes", downloaded}});
+        }
+        if (size > MAX_SIZE_BYTES && !ignoreFileSize) {
+            webRequest->Abort();
+            co_return;
+        }
+        if (progressCallback) progressCallback({webRequest->Progress(), false});
+        co_await Seconds(Time::FIXED_DELTA);
+    }
+}
+
+std::uint64_t WebImage::GetHashCodeInt64(std::string_view url) {
+    const std::u16string units = ToUtf16(url);
+    const std::u16string_view text = units;
+    const std::size_t half = text.size() / 2;
+    return HashOf(text.substr(0, half)) << 32 | HashOf(text.substr(half));
+}
+
+}  // namespace VNCore::Utils

@@ -1,0 +1,154 @@
+#include "core/web/web_resources_manager.h"
+
+#include "core/utils/digests.h"
+#include "core/utils/json_serializer.h"
+#include "core/utils/time_utils.h"
+#include "engine/base/saturate.h"
+#include "platform/app_config.h"
+#include "platform/download.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/service.h"
+#include "platform/url.h"
+
+namespace VNCore::WebResources {
+
+using platform::Files;
+using platform::Service;
+using Utils::JsonSerializer;
+using Utils::TimeUtils;
+
+namespace {
+
+std::string InDataFolder(const char* name) {
+    return Service<Files>().PersistentFolder() + "/" + name;
+}
+
+std::string AddressOf(const std::string& url) {
+    return Service<platform::AppConfig>().Text("backend.contentUrl") + url;
+}
+
+}  // namespace
+
+void WebResourcesManager::CacheResource(const std::string& url, const std::string& resourceId, IDelegate* del) {
+    const auto finished = [delegate = engine::Handle(del), resourceId](bool succeeded) {
+        if (delegate) delegate->GetWebResourceCacheFinished(resourceId, succeeded);
+    };
+    if (url.empty()) {
+        finished(false);
+    } else if (IsResourceCached(url, true)) {
+        finished(true);
+    } else {
+        DownloadResource(url, finished);
+    }
+}
+
+std::optional<std::string> WebResourcesManager::GetCachedResource(const std::string& url) {
+    return IsResourceCached(url, false) ? GetResourcePath(url) : std::nullopt;
+}
+
+bool WebResourcesManager::IsResourceCached(const std::string& url, bool updateTimeStamp) {
+    const auto path = GetResourcePath(url);
+    if (!path) return false;
+    if (!Service<Files>().Exists(*path)) {
+        RemoveUrlFromCachedList(url);
+        return false;
+    }
+    if (updateTimeStamp) {
+        m_cachedResources.at(url).timeStamp = TimeUtils::GetEpochTimeSeconds();
+        SaveListToDisk();
+    }
+    return true;
+}
+
+std::optional<std::string> WebResourcesManager::GetResourcePath(const std::string& url) const {
+    const auto entry = m_cachedResources.find(url);
+    if (entry == m_cachedResources.end()) return std::nullopt;
+    return ComposeResourcePath(url, entry->second.format);
+}
+
+// The format may come from the index file, which is no more to be trusted than a URL.
+std::string WebResourcesManager::ComposeResourcePath(const std::string& url, const std::string& format) {
+    return InDataFolder(CACHED_RESOURCES_PATH) + "/" + Utils::Encryption::CalculateMD5Hash(url) + "." +
+           platform::SafeExtension(AddressOf("file." + format));
+}
+
+void WebResourcesManager::RemoveUrlFromCachedList(const std::string& url) {
+    m_cachedResources.erase(url);
+    SaveListToDisk();
+}
+
+void WebResourcesManager::DeleteFromDisk(const std::string& url) {
+    if (const auto path = GetCachedResource(url)) Service<Files>().Delete(*path);
+}
+
+void WebResourcesManager::RemoveExpiredResources() {
+    const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
+    const auto isExpired = [&](const Index::value_type& entry) {
+        return engine::SaturatingSubtract(now, entry.second.timeStamp) > m_expireTimeSeconds;
+    };
+    if (std::erase_if(m_cachedResources, isExpired) > 0) SaveListToDisk();
+}
+
+void WebResourcesManager::LoadListFromDisk() {
+    Files& files = Service<Files>();
+    const std::string path = InDataFolder(CACHED_DATA_LIST_PATH);
+    if (!files.Exists(path)) return;
+
+    auto index = ParseIndex(files.Read(path).value_or(""));
+    if (!index) files.Delete(path);
+    m_cachedResources = std::move(index).value_or(Index());
+}
+
+void WebResourcesManager::SaveListToDisk() const {
+    Table index;
+    for (const auto& [url, entry] : m_cachedResources) {
+        index.Set(url, Table{{"url", url}, {"timeStamp", entry.timeStamp}, {"format", entry.format}});
+    }
+    const auto text = JsonSerializer::JsonEncode(std::move(index));
+    if (!text || !Service<Files>().Replace(InDataFolder(CACHED_DATA_LIST_PATH), *text)) {
+        platform::Log::Warning("could not write {}", CACHED_DATA_LIST_PATH);
+    }
+}
+
+std::optional<WebResourcesManager::Index> WebResourcesManager::ParseIndex(const std::string& text) {
+    bool decoded = false;
+    const Value content = JsonSerializer::JsonDecode(text, decoded);
+    if (!decoded || !content.Is<Table>()) return std::nullopt;
+
+    Index index;
+    for (const auto& [url, value] : *content.As<Table>()) {
+        const Table* entry = value.As<Table>();
+        if (!entry) return std::nullopt;
+        const auto timeStamp = entry->Get("timeStamp").AsInteger();
+        const auto* format = entry->Get("format").As<std::string>();
+        if (!timeStamp || !format) return std::nullopt;
+        index[url] = {*timeStamp, *format};
+    }
+    return index;
+}
+
+void WebResourcesManager::DownloadResource(const std::string& url, std::function<void(bool succeeded)> finished) {
+    if (!m_downloadingResources.insert(url).second) {
+        finished(false);
+        return;
+    }
+    platform::Download(AddressOf(url),
+                       Guard([this, url, finished = std::move(finished)](const platform::HttpResponse& response) {
+                           m_downloadingResources.erase(url);
+                           finished(!response.error && Store(url, response.body));
+                       }));
+}
+
+bool WebResourcesManager::Store(const std::string& url, const std::string& bytes) {
+    Files& files = Service<Files>();
+    const std::string format = platform::SafeExtension(AddressOf(url));
+    if (!files.CreateFolder(InDataFolder(CACHED_RESOURCES_PATH))) return false;
+    if (!files.Replace(ComposeResourcePath(url, format), bytes)) return false;
+
+    m_cachedResources[url] = {TimeUtils::GetEpochTimeSeconds(), format};
+    SaveListToDisk();
+    return true;
+}
+
+}  // namespace VNCore::WebResources
