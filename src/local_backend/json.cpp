@@ -1,0 +1,47 @@
+#include "local_backend/json.h"
+
+#include <stdexcept>
+
+#include "engine/assets/resources.h"
+
+namespace local_backend {
+
+Json ParseObject(std::string_view text) {
+    constexpr int MAX_DEPTH = 64;
+    bool isTooDeep = false;
+    const auto keepShallow = [&isTooDeep](int depth, Json::parse_event_t, Json&) {
+        isTooDeep = isTooDeep || depth > MAX_DEPTH;
+        return !isTooDeep;
+    };
+    Json parsed = Json::parse(text, keepShallow, false, true);
+    return parsed.is_object() && !isTooDeep ? parsed : Json::object();
+}
+
+std::string ToText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& MemberOf(const Json& object, const std::string& key) {
+    static const Json ABSENT;
+    const auto member = object.find(key);
+    return member == object.end() ? ABSENT : *member;
+}
+
+std::string TextOf(const Json& object, const std::string& key) {
+    const Json& member = MemberOf(object, key);
+    return member.is_string() ? member.get<std::string>() : "";
+}
+
+std::int64_t IntegerOf(const Json& object, const std::string& key) {
+    const Json& member = MemberOf(object, key);
+    return member.is_number_integer() ? member.get<std::int64_t>() : 0;
+}
+
+Json ReadDataFile(std::string_view path) {
+    const auto file = engine::Resources::ReadFile(path);
+    Json data = ParseObject(file ? file->bytes : "");
+    if (data.empty()) throw std::runtime_error(std::string(path) + " is missing or holds no JSON object");
+    return data;
+}
+
+}  // namespace local_backend

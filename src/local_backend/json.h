@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace local_backend {
+
+using Json = nlohmann::ordered_json;
+
+/// The object that `text` holds; an empty one when it holds anything else or nests too deeply. Comments are allowed.
+Json ParseObject(std::string_view text);
+std::string ToText(const Json& value);
+
+/// The member, or null when `object` is no object or lacks it.
+const Json& MemberOf(const Json& object, const std::string& key);
+/// The member if it is a text, else "".
+std::string TextOf(const Json& object, const std::string& key);
+/// The member if it is an integer, else 0.
+std::int64_t IntegerOf(const Json& object, const std::string& key);
+
+/// The object in one of the application's data files, such as "Configs/LevelCatalogue". Throws without one.
+Json ReadDataFile(std::string_view path);
+
+}  // namespace local_backend

@@ -1,0 +1,90 @@
+#include "local_backend/store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/saturate.h"
+#include "local_backend/crypto.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace local_backend {
+
+namespace {
+
+constexpr int PLAYER_ID_BYTES = 12;
+constexpr int SECRET_BYTES = 32;
+
+void WriteFile(platform::Files& files, const std::string& path, const std::string& bytes) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!files.CreateFolder(folder) || !files.Replace(path, bytes)) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+Shelf::Shelf(platform::Files& files, const platform::Clock& clock, std::string path)
+    : m_files(files),
+      m_clock(clock),
+      m_path(std::move(path)),
+      m_records(ParseObject(files.Read(m_path).value_or(""))) {}
+
+Json Shelf::Put(const std::string& id, const std::string& objectType, Json fields) {
+    Json& held = m_records[id];
+    const std::int64_t now = m_clock.EpochMilliseconds();
+    const std::int64_t lastUpdate = IntegerOf(held, "updated_on");
+
+    fields["object_id"] = id;
+    fields["object_type"] = objectType;
+    fields["created_on"] = held.is_object() ? IntegerOf(held, "created_on") : now;
+    fields["updated_on"] = lastUpdate;
+    if (fields != held) {
+        fields["updated_on"] = std::max(now, engine::SaturatingAdd(lastUpdate, 1));
+        held = fields;
+        m_changed = true;
+    }
+    return fields;
+}
+
+void Shelf::Save() {
+    if (m_changed) WriteFile(m_files, m_path, ToText(m_records));
+    m_changed = false;
+}
+
+std::string Player::IdOf(const std::string& objectType) const {
+    return objectType == "player" ? m_id : objectType + "_" + m_id;
+}
+
+Store::Store(platform::Files& files, const platform::Clock& clock, std::string folder)
+    : m_files(files), m_clock(clock), m_folder(std::move(folder)) {}
+
+std::int64_t Store::Now() const {
+    return m_clock.EpochMilliseconds();
+}
+
+Shelf Store::OpenCatalogue() const {
+    return {m_files, m_clock, m_folder + "/catalogue.json"};
+}
+
+Player Store::NewPlayer() const {
+    return OpenPlayer(RandomHex(PLAYER_ID_BYTES)).value();
+}
+
+std::optional<Player> Store::OpenPlayer(const std::string& id) const {
+    // The id names a file.
+    if (id.size() != 2 * PLAYER_ID_BYTES || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return std::nullopt;
+    }
+    return Player(id, Shelf(m_files, m_clock, m_folder + "/players/" + id + ".json"));
+}
+
+std::string Store::SigningKeyOf(const std::string& playerId) {
+    if (m_secret.empty()) {
+        const std::string path = m_folder + "/secret";
+        if (!m_files.Exists(path)) WriteFile(m_files, path, RandomHex(SECRET_BYTES));
+        m_secret = m_files.Read(path).value_or("");
+        if (m_secret.empty()) throw std::runtime_error("cannot read " + path);
+    }
+    return Sign(m_secret, playerId);
+}
+
+}  // namespace local_backend
