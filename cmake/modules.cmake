@@ -21,6 +21,18 @@ function(parade_add_folders)
     endforeach()
 endfunction()
 
+# Makes `target` build every target that the folders below `folder` have declared so far.
+function(parade_depend_on_subfolders target folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        get_property(declared DIRECTORY ${subfolder} PROPERTY BUILDSYSTEM_TARGETS)
+        if(declared)
+            add_dependencies(${target} ${declared})
+        endif()
+        parade_depend_on_subfolders(${target} ${subfolder})
+    endforeach()
+endfunction()
+
 # The sources of the current folder and below, less those of folders that have a CMakeLists.txt of their own.
 function(parade_own_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)

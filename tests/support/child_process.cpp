@@ -1,23 +1,34 @@
 #include "support/child_process.h"
 
-#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 
 namespace test {
 namespace {
 
-int FailureCount() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    int count = 0;
-    for (int part = 0; part < result.total_part_count(); ++part) count += result.GetTestPartResult(part).failed() ? 1 : 0;
-    return count;
-}
+/// Prints each failure as it happens, whoever was collecting them in the parent.
+class Reporter final : public testing::ScopedFakeTestPartResultReporter {
+public:
+    Reporter() : ScopedFakeTestPartResultReporter(INTERCEPT_ONLY_CURRENT_THREAD, nullptr) {}
+
+    bool HasFailed() const { return m_hasFailed; }
+
+    void ReportTestPartResult(const testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        m_hasFailed = true;
+        std::cerr << result << '\n';
+    }
+
+private:
+    bool m_hasFailed = false;
+};
 
 [[noreturn]] void BeTheChild(const std::function<void()>& body) {
-    const int inherited = FailureCount();
+    Reporter reporter;
     try {
         body();
     } catch (const std::exception& error) {
@@ -27,7 +38,7 @@ int FailureCount() {
     }
     std::fflush(nullptr);
     // No destructors: the fixture and its folder are the parent's.
-    _exit(FailureCount() == inherited ? EXIT_SUCCESS : EXIT_FAILURE);
+    _exit(reporter.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "platform/desktop/folder_lock.h"
+#include "platform/desktop/posix_files.h"
+#include "support/temporary_folder.h"
+
+using namespace testing;
+
+namespace {
+
+/// The built executables, started from a shell in an empty folder with no display.
+class Programs : public Test {
+protected:
+    struct Outcome {
+        int status = 0;
+        std::string output;
+        std::string errors;
+    };
+
+    Outcome Run(const std::string& script) {
+        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string command = fmt::format(
+            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CACHE_HOME; "
+            "export PATH='{0}':\"$PATH\" HOME='{1}' DBUS_SESSION_BUS_ADDRESS=unix:path=none; "
+            "cd && ({2}) </dev/null >output 2>errors",
+            programs, m_folder.Path(), script);
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), Read("output"), Read("errors")};
+    }
+
+    std::string Read(const std::string& name) const { return m_files.Read(m_folder.Path() + "/" + name).value_or(""); }
+
+    test::TemporaryFolder m_folder;
+    platform::PosixFiles m_files{m_folder.Path(), m_folder.Path()};
+};
+
+TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
+    const platform::FolderLock otherGame(m_folder.Path());
+    m_files.Replace(m_folder.Path() + "/file", R"({"nonsense": 1})");
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"parade --fullscreen", 2, "--fullscreen"},
+        {"parade --size 540", 2, "--size"},
+        {"parade --size 540x99999", 2, "--size"},
+        {"parade --backend https://a.example", 2, "ends in \"/\""},
+        {"parade --backend file:///", 2, "--backend"},
+        {"parade --ca-file file", 2, "no PEM certificate"},
+        {"parade --config missing", 2, "missing"},
+        {"parade --config file", 2, "unknown member \"nonsense\""},
+        {"parade-drive --data-dir", 2, "--data-dir"},
+        {"parade-drive --data-dir .", 1, "another game"},
+        {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
+        {"parade --data-dir data", 1, "no display"},
+        {"DISPLAY=:4711 parade --data-dir data", 1, "cannot open the display"},
+    };
+    for (const auto& [command, status, reason] : cases) {
+        EXPECT_THAT(Run(command), FieldsAre(status, "", AllOf(MatchesRegex("parade[^\n]*\n"), HasSubstr(reason))))
+            << command;
+    }
+}
+
+TEST_F(Programs, TheGameStartsOverDamagedPreferencesAndSavesAtTheEndOfItsInput) {
+    const Outcome outcome = Run(
+        "mkdir -p .local/share/parade && printf damaged >.local/share/parade/preferences.json && "
+        "printf 'step 1\\nnonsense\\n' | parade-drive");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command \\\"nonsense\\\"\"}\n");
+    EXPECT_EQ(Read(".local/share/parade/preferences.json.damaged"), "damaged");
+    EXPECT_THAT(Read(".local/share/parade/preferences.json"), HasSubstr("BUCKET_USE_STATS"));
+}
+
+TEST_F(Programs, ASignalQuitsInGoodOrder) {
+    // The open pipe keeps the input from ending; the answer shows that the game is up.
+    const Outcome outcome = Run(
+        "mkfifo in out; parade-drive --data-dir data <in >out & "
+        "exec 3>in 4<out; echo 'step 1' >&3; read -r answer <&4; kill -TERM $!; wait $!");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(Read("data/preferences.json"), HasSubstr("BUCKET_USE_STATS"));
+}
+
+}  // namespace

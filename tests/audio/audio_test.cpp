@@ -1,0 +1,171 @@
+#include "engine/audio/audio.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <span>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
+#include "engine/scene/prefab.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+// A steady A4 of one second, whose root mean square is 0.1.
+constexpr const char* TONE =
+    R"({"loop": true, "step": 1, "layers": [{"instrument": {"partials": [[1, 1]]}, "notes": "A4"}]})";
+constexpr float SILENCE = 1e-4f;
+
+Asset<AudioClip> ClipOf(std::string_view json) {
+    return AudioClip::FromData(Data::Parse(json, "Test.json"));
+}
+
+class Sound : public test::EngineTest {
+protected:
+    struct Heard {
+        float loudness = 0;
+        int hertz = 0;
+    };
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Resources::Add("Sounds/Tone.json", TONE);
+        m_tone = Resources::Require<AudioClip>("Sounds/Tone");
+        m_source = &SceneObject::Create("Source").AddComponent<AudioSource>();
+        m_source->SetClip(m_tone);
+    }
+
+    /// Plays for that long, and describes the last tenth of a second.
+    Heard Listen(double seconds = 0.2) {
+        constexpr std::size_t WINDOW = AudioClip::SAMPLE_RATE / 10;
+        std::vector<float> samples;
+        for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            StepFrames();
+            for (const float sample : Audio::Render(1.0 / 60)) samples.push_back(sample);
+        }
+        Heard heard;
+        for (std::size_t at = samples.size() - WINDOW; at < samples.size(); ++at) {
+            heard.loudness += samples[at] * samples[at] / WINDOW;
+            if (samples[at - 1] < 0 && samples[at] >= 0) heard.hertz += 10;
+        }
+        heard.loudness = std::sqrt(heard.loudness);
+        return heard;
+    }
+
+    Asset<AudioClip> m_tone;
+    AudioSource* m_source = nullptr;
+};
+
+TEST_F(Sound, VolumePitchAndSnapshotsReachTheOutput) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
+    m_source->SetLoop(true);
+    m_source->Play();
+    const Heard full = Listen();
+    EXPECT_NEAR(full.hertz, 440, 10);
+    EXPECT_GT(full.loudness, 0.05f);
+
+    m_source->SetVolume(0.5f);
+    m_source->SetPitch(2);
+    EXPECT_THAT(Listen(), FieldsAre(FloatNear(full.loudness / 2, 0.003f), AllOf(Ge(870), Le(890))));
+
+    const auto mixer = Resources::Require<AudioMixer>(AudioMixer::MAIN);
+    mixer->FindSnapshot("Music")->TransitionTo(0);
+    EXPECT_LT(Listen().loudness, SILENCE);
+    m_source->SetOutput(mixer->FindGroup("Music"));
+    EXPECT_NEAR(Listen().loudness, full.loudness / 2, 0.003f);
+
+    mixer->FindSnapshot("None")->TransitionTo(1);
+    EXPECT_NEAR(Listen(0.55).loudness, full.loudness / 4, 0.003f);
+    EXPECT_LT(Listen(0.7).loudness, SILENCE);
+    AudioSource::PlayFree(m_tone);
+    EXPECT_NEAR(Listen().loudness, full.loudness, 0.003f);
+}
+
+TEST_F(Sound, DelayPauseAndStopSilenceTheOutput) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
+    m_source->PlayDelayed(0.3f);
+    EXPECT_LT(Listen().loudness, SILENCE);
+    EXPECT_GT(Listen(0.3).loudness, 0.05f);
+
+    m_source->Pause();
+    EXPECT_LT(Listen(2).loudness, SILENCE);
+    m_source->Unpause();
+    EXPECT_GT(Listen().loudness, 0.05f);
+    EXPECT_LT(Listen(1).loudness, SILENCE);
+    EXPECT_FALSE(m_source->IsPlaying());
+
+    m_source->PlayOneShot(m_tone);
+    EXPECT_GT(Listen().loudness, 0.05f);
+    EXPECT_FALSE(m_source->IsPlaying());
+    m_source->Stop();
+    EXPECT_LT(Listen().loudness, SILENCE);
+}
+
+TEST_F(Sound, ATemplateSoundsWhenSwitchedOnAndOnlyOneShotsOutliveIt) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
+    Resources::Add("Prefabs/Beeper.json",
+                   R"({"components": {"AudioSource": {"clip": "Sounds/Tone", "playOnEnable": true, "loop": true}}})");
+    auto* beeper = Resources::Require<Prefab>("Prefabs/Beeper")->Instantiate<AudioSource>();
+    EXPECT_GT(Listen(1.5).loudness, 0.05f);
+    beeper->SetEnabled(false);
+    EXPECT_LT(Listen().loudness, SILENCE);
+
+    beeper->SetEnabled(true);
+    beeper->FindAction("PlayOver")();
+    beeper->Object().Destroy();
+    EXPECT_GT(Listen().loudness, 0.05f);
+    EXPECT_LT(Listen(1.2).loudness, SILENCE);
+}
+
+TEST_F(Sound, WithNoOutputAClipStillTakesItsTimeWhateverTheTimeScale) {
+    Time::SetScale(0);
+    m_source->SetPitch(2);
+    m_source->PlayDelayed(1);
+    Step(1.4);
+    EXPECT_TRUE(m_source->IsPlaying());
+    Step(0.2);
+    EXPECT_FALSE(m_source->IsPlaying());
+}
+
+TEST_F(Sound, EveryRecipeIsAudibleSoftAndFreeOfClicks) {
+    int clips = 0;
+    for (const std::string& path : Resources::List("Sounds")) {
+        if (path.starts_with("Sounds/Instruments/") || path == "Sounds/Tone") continue;
+        ++clips;
+        const std::vector<std::int16_t> samples = Resources::Require<AudioClip>(path)->Synthesise();
+        int peak = 0;
+        int steepest = 0;
+        for (std::size_t at = 1; at < samples.size(); ++at) {
+            peak = std::max(peak, std::abs(samples[at]));
+            steepest = std::max(steepest, std::abs(samples[at] - samples[at - 1]));
+        }
+        EXPECT_THAT(peak, AllOf(Gt(2000), Lt(24000))) << path;
+        // From the end to the start: a loop has no seam, and any other sound begins and ends in silence.
+        const bool loops = ReadOr(Data::Parse(Resources::ReadFile(path)->bytes, path), "loop", false);
+        EXPECT_LE(loops ? std::abs(samples.front() - samples.back()) : std::abs(samples.front()) + std::abs(samples.back()),
+                  loops ? steepest / 2 : 10)
+            << path;
+    }
+    EXPECT_GT(clips, 0);
+}
+
+TEST_F(Sound, AFaultyRecipeNamesItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"layers": []})", "needs notes"},
+        {R"({"layers": [{"instrument": {"noise": 1}, "notes": "C4 H4"}]})", "notes: \"H4\""},
+        {R"({"layers": [{"instrument": {"noise": 1}, "notes": "C99"}]})", "notes: \"C99\""},
+        {R"({"layers": [{"instrument": {"noise": 1, "attack": -1}, "notes": "C4"}]})", "instrument.attack"},
+        {R"({"layers": [{"instrument": "Sounds/Kazoo", "notes": "C4"}]})", "Sounds/Kazoo"},
+        {R"({"step": 10, "layers": [{"instrument": {"noise": 1}, "notes": "C4", "repeat": 99}]})", "at most"},
+    };
+    for (const auto& [json, part] : cases) {
+        EXPECT_THAT([&] { ClipOf(json); }, ThrowsMessage<AssetError>(AllOf(StartsWith("Test.json"), HasSubstr(part))));
+    }
+}
+
+}  // namespace
