@@ -6,6 +6,7 @@
 #include "drive/commands.h"
 #include "drive/drive.h"
 #include "engine/assets/resources.h"
+#include "engine/base/contain.h"
 #include "engine/base/time.h"
 #include "engine/scene/describe.h"
 #include "platform/preferences.h"
@@ -83,9 +84,9 @@ TEST_F(Commands, APausedGameRunsNoFramesAndItsPauseIsNoLongFrame) {
 }
 
 TEST_F(Commands, ABadLineIsAnsweredAndChangesNothing) {
-    for (const char* line : {"", "dance", "step", "step x", "step -1", "step nan", "step 1e99", "step 1 2", "down 1",
-                             "down 1 inf", "look here", "network maybe", "clock -1", "clock 1e18", "shot",
-                             "shot /nowhere/a.png", "\xFF\""}) {
+    for (const char* line :
+         {"", "dance", "step", "step x", "step -1", "step nan", "step 1e99", "step 1 2", "down 1", "down 1 inf",
+          "look here", "network maybe", "clock -1", "clock 1e18", "shot", "shot /nowhere/a.png", "\xFF\""}) {
         EXPECT_THAT(Run(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(Time::FrameCount(), 0);
@@ -95,7 +96,8 @@ TEST_F(Commands, ABadLineIsAnsweredAndChangesNothing) {
 TEST_F(Commands, CallsAreReportedOnce) {
     Run("calls");
     platform::CallLog::Record("Sdk", "Log", {{"name", "a"}, {"count", 2}, {"on", true}});
-    EXPECT_EQ(Run("calls"), R"({"ok":true,"calls":[{"service":"Sdk","call":"Log","args":{"count":2,"name":"a","on":true}}]})");
+    EXPECT_EQ(Run("calls"),
+              R"({"ok":true,"calls":[{"service":"Sdk","call":"Log","args":{"count":2,"name":"a","on":true}}]})");
     EXPECT_EQ(Run("calls"), R"({"ok":true,"calls":[]})");
 }
 
