@@ -32,7 +32,10 @@ SceneObject& MakeObjects(const Node& node, Transform* parent, std::vector<Unboun
     transform.SetLocalPosition(node.position);
     transform.SetLocalRotation(node.rotation);
     transform.SetLocalScale(node.scale);
-    if (node.rectangle) Place(*RectTransform::Of(object), *node.rectangle);
+    if (node.rectangle) {
+        Place(*RectTransform::Of(object), *node.rectangle);
+        transform.SetLocalPosition(transform.LocalPosition() + Vec3(node.position.x, node.position.y, 0));
+    }
 
     for (const Node::Part& part : node.components)
         unbound.push_back({&World::Attach(object, part.type->create()), &part});

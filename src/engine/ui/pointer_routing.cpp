@@ -2,6 +2,7 @@
 
 #include "engine/base/contain.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
@@ -64,6 +65,7 @@ void BeginPress(Vec2 position) {
                .pressed = FindPressTaker(hit),
                .dragged = FindTaker<PointerDragHandler>(hit)};
 
+    Physics::DeliverPress(position);
     Tell(s_press.pressed, &PointerDownHandler::OnPointerDown);
 }
 
