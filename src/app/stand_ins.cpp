@@ -7,6 +7,7 @@
 #include "platform/http_router.h"
 #include "platform/service.h"
 #include "platform/stand_ins/analytics_stand_ins.h"
+#include "platform/stand_ins/phone_stand_ins.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ using namespace platform;
 
 void ProvideStandIns() {
     ProvideAnalyticsStandIns();
+    ProvidePhoneStandIns();
 }
 
 void RouteLocalBackend(HttpRouter& http) {

@@ -11,8 +11,6 @@ namespace VNCore::Utils {
 /// Turns the operating system's application notices, which the native side sends as named messages, into events.
 class AppDelegateLoudspeaker final : public engine::Component {
 public:
-    static constexpr const char* OBJECT_NAME = "AppDelegateLoudspeaker";
-
     /// These three carry the push token, the payload and the URL.
     static inline engine::Event<const std::string&> RegisteredForRemoteNotifications;
     static inline engine::Event<const std::string&> ReceivedRemoteNotification;
@@ -36,7 +34,7 @@ public:
     void SetReadyForMessages();
 
 private:
-    void Relay(std::string_view message, const std::string& text);
+    static void Relay(std::string_view message, const std::string& text);
 };
 
 }  // namespace VNCore::Utils

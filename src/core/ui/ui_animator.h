@@ -53,14 +53,14 @@ public:
     void Check() const override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
-    void Activate(const UIAnimState& state);
+    void FindAnimator();
+    void Activate(std::string_view stateName);
     bool HasActiveStateFinished() const;
 
     std::vector<UIAnimState> m_animStates;

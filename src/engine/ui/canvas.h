@@ -82,6 +82,7 @@ class CanvasScaler : public Component {
 public:
     static void Describe(TypeBuilder<CanvasScaler>& type);
 
+    Vec2 ReferenceSize() const { return m_referenceSize; }
     float ScaleFor(Vec2 screenSize) const;
 
 private:

@@ -1,0 +1,184 @@
+#include "core/bootstrap.h"
+
+#include "core/audio/audio_access.h"
+#include "core/audio/audio_interface.h"
+#include "core/core_access.h"
+#include "core/debugging/debugger.h"
+#include "core/device/app_delegate_loudspeaker.h"
+#include "core/device/device_settings_manager.h"
+#include "core/device/idfa_manager.h"
+#include "core/device/local_push_notification.h"
+#include "core/events/core_events.h"
+#include "core/game_core/game_core_access.h"
+#include "core/haptics/haptics_access.h"
+#include "core/input/input_controller.h"
+#include "core/localisation/localisation_access.h"
+#include "core/localisation/text_manager.h"
+#include "core/network/network_settings_manager.h"
+#include "core/save_data/save_data_interface.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
+#include "platform/phone/native_messages.h"
+#include "platform/phone/permissions.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+
+namespace VNCore {
+
+using namespace engine;
+using Events::CoreEvents;
+
+namespace {
+
+constexpr const char* PERMISSIONS_ASKED = "permissions_asked";
+
+}  // namespace
+
+/// In the order they are created, so that each is destroyed before those it relies on. A module that the start-up
+/// has not reached is null.
+struct Bootstrap::Modules {
+    std::unique_ptr<SaveData::SaveDataManager> saveData;
+    std::unique_ptr<Stats::UseStatsManager> useStats;
+    Handle<Utils::DeviceSettingsManager> deviceSettings;
+    std::unique_ptr<UI::CoreUI> coreUI;
+    std::unique_ptr<Network::NetworkSettingsManager> networkSettings;
+    std::unique_ptr<IDFA::VNIDFAManager> idfa;
+    std::unique_ptr<Utils::LocalPushNotification> localPushNotification;
+    std::unique_ptr<VNGameCore::LoadGame::VNLoadManager> load;
+    std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
+    std::unique_ptr<VNAudio::AudioManager> audio;
+
+    /// Fills one of the members above.
+    template <class T, class... Args>
+    static T& Create(std::unique_ptr<T>& member, Args&&... args) {
+        member = std::make_unique<T>(std::forward<Args>(args)...);
+        return *member;
+    }
+};
+
+PARADE_COMPONENT(Bootstrap);
+
+Bootstrap::Bootstrap() = default;
+Bootstrap::~Bootstrap() = default;
+
+void Bootstrap::Describe(TypeBuilder<Bootstrap>& type) {
+    type.Field("coreUIInterface", &Bootstrap::m_coreUIInterface);
+    type.Field("inputInterface", &Bootstrap::m_inputInterface);
+    type.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    type.Field("audioInterface", &Bootstrap::m_audioInterface);
+    type.Field("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
+    type.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
+}
+
+void Bootstrap::OnCreate() {
+    if (s_instance) {
+        Object().DestroyNow();
+        return;
+    }
+    s_instance = this;
+    Object().KeepAcrossLoads();
+    m_modules = std::make_unique<Modules>();
+
+    Debugging::Debugger::Init();
+    InitialiseCore();
+    InitialiseGameCore();
+    InitialiseLocalisation();
+    m_modules->localPushNotification->Initialise();
+    InitialiseAudio();
+    InitialiseHaptics();
+
+    for (const Handle<SceneObject>& object : m_sceneExecutionOrder) {
+        if (object) object->SetActive(true);
+    }
+}
+
+template <class T>
+T& Bootstrap::CreateComponentModule(std::string objectName) const {
+    SceneObject& object = SceneObject::Create(std::move(objectName), GetTransform().Parent());
+    object.KeepAcrossLoads();
+    return object.AddComponent<T>();
+}
+
+void Bootstrap::InitialiseCore() {
+    Modules& modules = *m_modules;
+    Modules::Create(modules.saveData).Initialise(m_saveDataInterface.Get());
+    Modules::Create(modules.useStats).Initialise(*modules.saveData);
+
+    CreateComponentModule<Utils::AppDelegateLoudspeaker>(platform::AppBroadcast::RECEIVER).SetReadyForMessages();
+    Utils::AppDelegateLoudspeaker::ReceivedMemoryWarning.Subscribe(this, &Resources::ReleaseUnused);
+    modules.deviceSettings =
+        &CreateComponentModule<Utils::DeviceSettingsManager>(Utils::DeviceSettingsManager::OBJECT_NAME);
+
+    Modules::Create(modules.coreUI).Initialise(m_coreUIInterface.Get());
+    Input::VNInputController* inputController = nullptr;
+    if (m_inputInterface) {
+        inputController = &CreateComponentModule<Input::VNInputController>("VNInputController");
+        inputController->Initialise(*m_inputInterface);
+    }
+    Modules::Create(modules.networkSettings).Initialise(m_coreUIInterface.Get());
+    Modules::Create(modules.idfa).Initialise();
+    Modules::Create(modules.localPushNotification);
+
+    Arbor::InitialiseCoreArbor(modules.saveData.get(), modules.useStats.get(), modules.deviceSettings.Get(),
+                               modules.localPushNotification.get(), modules.coreUI.get(), modules.networkSettings.get(),
+                               nullptr, inputController, modules.idfa.get());
+}
+
+void Bootstrap::InitialiseGameCore() {
+    const Canvas* canvas = m_modules->coreUI->GetCanvas();
+    Modules::Create(m_modules->load).Initialise(m_gameCoreInterface.Get(), canvas ? &canvas->Object() : nullptr);
+    Arbor::InitialiseGameCoreArbor(m_modules->load.get());
+}
+
+void Bootstrap::InitialiseLocalisation() {
+    Modules::Create(m_modules->text).Initialise();
+    Arbor::InitialiseLocalisationArbor(m_modules->text.get());
+}
+
+void Bootstrap::InitialiseAudio() {
+    Modules::Create(m_modules->audio).Initialise(m_audioInterface.Get());
+    Arbor::InitialiseAudioArbor(m_modules->audio.get());
+}
+
+void Bootstrap::InitialiseHaptics() {
+    auto& haptics = CreateComponentModule<VNHaptics::Haptics::HapticsManager>("Haptics");
+    haptics.Initialise();
+    Arbor::InitialiseHapticsArbor(&haptics);
+}
+
+void Bootstrap::OnStart() {
+    AskForStoragePermissionOnce();
+}
+
+void Bootstrap::AskForStoragePermissionOnce() const {
+    auto& preferences = platform::Service<platform::Preferences>();
+    if (preferences.GetInt(PERMISSIONS_ASKED) != 0) return;
+    if (m_modules->deviceSettings->Settings().HasStoragePermission()) return;
+
+    preferences.SetInt(PERMISSIONS_ASKED, 1);
+    auto& permissions = platform::Service<platform::Permissions>();
+    if (!permissions.IsGranted(platform::Permissions::WRITE_EXTERNAL_STORAGE)) {
+        permissions.Request(platform::Permissions::WRITE_EXTERNAL_STORAGE);
+    }
+}
+
+void Bootstrap::OnApplicationPause(bool paused) {
+    const Modules& modules = *m_modules;
+    CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
+    if (modules.useStats) modules.useStats->DoOnApplicationPause(paused);
+
+    if (modules.saveData && paused) modules.saveData->Save();
+
+    if (modules.localPushNotification) modules.localPushNotification->DoOnApplicationPause(paused);
+    CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
+}
+
+void Bootstrap::OnApplicationQuit() {
+    const Modules& modules = *m_modules;
+    CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    if (modules.saveData) modules.saveData->Save();
+
+    CoreEvents::SendLowPriorityOnApplicationQuitEvent();
+}
+
+}  // namespace VNCore

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace VNAudio::Interface {
+class AudioInterface;
+}
+
+namespace VNCore::Interface {
+class CoreInputInterface;
+class CoreUIInterface;
+class SaveDataInterface;
+}  // namespace VNCore::Interface
+
+namespace VNGameCore::Interface {
+class GameCoreInterface;
+}
+
+namespace VNCore {
+
+/// Creates every module in a fixed order, registers it in the hub, and only then switches on the game's objects. Later
+/// it passes pause and quit on to the modules, again in a fixed order. A second one removes itself.
+class Bootstrap final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<Bootstrap>& type);
+
+    Bootstrap();
+    ~Bootstrap() override;
+
+private:
+    struct Modules;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void InitialiseCore();
+    void InitialiseGameCore();
+    void InitialiseLocalisation();
+    void InitialiseAudio();
+    void InitialiseHaptics();
+
+    void AskForStoragePermissionOnce() const;
+
+    /// A module that is a component, on an object of its own beside this one, which outlives the scene.
+    template <class T>
+    T& CreateComponentModule(std::string objectName) const;
+
+    static inline engine::Handle<Bootstrap> s_instance;
+
+    engine::Handle<Interface::CoreUIInterface> m_coreUIInterface;
+    engine::Handle<Interface::CoreInputInterface> m_inputInterface;
+    engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    engine::Handle<VNAudio::Interface::AudioInterface> m_audioInterface;
+    engine::Handle<VNGameCore::Interface::GameCoreInterface> m_gameCoreInterface;
+    /// The game's objects, which the scene leaves switched off.
+    std::vector<engine::Handle<engine::SceneObject>> m_sceneExecutionOrder;
+
+    /// Null in a second Bootstrap.
+    std::unique_ptr<Modules> m_modules;
+};
+
+}  // namespace VNCore

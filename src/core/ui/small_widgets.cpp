@@ -1,0 +1,57 @@
+#include "core/ui/small_widgets.h"
+
+#include "engine/base/time.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/graphic.h"
+
+namespace VNCore::UI {
+
+/// An invisible area that catches presses.
+class NonDrawingGraphic final : public engine::Graphic {};
+
+PARADE_COMPONENT(LoadingSpinnerWidget);
+PARADE_COMPONENT(NonDrawingGraphic);
+PARADE_COMPONENT(PauseTimeScale);
+
+void LoadingSpinnerWidget::Describe(engine::TypeBuilder<LoadingSpinnerWidget>& type) {
+    type.Field("turnOnObjects", &LoadingSpinnerWidget::m_turnOnObjects);
+}
+
+// A spinner that starts switched off is created by its first request, which must still count.
+void LoadingSpinnerWidget::OnCreate() {
+    Refresh();
+}
+
+void LoadingSpinnerWidget::AddRequest() {
+    ++m_numPendingRequests;
+    Refresh();
+}
+
+void LoadingSpinnerWidget::RemoveRequest() {
+    m_numPendingRequests = std::max(m_numPendingRequests - 1, 0);
+    Refresh();
+}
+
+void LoadingSpinnerWidget::Clear() {
+    m_numPendingRequests = 0;
+    Refresh();
+}
+
+void LoadingSpinnerWidget::Refresh() {
+    const bool shown = m_numPendingRequests > 0;
+    for (const auto& object : m_turnOnObjects) {
+        if (object) object->SetActive(shown);
+    }
+    Object().SetActive(shown);
+}
+
+void PauseTimeScale::OnCreate() {
+    ++s_pauseCount;
+    engine::Time::SetScale(0);
+}
+
+void PauseTimeScale::OnDestroy() {
+    if (--s_pauseCount <= 0) engine::Time::SetScale(1);
+}
+
+}  // namespace VNCore::UI
