@@ -16,6 +16,7 @@
 #include "core/localisation/text_manager.h"
 #include "core/network/network_settings_manager.h"
 #include "core/save_data/save_data_interface.h"
+#include "core/web/web_resources_manager.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
 #include "platform/phone/native_messages.h"
@@ -43,6 +44,7 @@ struct Bootstrap::Modules {
     std::unique_ptr<UI::CoreUI> coreUI;
     std::unique_ptr<Network::NetworkSettingsManager> networkSettings;
     std::unique_ptr<IDFA::VNIDFAManager> idfa;
+    std::unique_ptr<WebResources::WebResourcesManager> webResources;
     std::unique_ptr<Utils::LocalPushNotification> localPushNotification;
     std::unique_ptr<VNGameCore::LoadGame::VNLoadManager> load;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
@@ -117,11 +119,12 @@ void Bootstrap::InitialiseCore() {
     }
     Modules::Create(modules.networkSettings).Initialise(m_coreUIInterface.Get());
     Modules::Create(modules.idfa).Initialise();
+    Modules::Create(modules.webResources).Initialise();
     Modules::Create(modules.localPushNotification);
 
     Arbor::InitialiseCoreArbor(modules.saveData.get(), modules.useStats.get(), modules.deviceSettings.Get(),
                                modules.localPushNotification.get(), modules.coreUI.get(), modules.networkSettings.get(),
-                               nullptr, inputController, modules.idfa.get());
+                               modules.webResources.get(), inputController, modules.idfa.get());
 }
 
 void Bootstrap::InitialiseGameCore() {

@@ -7,17 +7,25 @@
 #include "core/network/network_settings_manager.h"
 #include "core/save_data/save_data_manager.h"
 #include "core/ui/core_ui.h"
+#include "core/web/web_resources_manager.h"
 
 namespace VNCore {
 
 Arbor::CoreAccess::CoreAccess(SaveData::SaveDataManager* saveDataManager, Stats::UseStatsManager* useStatsManager,
-               Utils::DeviceSettingsManager* deviceSettingsManager, Utils::LocalPushNotification* localPushNotification,
-               UI::CoreUI* coreUI, Network::NetworkSettingsManager* networkSettingsManager,
-               Utils::WebResourcesManager* webResourcesManager, Input::VNInputController* inputController,
-               IDFA::VNIDFAManager* idfaManager)
-    : m_saveDataManager(saveDataManager), m_useStatsManager(useStatsManager), m_deviceSettingsManager(deviceSettingsManager),
-    m_localPushNotification(localPushNotification), m_coreUI(coreUI), m_networkSettingsManager(networkSettingsManager),
-    m_webResourcesManager(webResourcesManager), m_inputController(inputController), m_idfaManager(idfaManager) {}
+                              Utils::DeviceSettingsManager* deviceSettingsManager,
+                              Utils::LocalPushNotification* localPushNotification, UI::CoreUI* coreUI,
+                              Network::NetworkSettingsManager* networkSettingsManager,
+                              WebResources::WebResourcesManager* webResourcesManager,
+                              Input::VNInputController* inputController, IDFA::VNIDFAManager* idfaManager)
+    : m_saveDataManager(saveDataManager),
+      m_useStatsManager(useStatsManager),
+      m_deviceSettingsManager(deviceSettingsManager),
+      m_localPushNotification(localPushNotification),
+      m_coreUI(coreUI),
+      m_networkSettingsManager(networkSettingsManager),
+      m_webResourcesManager(webResourcesManager),
+      m_inputController(inputController),
+      m_idfaManager(idfaManager) {}
 
 int Arbor::CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetInt(bucketKey, subKey, defaultValue) : defaultValue;
@@ -31,19 +39,36 @@ bool Arbor::CoreAccess::GetBool(std::string_view bucketKey, bool defaultValue, s
     return m_saveDataManager ? m_saveDataManager->GetBool(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
-std::int64_t Arbor::CoreAccess::GetLong(std::string_view bucketKey, std::int64_t defaultValue, std::string_view subKey) const {
+std::int64_t Arbor::CoreAccess::GetLong(std::string_view bucketKey, std::int64_t defaultValue,
+                                        std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetLong(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
-std::optional<std::string> Arbor::CoreAccess::GetString(std::string_view bucketKey, std::optional<std::string> defaultValue, std::string_view subKey) const {
+std::optional<std::string> Arbor::CoreAccess::GetString(std::string_view bucketKey,
+                                                        std::optional<std::string> defaultValue,
+                                                        std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetString(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
+void Arbor::CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                                      WebResources::CacheDelegate* del) {
+    if (m_webResourcesManager) m_webResourcesManager->CacheResource(url, resourceId, del);
+}
+
+std::optional<std::string> Arbor::CoreAccess::GetCachedResource(const std::string& url) {
+    return m_webResourcesManager ? m_webResourcesManager->GetCachedResource(url) : std::nullopt;
+}
+
+bool Arbor::CoreAccess::IsResourceCached(const std::string& url) {
+    return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
 }
 
 List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
-SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey, std::string_view subKey) const {
+SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,
+                                                                   std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetDictionary(bucketKey, subKey) : SaveData::TemplateDictionary();
 }
 
@@ -63,7 +88,8 @@ void Arbor::CoreAccess::SetLong(std::string_view bucketKey, std::int64_t value, 
     if (m_saveDataManager) m_saveDataManager->SetLong(bucketKey, subKey, value);
 }
 
-void Arbor::CoreAccess::SetString(std::string_view bucketKey, const std::optional<std::string>& value, std::string_view subKey) {
+void Arbor::CoreAccess::SetString(std::string_view bucketKey, const std::optional<std::string>& value,
+                                  std::string_view subKey) {
     if (m_saveDataManager) m_saveDataManager->SetString(bucketKey, subKey, value);
 }
 
@@ -71,7 +97,8 @@ void Arbor::CoreAccess::SetSavedList(std::string_view bucketKey, List list, std:
     if (m_saveDataManager) m_saveDataManager->SetList(bucketKey, subKey, std::move(list));
 }
 
-void Arbor::CoreAccess::SetSavedDictionary(std::string_view bucketKey, SaveData::TemplateDictionary dictionary, std::string_view subKey) {
+void Arbor::CoreAccess::SetSavedDictionary(std::string_view bucketKey, SaveData::TemplateDictionary dictionary,
+                                           std::string_view subKey) {
     if (m_saveDataManager) m_saveDataManager->SetDictionary(bucketKey, subKey, std::move(dictionary));
 }
 
@@ -94,7 +121,7 @@ std::optional<std::string> Arbor::CoreAccess::DeviceGetRegion() const {
 }
 
 void Arbor::CoreAccess::CreateLocalPushNotification(std::int64_t inMilliseconds, const std::string& title,
-                                     const std::string& messageBody, const std::string& cancelKey) {
+                                                    const std::string& messageBody, const std::string& cancelKey) {
     if (!m_localPushNotification) return;
     m_localPushNotification->SendLocalPushNotification(inMilliseconds, title, messageBody, cancelKey);
 }

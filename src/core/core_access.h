@@ -33,8 +33,11 @@ class CoreUI;
 namespace Utils {
 class DeviceSettingsManager;
 class LocalPushNotification;
-class WebResourcesManager;
 }  // namespace Utils
+namespace WebResources {
+class CacheDelegate;
+class WebResourcesManager;
+}  // namespace WebResources
 
 /// Save data, use statistics, the device, the core canvas and input. Without the module behind it, an operation gives
 /// its default or does nothing.
@@ -43,7 +46,7 @@ public:
     CoreAccess(SaveData::SaveDataManager* saveDataManager, Stats::UseStatsManager* useStatsManager,
                Utils::DeviceSettingsManager* deviceSettingsManager, Utils::LocalPushNotification* localPushNotification,
                UI::CoreUI* coreUI, Network::NetworkSettingsManager* networkSettingsManager,
-               Utils::WebResourcesManager* webResourcesManager, Input::VNInputController* inputController,
+               WebResources::WebResourcesManager* webResourcesManager, Input::VNInputController* inputController,
                IDFA::VNIDFAManager* idfaManager);
 
     Stats::UseStatsManager* GetUseStats() const { return m_useStatsManager.Get(); }
@@ -104,6 +107,11 @@ public:
     bool GetMouseButtonUp(int fingerIndex) const;
     bool GetMouseButton(int fingerIndex) const;
 
+    /// Files of the content server, kept on the device; each url is a path on that server.
+    void CacheResource(const std::string& url, const std::string& resourceId, WebResources::CacheDelegate* del);
+    std::optional<std::string> GetCachedResource(const std::string& url);
+    bool IsResourceCached(const std::string& url);
+
 private:
     List GetSavedList(std::string_view bucketKey, std::string_view subKey) const;
     void SetSavedList(std::string_view bucketKey, List list, std::string_view subKey);
@@ -117,7 +125,7 @@ private:
     engine::Handle<Utils::LocalPushNotification> m_localPushNotification;
     engine::Handle<UI::CoreUI> m_coreUI;
     engine::Handle<Network::NetworkSettingsManager> m_networkSettingsManager;
-    Utils::WebResourcesManager* m_webResourcesManager;
+    engine::Handle<WebResources::WebResourcesManager> m_webResourcesManager;
     engine::Handle<Input::VNInputController> m_inputController;
     engine::Handle<IDFA::VNIDFAManager> m_idfaManager;
 };

@@ -65,6 +65,10 @@ Shelf Store::OpenCatalogue() const {
     return {m_files, m_clock, m_folder + "/catalogue.json"};
 }
 
+Shelf Store::OpenLogs() const {
+    return {m_files, m_clock, m_folder + "/logs.json"};
+}
+
 Player Store::NewPlayer() const {
     return OpenPlayer(RandomHex(PLAYER_ID_BYTES)).value();
 }

@@ -64,6 +64,8 @@ public:
 
     /// The records that every player gets, as they were last served.
     Shelf OpenCatalogue() const;
+    /// What the analytics endpoints last received, for a developer to read.
+    Shelf OpenLogs() const;
     Player NewPlayer() const;
     /// Empty for a text that is no player id.
     std::optional<Player> OpenPlayer(const std::string& id) const;

@@ -36,6 +36,9 @@ Reply CreateUser(Call& call) {
         if (payload.contains(key)) record[key] = payload[key];
     }
 
+    // Even an empty record matters: it tells the game to send an answer that was given offline.
+    player.Put("gdpr_consent_record", {{"consents", Json::array()}});
+
     Reply reply = WithPlayer(CREATED, player, record);
     reply.Resources()["creation_key"] = call.store.SigningKeyOf(player.Id());
     return reply;
