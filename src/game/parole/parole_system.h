@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/game_fwd.h"
+
+class LevelData;
+class ParoleScreen;
+class ParoleStamp;
+class ParoleStatements;
+class ParoleWidget;
+class PrisonerNameBoard;
+class Suspect;
+
+/// Runs a parole hearing: the longest-serving prisoner sits in the witness's chair, the player reads his folder and
+/// releases or keeps him. It sits on the folder, beside its collider and its UIAnimator.
+class ParoleSystem : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<ParoleSystem>& type);
+
+    /// Counts a solved case, and says whether a hearing follows it.
+    bool IsParoleLevel();
+    /// False, with no hearing begun, when the prisoner's case has left the catalogue.
+    bool StartParoleCase();
+    void OpenParoleFolder();
+
+    /// Only the first decision on the open folder counts.
+    void Release() { Decide(true); }
+    void KeepInJail() { Decide(false); }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void GenerateParolePrisoner();
+    engine::Routine MugshotSequence();
+    void MoveSuspectToMugshot();
+    void CaptureMugshot();
+    void SitInChair();
+    void SetUpParoleScreen();
+
+    void Decide(bool release);
+    engine::Routine FinishSequence(bool release);
+    void PlayReaction(bool release);
+    void ShowOutcome(bool release, std::int64_t reward);
+    static void SendCalyxInteractionEvent(bool wasCorrect);
+    void FinishParole();
+    void RemoveSuspect();
+
+    engine::Handle<engine::Transform> m_mugshotSpawn;
+    engine::Handle<engine::Camera> m_mugshotCam;
+    engine::Handle<PrisonerNameBoard> m_prisonerNameBoard;
+    engine::Handle<ParoleScreen> m_paroleScreen;
+    engine::Handle<ParoleStamp> m_stamp;
+    engine::Asset<ParoleStatements> m_statements;
+    engine::Asset<engine::Prefab> m_suspectModel;
+
+    engine::Handle<VNCore::UI::UIAnimator> m_animator;
+    engine::Handle<engine::Camera> m_camera;
+    engine::Handle<ParoleWidget> m_paroleWidget;
+    engine::Handle<Suspect> m_prisoner;
+    engine::Asset<LevelData> m_paroledCriminalData;
+    /// From the folder's opening until the decision.
+    bool m_canStamp = false;
+    /// The right answer.
+    bool m_shouldBeKeptInJail = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/ui/screen.h"
+#include "game/game_fwd.h"
+
+class ChooseGuiltyWidget;
+class DescriptionWidget;
+class DrawingArea;
+class LevelData;
+
+/// The screen of a running case: the statements, one card at a time, beside the sketch pad; then the row of suspects,
+/// with the pad put aside. Each try at a case gets a new one.
+class GameScreen : public VNUserInterface::Screen {
+public:
+    static void Describe(engine::TypeBuilder<GameScreen>& type);
+
+    /// Brings in the pad, and then the first statement.
+    void DoIntro();
+    /// Straight to the row, for a second pick.
+    void ForceChooseGuilty();
+    void MoveNotePadDown();
+
+    void PressedNext();
+    void OnNotePadZoomPressed();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void FinishIntro();
+    void ShowStatement();
+    void HideCurrentStatement();
+    void NextStatement();
+    void OpenRow();
+    void ShowNextButton(const char* animation);
+    void ShowDrawingHint();
+    engine::Routine FadeDrawingHint();
+
+    void HandleStrokeStarted();
+    void HandleSkip();
+
+    engine::Handle<ChooseGuiltyWidget> m_chooseGuiltyWidget;
+    engine::Asset<engine::Prefab> m_descriptionsWidgetModel;
+    engine::Handle<DrawingArea> m_drawingArea;
+    engine::Handle<engine::Text> m_nexttext;
+    engine::Handle<engine::Button> m_nextButton;
+    engine::Handle<engine::Animator> m_nextButtonAnimator;
+    engine::Handle<engine::SceneObject> m_drawFtue0;
+    engine::Handle<engine::SceneObject> m_drawFtue1;
+    engine::Handle<engine::Animator> m_ftueAnimator;
+    engine::Handle<engine::CanvasGroup> m_ftureGroup;
+
+    engine::Handle<VNCore::UI::UIAnimator> m_animator;
+    /// The settings choose between two ways of putting the pad aside.
+    const char* m_notePadDownAnim = "";
+    const char* m_notpadUpAnim = "";
+    const char* m_chooseGuiltyAnim = "";
+
+    engine::Asset<LevelData> m_levelData;
+    int m_statementIndex = 0;
+    engine::Handle<DescriptionWidget> m_currentDesc;
+    bool m_notepadDown = true;
+    bool m_notepadScaling = false;
+    bool m_drawingDone = false;
+    bool m_choosingGuilty = false;
+    bool m_pulseStarted = false;
+    engine::RoutineHandle m_ftueCorotuine;
+    engine::RoutineHandle m_pulseButtonCoroutine;
+};

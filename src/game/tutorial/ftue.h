@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/game_fwd.h"
+
+class ColourButton;
+
+/// The tutorial of the first case: it points at the colour that each statement calls for. Outside the tutorial it
+/// removes its object.
+class FTUE : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<FTUE>& type);
+
+    static bool ForcedFTUEEnabled();
+    /// In the tutorial, only from a statement's arrival until Next.
+    static bool CanDraw();
+
+    void OnGressPressed();
+    void OnBlackPressed();
+    /// Selects the swatch whose object has that name.
+    void Pressbutton(std::string_view buttonName);
+
+private:
+    void OnCreate() override;
+    void ShowColourHint();
+
+    static inline bool s_canDraw = false;
+
+    engine::Handle<VNCore::UI::UIAnimator> m_anim;
+    engine::Handle<engine::Image> m_blackImage;
+    engine::Handle<engine::Image> m_greenImage;
+    engine::Handle<engine::Image> m_ftueHand;
+
+    std::vector<engine::Handle<ColourButton>> m_buttons;
+    /// How many swatches were pressed through the tutorial.
+    int m_currentStage = 0;
+};
+
+/// Shows the objects that pick the culprit out of the tutorial's row, until the arrest.
+class FTUECamController : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<FTUECamController>& type);
+
+    void Show(bool show);
+
+private:
+    void OnCreate() override;
+
+    std::vector<engine::Handle<engine::SceneObject>> m_enableDuringFTUE;
+};
