@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "core/save_data/buckets.h"
+#include "core/save_data/save_data_manager.h"
+#include "core/utils/compression.h"
+#include "core/utils/json_serializer.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace VNCore;
+using namespace VNCore::SaveData;
+
+constexpr const char* KEY = "AB_TEST_GROUP";
+constexpr const char* BUCKET = "BUCKET_CLIENT_AB";
+
+struct SaveDataTest : test::EngineTest, SaveDataManager::IDelegate {
+    void SetUp() override {
+        EngineTest::SetUp();
+        Load();
+    }
+    void CreateProjectBuckets(BucketList& buckets) override { buckets = std::exchange(projectBuckets, {}); }
+
+    void Load() {
+        data = std::make_unique<SaveDataManager>();
+        data->Initialise(this);
+    }
+    void SaveAndLoad() {
+        data->SaveToDisk();
+        Load();
+    }
+    static platform::Preferences& Store() { return platform::Service<platform::Preferences>(); }
+
+    BucketList projectBuckets;
+    std::unique_ptr<SaveDataManager> data;
+};
+
+struct ProjectBucket : BucketBase {
+    ProjectBucket(const char* bucketKey, const char* key) : BucketBase(bucketKey, {key}) {}
+};
+
+TEST_F(SaveDataTest, EveryKindOfValueSurvivesARestart) {
+    const std::vector<std::string> names{"añil", "\"quoted\"", ""};
+    const std::map<std::int64_t, float> scores{{INT64_MAX, 0.1f}, {-1, 3}};
+    data->SetInt(KEY, "int", INT32_MIN);
+    data->SetFloat(KEY, "float", 0.1f);
+    data->SetFloat(KEY, "whole", 3);
+    data->SetBool(KEY, "bool", false);
+    data->SetLong(KEY, "long", INT64_MAX);
+    data->SetString(KEY, "text", "😀\n");
+    data->SetString(KEY, "null", std::nullopt);
+    data->SetList(KEY, "list", PackList(names));
+    data->SetDictionary(KEY, "dictionary", PackDictionary(scores));
+    SaveAndLoad();
+
+    EXPECT_EQ(data->GetInt(KEY, "int", 0), INT32_MIN);
+    EXPECT_EQ(data->GetFloat(KEY, "float", 0), 0.1f);
+    EXPECT_EQ(data->GetFloat(KEY, "whole", 0), 3);
+    EXPECT_FALSE(data->GetBool(KEY, "bool", true));
+    EXPECT_EQ(data->GetLong(KEY, "long", 0), INT64_MAX);
+    EXPECT_EQ(data->GetString(KEY, "text", ""), "😀\n");
+    EXPECT_EQ(data->GetString(KEY, "null", "default"), std::nullopt);
+    EXPECT_EQ(UnpackList<std::string>(data->GetList(KEY, "list")), names);
+    EXPECT_EQ((UnpackDictionary<std::int64_t, float>(data->GetDictionary(KEY, "dictionary"))), scores);
+    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData().Contains("AB_TEST_GROUPint"));
+}
+
+TEST_F(SaveDataTest, WhatIsUnownedOrOfTheWrongKindReadsAsTheDefault) {
+    data->SetInt("COLOR_BLIND_ON", "", 1);
+    EXPECT_EQ(data->GetInt("COLOR_BLIND_ON", "", 7), 7);
+
+    data->SetString(KEY, "text", R"({"savedList": 5})");
+    data->SetInt(KEY, "two", 2);
+    data->SetList(KEY, "mixed", {"a", 1});
+    EXPECT_EQ(data->GetInt(KEY, "text", 7), 7);
+    EXPECT_EQ(data->GetFloat(KEY, "text", 7), 7);
+    EXPECT_EQ(data->GetLong(KEY, "text", 7), 0);
+    EXPECT_TRUE(data->GetList(KEY, "text").empty());
+    EXPECT_EQ(data->GetString(KEY, "two", "default"), "default");
+    EXPECT_EQ(data->GetLong(KEY, "two", 7), 7);
+    EXPECT_FALSE(data->GetBool(KEY, "two", true));
+    EXPECT_TRUE(UnpackList<std::string>(data->GetList(KEY, "mixed")).empty());
+}
+
+TEST_F(SaveDataTest, AnEntryThatCannotBeReadBackCostsOnlyItself) {
+    data->SetFloat(KEY, "nan", std::numeric_limits<float>::quiet_NaN());
+    data->SetFloat(KEY, "infinity", std::numeric_limits<float>::infinity());
+    data->SetValue(KEY, "exponent", 1e16);
+    data->SetInt(KEY, "good", 5);
+    SaveAndLoad();
+    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData() == (Table{{"AB_TEST_GROUPgood", 5}}));
+}
+
+TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
+    const auto packed = [](const char* flag, const char* json) {
+        return std::string("{\"compressed\":") + flag + ",\"data\":\"" + Utils::Compression::CompressStringGZip(json) + "\"}";
+    };
+    const std::pair<std::string, int> cases[] = {
+        {packed("true", R"({"AB_TEST_GROUP":1})"), 1},
+        {R"({"AB_TEST_GROUP":2})", 2},
+        {R"({"compressed":false, "AB_TEST_GROUP":3})", 3},
+        {packed("1", R"({"AB_TEST_GROUP":1})"), -1},
+        {packed("true", "[1]"), -1},
+        {R"({"compressed":true, "data":"aGVsbG8="})", -1},
+        {R"({"compressed":true})", -1},
+        {R"({"AB_TEST_GROUP":2)", -1},
+    };
+    for (const auto& [record, expected] : cases) {
+        Store().SetString(BUCKET, record);
+        Load();
+        EXPECT_EQ(data->GetInt(KEY, "", -1), expected) << record;
+    }
+}
+
+TEST_F(SaveDataTest, AMissingEntryFallsBackOnTheOlderPreference) {
+    Store().SetInt(KEY, 4);
+    EXPECT_EQ(data->GetInt(KEY, "any", 0), 4);
+    EXPECT_EQ(data->GetLong(KEY, "", 9), 9);
+    data->SetInt(KEY, "", 5);
+    EXPECT_EQ(data->GetInt(KEY, "", 0), 5);
+    data->DeleteKey(KEY, "");
+    EXPECT_EQ(data->GetInt(KEY, "", 0), 4);
+    data->DeleteKey(KEY);
+    EXPECT_EQ(data->GetInt(KEY, "", 0), 0);
+}
+
+TEST_F(SaveDataTest, OnlyChangedBucketsAreWritten) {
+    data->SetInt(KEY, "", 1);
+    data->DeleteKey(KEY, "missing");
+    data->SaveToDisk();
+    EXPECT_TRUE(Store().HasKey(BUCKET));
+    EXPECT_FALSE(Store().HasKey("Audio"));
+
+    Store().SetString(BUCKET, "untouched");
+    data->SaveToDisk();
+    EXPECT_EQ(Store().GetString(BUCKET), "untouched");
+
+    data->DeleteAll();
+    EXPECT_FALSE(Store().HasKey(BUCKET));
+    EXPECT_EQ(data->GetInt(KEY, "", 0), 0);
+}
+
+TEST_F(SaveDataTest, BucketsAndKeysHaveOneOwner) {
+    projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", "first"));
+    projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", "second"));
+    Load();
+    EXPECT_NE(data->GetBucketForKey("first"), nullptr);
+    EXPECT_EQ(data->GetBucketForKey("second"), nullptr);
+
+    projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", KEY));
+    EXPECT_THROW(Load(), std::logic_error);
+}
+
+TEST_F(SaveDataTest, MergingTakesOnlyWhatIsMissingOrGreater) {
+    BucketClientAB ours;
+    BucketClientAB theirs;
+    ours.SetValue("a", 1);
+    ours.SetValue("b", 9);
+    for (const char* key : {"a", "b", "c"}) theirs.SetValue(key, 5);
+
+    ours.HandleServerData(theirs.GetCompressedData());
+    EXPECT_TRUE(ours.GetData() == (Table{{"a", 1}, {"b", 9}, {"c", 5}}));
+    for (const char* key : {"a", "b"}) ours.CompareKeysGreater(theirs.GetData(), key, "");
+    EXPECT_TRUE(ours.GetData() == (Table{{"a", 5}, {"b", 9}, {"c", 5}}));
+}
+
+}  // namespace
