@@ -1,5 +1,15 @@
 #include "core/bootstrap.h"
 
+#include "analytics/analytics_access.h"
+#include "analytics/attribution/attribution_manager.h"
+#include "analytics/consent/gdpr_interface.h"
+#include "analytics/gdpr_access.h"
+#include "analytics/rating/rating_interface.h"
+#include "analytics/rating_access.h"
+#include "backend/player/client_ab_test_system.h"
+#include "backend/player/player_handler.h"
+#include "backend/server_access.h"
+#include "backend/server_interface.h"
 #include "core/audio/audio_access.h"
 #include "core/audio/audio_interface.h"
 #include "core/core_access.h"
@@ -23,6 +33,8 @@
 #include "platform/phone/permissions.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "settings/game_settings_access.h"
+#include "settings/game_settings_interface.h"
 
 namespace VNCore {
 
@@ -47,7 +59,16 @@ struct Bootstrap::Modules {
     std::unique_ptr<WebResources::WebResourcesManager> webResources;
     std::unique_ptr<Utils::LocalPushNotification> localPushNotification;
     std::unique_ptr<VNGameCore::LoadGame::VNLoadManager> load;
+    std::unique_ptr<VNServer::ClientAB::ClientABTestSystem> clientABTests;
+    std::unique_ptr<VNServer::Server::Server> server;
+    std::unique_ptr<VNServer::Player::PlayerHandler> player;
+    std::unique_ptr<VNGameSettings::GameSettings::GameSettingsManager> gameSettings;
+    std::unique_ptr<VNAnalytics::Analytics::AnalyticsHandler> analyticsHandler;
+    std::unique_ptr<VNAnalytics::Analytics::AnalyticsManager> analyticsManager;
+    std::unique_ptr<VNGDPR::GDPR::GDPRManager> gdpr;
+    std::unique_ptr<VNAttribution::Attribution::AttributionManager> attribution;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
+    std::unique_ptr<VNRating::Rating::RatingsManager> ratings;
     std::unique_ptr<VNAudio::AudioManager> audio;
 
     /// Fills one of the members above.
@@ -66,8 +87,12 @@ Bootstrap::~Bootstrap() = default;
 void Bootstrap::Describe(TypeBuilder<Bootstrap>& type) {
     type.Field("coreUIInterface", &Bootstrap::m_coreUIInterface);
     type.Field("inputInterface", &Bootstrap::m_inputInterface);
+    type.Field("serverInterface", &Bootstrap::m_serverInterface);
     type.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
     type.Field("audioInterface", &Bootstrap::m_audioInterface);
+    type.Field("gdprInterface", &Bootstrap::m_gdprInterface);
+    type.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
+    type.Field("ratingInterface", &Bootstrap::m_ratingInterface);
     type.Field("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     type.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
@@ -84,8 +109,14 @@ void Bootstrap::OnCreate() {
     Debugging::Debugger::Init();
     InitialiseCore();
     InitialiseGameCore();
+    InitialiseServer();
+    InitialiseGameSettings();
+    InitialiseAnalytics();
+    InitialiseGDPR();
+    Modules::Create(m_modules->attribution).Initialise();
     InitialiseLocalisation();
     m_modules->localPushNotification->Initialise();
+    InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
 
@@ -133,9 +164,45 @@ void Bootstrap::InitialiseGameCore() {
     Arbor::InitialiseGameCoreArbor(m_modules->load.get());
 }
 
+void Bootstrap::InitialiseServer() {
+    auto& clientABTests = Modules::Create(m_modules->clientABTests);
+    clientABTests.Initialise(m_serverInterface.Get());
+    auto& server = Modules::Create(m_modules->server);
+    server.Initialise(m_serverInterface.Get());
+    server.TryInitialiseForceABSystem();
+    if (!server.IsForceABTestMode()) {
+        Modules::Create(m_modules->player).Initialise(server, m_modules->deviceSettings.Get(), clientABTests);
+    }
+    Arbor::InitialiseServerArbor(&server, &clientABTests, m_modules->player.get());
+}
+
+void Bootstrap::InitialiseGameSettings() {
+    Modules::Create(m_modules->gameSettings).Initialise(m_gameSettingsInterface.Get());
+    Arbor::InitialiseGameSettingsArbor(m_modules->gameSettings.get());
+}
+
+void Bootstrap::InitialiseAnalytics() {
+    auto& handler = Modules::Create(m_modules->analyticsHandler);
+    auto& manager = Modules::Create(m_modules->analyticsManager);
+    const std::string playerId = Arbor::Server()->GetPlayerID();
+    handler.Initialize(playerId.empty() ? std::nullopt : std::optional(playerId));
+    manager.Initialize(std::nullopt);
+    Arbor::InitialiseAnalyticsArbor(&handler, &manager);
+}
+
+void Bootstrap::InitialiseGDPR() {
+    Modules::Create(m_modules->gdpr).Initialise(m_gdprInterface.Get());
+    Arbor::InitialiseGDPRArbor(m_modules->gdpr.get());
+}
+
 void Bootstrap::InitialiseLocalisation() {
     Modules::Create(m_modules->text).Initialise();
     Arbor::InitialiseLocalisationArbor(m_modules->text.get());
+}
+
+void Bootstrap::InitialiseRating() {
+    Modules::Create(m_modules->ratings).Initialise(m_ratingInterface.Get());
+    Arbor::InitialiseRatingArbor(m_modules->ratings.get());
 }
 
 void Bootstrap::InitialiseAudio() {
@@ -167,20 +234,31 @@ void Bootstrap::AskForStoragePermissionOnce() const {
 
 void Bootstrap::OnApplicationPause(bool paused) {
     const Modules& modules = *m_modules;
+    if (modules.analyticsManager) modules.analyticsManager->AppSuspendHasBegun(paused);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     if (modules.useStats) modules.useStats->DoOnApplicationPause(paused);
+    if (modules.attribution) modules.attribution->DoOnApplicationPause(paused);
+    if (modules.analyticsHandler) modules.analyticsHandler->DoOnApplicationPause(paused);
+    if (modules.analyticsManager) modules.analyticsManager->DoOnApplicationPause(paused);
 
     if (modules.saveData && paused) modules.saveData->Save();
 
+    if (modules.gameSettings) modules.gameSettings->DoOnApplicationPause(paused);
+    if (modules.gdpr) modules.gdpr->DoOnApplicationPause(paused);
+    if (modules.server) modules.server->DoOnApplicationPause(paused);
     if (modules.localPushNotification) modules.localPushNotification->DoOnApplicationPause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnApplicationQuit() {
     const Modules& modules = *m_modules;
+    if (modules.analyticsManager) modules.analyticsManager->AppSuspendHasBegun(true);
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (modules.saveData) modules.saveData->Save();
 
+    if (modules.analyticsHandler) modules.analyticsHandler->DoOnApplicationQuit();
+    if (modules.analyticsManager) modules.analyticsManager->DoOnApplicationQuit();
+    if (modules.server) modules.server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

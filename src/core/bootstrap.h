@@ -6,6 +6,8 @@
 
 #include "engine/scene/component.h"
 
+class ServerInterface;
+
 namespace VNAudio::Interface {
 class AudioInterface;
 }
@@ -18,6 +20,18 @@ class SaveDataInterface;
 
 namespace VNGameCore::Interface {
 class GameCoreInterface;
+}
+
+namespace VNGameSettings::Interface {
+class GameSettingsInterface;
+}
+
+namespace VNGDPR::Interface {
+class GDPRInterface;
+}
+
+namespace VNRating::Interface {
+class RatingInterface;
 }
 
 namespace VNCore {
@@ -41,7 +55,12 @@ private:
 
     void InitialiseCore();
     void InitialiseGameCore();
+    void InitialiseServer();
+    void InitialiseGameSettings();
+    void InitialiseAnalytics();
+    void InitialiseGDPR();
     void InitialiseLocalisation();
+    void InitialiseRating();
     void InitialiseAudio();
     void InitialiseHaptics();
 
@@ -55,8 +74,12 @@ private:
 
     engine::Handle<Interface::CoreUIInterface> m_coreUIInterface;
     engine::Handle<Interface::CoreInputInterface> m_inputInterface;
+    engine::Handle<ServerInterface> m_serverInterface;
     engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
     engine::Handle<VNAudio::Interface::AudioInterface> m_audioInterface;
+    engine::Handle<VNGDPR::Interface::GDPRInterface> m_gdprInterface;
+    engine::Handle<VNGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
+    engine::Handle<VNRating::Interface::RatingInterface> m_ratingInterface;
     engine::Handle<VNGameCore::Interface::GameCoreInterface> m_gameCoreInterface;
     /// The game's objects, which the scene leaves switched off.
     std::vector<engine::Handle<engine::SceneObject>> m_sceneExecutionOrder;

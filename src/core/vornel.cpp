@@ -60,7 +60,8 @@ void Vornel::SendEvent(std::string_view eventName) {
     if (Arbor::Analytics()) Arbor::Analytics()->SendEvent(eventName);
 }
 
-void Vornel::SendProgressionEvent(int level, int stage, Analytics::ProgressPhase phase, Analytics::ProgressState progressState, int score) {
+void Vornel::SendProgressionEvent(int level, int stage, Analytics::ProgressPhase phase,
+                                  Analytics::ProgressState progressState, int score) {
     if (Arbor::Analytics()) Arbor::Analytics()->SendProgressionEvent(level, stage, phase, progressState, score);
 }
 
@@ -74,11 +75,13 @@ const VNAudio::AudioSoundList& Vornel::Sounds() {
     return Arbor::Audio()->AudioSoundList();
 }
 
-void Vornel::PlaySFX(const Clip& clipRef, std::uint64_t delay, bool force, bool looping, Action callback, int channel, float pitch) {
+void Vornel::PlaySFX(const Clip& clipRef, std::uint64_t delay, bool force, bool looping, Action callback, int channel,
+                     float pitch) {
     Arbor::Audio()->PlaySFX(clipRef, delay, force, looping, std::move(callback), channel, pitch);
 }
 
-void Vornel::PlayMusic(const Clip& clipRef, std::uint64_t delay, bool force, bool looping, Action callback, int channel, float pitch) {
+void Vornel::PlayMusic(const Clip& clipRef, std::uint64_t delay, bool force, bool looping, Action callback, int channel,
+                       float pitch) {
     Arbor::Audio()->PlayMusic(clipRef, delay, force, looping, std::move(callback), channel, pitch);
 }
 
@@ -102,7 +105,8 @@ void Vornel::TriggerHaptics(HapticType type) {
     Arbor::Haptics()->Trigger(type);
 }
 
-void Vornel::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, HapticType hapticType, bool useRealTime) {
+void Vornel::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, HapticType hapticType,
+                                 bool useRealTime) {
     Arbor::Haptics()->TriggerBurst(hapticBurstAmount, timeBetweenHapticsBurst, hapticType, useRealTime);
 }
 
@@ -138,7 +142,8 @@ std::int64_t Vornel::GetLong(std::string_view bucketKey, std::int64_t defaultVal
     return Arbor::Core()->GetLong(bucketKey, defaultValue, subKey);
 }
 
-std::optional<std::string> Vornel::GetString(std::string_view bucketKey, std::optional<std::string> defaultValue, std::string_view subKey) {
+std::optional<std::string> Vornel::GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
+                                             std::string_view subKey) {
     return Arbor::Core()->GetString(bucketKey, std::move(defaultValue), subKey);
 }
 

@@ -23,7 +23,7 @@ TEST(JsonSerializer, ReadsLenientlyAndChoosesNumberKindsBySpelling) {
         {"[,1,,2,]", List{1, 2}},
         {"[1 truefalse null]", List{1, true, false, nullptr}},
         {R"({,"a":1 "b":[],,"a":2,})", Table{{"a", 2}, {"b", List()}}},
-        {R"({xa":1})", Table{{"a", 1}}},
+        {R"({1a":1})", Table{{"a", 1}}},
         {"{} and more", Table()},
         {R"("\u00e9\ud83d\uDE00\/\t")", "é😀/\t"},
         {"\"a\\qb\\é\nc\"", "ab\nc"},
@@ -42,11 +42,10 @@ TEST(JsonSerializer, RejectsFaultyAndHostileText) {
     std::string deepObject;
     for (int i = 0; i < 100'000; ++i) deepObject += "{\"a\":";
 
-    for (const std::string_view json :
-         std::initializer_list<std::string_view>{"", "]", "[1", "[1}", "{\"a\" 1}", "{\"a\":}", "[1e5]", "[1.0e39]",
-                                                 "[99999999999999999999]", "\"open", "\"\\", R"("\u12)", R"("\u-123")",
-                                                 R"("\ud83d)", R"("\ud83d\ude0)", R"("\ud83d\u0041")", R"("\ude00")",
-                                                 deepList, deepObject}) {
+    for (const std::string_view json : std::initializer_list<std::string_view>{
+             "", "]", "[1", "[1}", "{\"a\" 1}", "{\"a\":}", "[1e5]", "[1.0e39]", "[99999999999999999999]", "\"open",
+             "\"\\", R"("\u12)", R"("\u-123")", R"("\ud83d)", R"("\ud83d\ude0)", R"("\ud83d\u0041")", R"("\ude00")",
+             deepList, deepObject}) {
         bool success = true;
         EXPECT_TRUE(JsonSerializer::JsonDecode(json, success).IsNull()) << json.substr(0, 30);
         EXPECT_FALSE(success) << json.substr(0, 30);

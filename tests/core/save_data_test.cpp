@@ -97,7 +97,8 @@ TEST_F(SaveDataTest, AnEntryThatCannotBeReadBackCostsOnlyItself) {
 
 TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
     const auto packed = [](const char* flag, const char* json) {
-        return std::string("{\"compressed\":") + flag + ",\"data\":\"" + Utils::Compression::CompressStringGZip(json) + "\"}";
+        return std::string("{\"compressed\":") + flag + ",\"data\":\"" + Utils::Compression::CompressStringGZip(json) +
+               "\"}";
     };
     const std::pair<std::string, int> cases[] = {
         {packed("true", R"({"AB_TEST_GROUP":1})"), 1},

@@ -21,7 +21,8 @@ using namespace VNCore::Utils;
 
 std::string FromHex(const std::string& hex) {
     std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
@@ -55,7 +56,8 @@ TEST(Compression, GivesBackAnyTextAndNothingOfADamagedOne) {
 }
 
 TEST(Encoding, MailFieldsCannotBreakOutOfTheUrl) {
-    EXPECT_EQ(MailtoUrl("a@b.example", "1 + 1&cc=x", "é\n"), "mailto:a@b.example?subject=1%20%2B%201%26cc%3Dx&body=%C3%A9%0A");
+    EXPECT_EQ(MailtoUrl("a@b.example", "1 + 1&cc=x", "é\n"),
+              "mailto:a@b.example?subject=1%20%2B%201%26cc%3Dx&body=%C3%A9%0A");
 }
 
 TEST(Application, VersionsCompareByNumber) {

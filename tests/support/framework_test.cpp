@@ -14,8 +14,8 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::Boot(const std::string& changes) {
-    const std::string json =
-        R"({"name": "Framework", "template": "Prefabs/Framework/Framework")" + (changes.empty() ? "" : ", " + changes) + "}";
+    const std::string json = R"({"name": "Framework", "template": "Prefabs/Framework/Framework")" +
+                             (changes.empty() ? "" : ", " + changes) + "}";
     Prefab::FromData(Data::Parse(json, "the test's framework"))->Instantiate();
 }
 

@@ -43,7 +43,8 @@ std::string Debugger::GetTabs(int level) {
 
 std::string Debugger::ServerObjectAsString(const Table& table, int level) {
     std::string text = "{";
-    for (const auto& [key, value] : table) AppendLine(text, level + 1, Render(key, 0) + ": " + Render(value, level + 1));
+    for (const auto& [key, value] : table)
+        AppendLine(text, level + 1, Render(key, 0) + ": " + Render(value, level + 1));
     return text + "\n" + GetTabs(level) + "}";
 }
 

@@ -8,8 +8,8 @@
 
 namespace VNCore::Debugging {
 
-/// The framework's logging facade. Its output is switched off in every build, so these calls write nothing; what must be
-/// seen goes to platform::Log.
+/// The framework's logging facade. Its output is switched off in every build, so these calls write nothing; what must
+/// be seen goes to platform::Log.
 class Debugger {
 public:
     enum class Severity { MESSAGE = 1, WARNING = 16, ERROR = 256 };

@@ -11,16 +11,28 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair CODES_BY_LANGUAGE[] = {
-    {"Arabic", "ar"}, {"Danish", "da"}, {"Dutch", "nl"}, {"French", "fr"}, {"German", "de"}, {"Italian", "it"},
-    {"Japanese", "ja"}, {"Korean", "ko"}, {"Polish", "pl"}, {"Portuguese", "pt_BR"}, {"Russian", "ru"},
-    {"Spanish", "es"}, {"Swedish", "sv"}, {"Turkish", "tr"}, {"ChineseSimplified", "zh_Hans"},
-    {"ChineseTraditional", "zh_Hant"}};
+constexpr Pair CODES_BY_LANGUAGE[] = {{"Arabic", "ar"},
+                                      {"Danish", "da"},
+                                      {"Dutch", "nl"},
+                                      {"French", "fr"},
+                                      {"German", "de"},
+                                      {"Italian", "it"},
+                                      {"Japanese", "ja"},
+                                      {"Korean", "ko"},
+                                      {"Polish", "pl"},
+                                      {"Portuguese", "pt_BR"},
+                                      {"Russian", "ru"},
+                                      {"Spanish", "es"},
+                                      {"Swedish", "sv"},
+                                      {"Turkish", "tr"},
+                                      {"ChineseSimplified", "zh_Hans"},
+                                      {"ChineseTraditional", "zh_Hant"}};
 
-constexpr Pair NATIVE_NAMES[] = {
-    {"an", "aragonés"}, {"ar", "العربية"}, {"da", "dansk"}, {"de", "Deutsch"}, {"en", "English"}, {"es", "español"},
-    {"fr", "français"}, {"it", "italiano"}, {"ja", "日本語"}, {"ko", "한국어"}, {"nl", "Nederlands"}, {"pl", "polski"},
-    {"pt", "português"}, {"ru", "русский"}, {"sv", "svenska"}, {"tr", "Türkçe"}, {"zh", "中文"}};
+constexpr Pair NATIVE_NAMES[] = {{"an", "aragonés"},  {"ar", "العربية"}, {"da", "dansk"},      {"de", "Deutsch"},
+                                 {"en", "English"},   {"es", "español"}, {"fr", "français"},   {"it", "italiano"},
+                                 {"ja", "日本語"},    {"ko", "한국어"},  {"nl", "Nederlands"}, {"pl", "polski"},
+                                 {"pt", "português"}, {"ru", "русский"}, {"sv", "svenska"},    {"tr", "Türkçe"},
+                                 {"zh", "中文"}};
 
 std::string LookUp(std::span<const Pair> table, std::string_view wanted, std::string_view fallback) {
     for (const auto& [key, value] : table) {

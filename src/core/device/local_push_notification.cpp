@@ -30,8 +30,8 @@ int LocalPushNotification::SendLocalPushNotification(std::int64_t inMilliseconds
 
     const std::int64_t seconds = inMilliseconds / TimeUtils::SECOND;
     platform::Log::Warning("Set NOTIFICATION {}", seconds);
-    const int id =
-        Service<Notifications>().Schedule({.delaySeconds = seconds, .title = title, .body = messageBody, .silent = true});
+    const int id = Service<Notifications>().Schedule(
+        {.delaySeconds = seconds, .title = title, .body = messageBody, .silent = true});
     platform::Log::Warning("Notification Send with ID: {}", id);
     return id;
 }
@@ -44,7 +44,8 @@ void LocalPushNotification::CancelAllLocalNotifications() {
     Service<Notifications>().CancelAll();
 }
 
-engine::Routine NativeReviewRequest::RequestReview(engine::Action /*failedCallback*/, engine::Action /*showedCallback*/) {
+engine::Routine NativeReviewRequest::RequestReview(engine::Action /*failedCallback*/,
+                                                   engine::Action /*showedCallback*/) {
     co_await engine::NextFrame();
 }
 

@@ -55,7 +55,8 @@ void VNLoadGameSettings::HandleGameSettingsUpdated() {
 void VNLoadGameSettings::Finish(bool settingsReceived) {
     const auto* stats = Arbor::Core()->GetUseStats();
     if (stats && Arbor::Analytics()) {
-        Arbor::Analytics()->AddEvent(VNAnalytics::Analytics::GameLoadedSchema(stats->GetNumberOfBoots(), settingsReceived));
+        Arbor::Analytics()->AddEvent(
+            VNAnalytics::Analytics::GameLoadedSchema(stats->GetNumberOfBoots(), settingsReceived));
     }
     Arbor::GameCore()->UnregisterObject(this);
 }

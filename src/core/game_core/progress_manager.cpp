@@ -20,7 +20,8 @@ void Report(int level, int stage, ProgressState state, int score) {
     auto* analytics = Arbor::Analytics();
     if (!analytics) return;
     analytics->SendProgressionEvent(level, stage, ProgressPhase::LEVEL_PROGRESS, state, score);
-    analytics->AddEvent(GameLevelProgressSchema(level, stage, static_cast<GameLevelProgressSchema::ProgressState>(state)));
+    analytics->AddEvent(
+        GameLevelProgressSchema(level, stage, static_cast<GameLevelProgressSchema::ProgressState>(state)));
 }
 
 }  // namespace

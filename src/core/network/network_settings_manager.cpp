@@ -19,8 +19,8 @@ bool MustThisPlayerBeOnline() {
     if (!rule || !rule->enabled) return false;
 
     const Stats::UseStatsManager& stats = *Arbor::Core()->GetUseStats();
-    return stats.GetTotalNumberOfPlays() >= rule->showAfterXGames && stats.GetNumberOfBoots() >= rule->showAfterXBoots &&
-           stats.GetNumberOfSessions() >= rule->showAfterXSessions;
+    return stats.GetTotalNumberOfPlays() >= rule->showAfterXGames &&
+           stats.GetNumberOfBoots() >= rule->showAfterXBoots && stats.GetNumberOfSessions() >= rule->showAfterXSessions;
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ bool NetworkSettingsManager::CheckCanPlay(engine::Action closedCallback) {
     if (!MustThisPlayerBeOnline()) return true;
 
     Vornel::SendEvent(VNAnalytics::Analytics::Events::NO_INTERNET_CONNECTION);
-    UI::PopUpBase::ShowPopup<UI::PopUpForceConnection>(m_delegate->GetForceConnectionPopUp(), std::move(closedCallback));
+    UI::PopUpBase::ShowPopup<UI::PopUpForceConnection>(m_delegate->GetForceConnectionPopUp(),
+                                                       std::move(closedCallback));
     return false;
 }
 

@@ -173,7 +173,8 @@ void SaveDataManager::SetHolder(std::string_view key, std::string_view subKey, T
     if (const auto json = JsonSerializer::JsonEncode(std::move(holder))) {
         SetString(key, subKey, json);
     } else {
-        platform::Log::Warning("{} holds a number that cannot be saved, and keeps its earlier value", FullKey(key, subKey));
+        platform::Log::Warning("{} holds a number that cannot be saved, and keeps its earlier value",
+                               FullKey(key, subKey));
     }
 }
 

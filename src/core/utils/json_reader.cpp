@@ -24,9 +24,9 @@ enum class Token {
 };
 
 constexpr std::pair<std::string_view, Token> SPELLINGS[] = {
-    {"\"", Token::STRING},       {",", Token::COMMA},       {":", Token::COLON},        {"{", Token::CURLY_OPEN},
-    {"}", Token::CURLY_CLOSE},   {"[", Token::SQUARED_OPEN}, {"]", Token::SQUARED_CLOSE}, {"true", Token::TRUE},
-    {"false", Token::FALSE},     {"null", Token::NULL_VALUE}};
+    {"\"", Token::STRING},     {",", Token::COMMA},        {":", Token::COLON},         {"{", Token::CURLY_OPEN},
+    {"}", Token::CURLY_CLOSE}, {"[", Token::SQUARED_OPEN}, {"]", Token::SQUARED_CLOSE}, {"true", Token::TRUE},
+    {"false", Token::FALSE},   {"null", Token::NULL_VALUE}};
 
 constexpr std::string_view ESCAPE_LETTERS = "\"\\/bfnrt";
 constexpr std::string_view ESCAPED_CHARACTERS = "\"\\/\b\f\n\r\t";

@@ -85,7 +85,8 @@ std::string TimeUtils::GetDateStringAsNumberFormatFromEpochTime(std::int64_t eve
 }
 
 std::int64_t TimeUtils::GetTimeMills(int year, int month, int day) {
-    return std::max<std::int64_t>(ConvertDateTimeToEpochTime({.year = year, .month = month, .day = day, .second = 1}), 0);
+    return std::max<std::int64_t>(ConvertDateTimeToEpochTime({.year = year, .month = month, .day = day, .second = 1}),
+                                  0);
 }
 
 int TimeUtils::GetDayOfTheWeek(int offset) {
