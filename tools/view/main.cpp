@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     };
     const auto addPoint = [&](const char* name, std::optional<Vec3>& point, const char* help) {
         using Numbers = std::array<float, 3>;
-        app.add_option_function<Numbers>(name, [&](const Numbers& n) { point = Vec3(n[0], n[1], n[2]); }, help)
+        app.add_option_function<Numbers>(
+               name, [&](const Numbers& n) { point = Vec3(n[0], n[1], n[2]); }, help)
             ->delimiter(',');
     };
     app.add_option("subject", arrangement.subject, "A resource path, such as Models/Station/Desk")->required();
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
            "--orbit", [&](const auto& angles) { viewpoint.orbit = {angles[0], angles[1]}; },
            "Degrees around from the front, and up")
         ->delimiter(',');
-    app.add_option("--fov", viewpoint.fieldOfView, "The vertical field of view")->check(CLI::Range(1, 170));
+    app.add_option("--fov", viewpoint.fieldOfView, "The vertical field of view")->check(CLI::Range(1.0, 170.0));
     app.add_option("--turns", viewpoint.turns, "Pictures from that many sides")->check(CLI::Range(1, 12));
     app.add_option("--measure", timedFrames, "Times that many more frames, with their read-back");
     CLI11_PARSE(app, argc, argv);

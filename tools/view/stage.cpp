@@ -123,11 +123,7 @@ void Play(const std::string& state) {
 
 Bounds MeasureWorld() {
     Bounds bounds;
-    for (const MeshRenderer* renderer : FindComponents<MeshRenderer>()) {
-        if (const auto& model = renderer->GetModel()) {
-            bounds.Include(model->GetBounds(), renderer->GetTransform().LocalToWorld());
-        }
-    }
+    for (MeshRenderer* renderer : FindComponents<MeshRenderer>()) bounds.Include(renderer->WorldBounds());
     if (bounds.IsEmpty()) bounds = {Vec3(-1), Vec3(1)};
     return bounds;
 }

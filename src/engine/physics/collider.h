@@ -3,18 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/bounds.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 struct Hull;
-
-/// An axis-aligned box in world space.
-struct Bounds {
-    Vec3 min{0};
-    Vec3 max{0};
-};
 
 /// A shape that rays can hit and that other shapes can overlap. It follows its object's transform, and takes part
 /// while it is active and enabled.

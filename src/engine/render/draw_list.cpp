@@ -89,7 +89,8 @@ void DrawList::AddLoose(const Mesh& mesh, Item item) {
     item.blended = true;
     item.distance = DistanceTo(Vec3(item.toWorld * Vec4(bounds.Centre(), 1)));
     if (item.texturePixels == 0) item.texturePixels = std::max(area->width, area->height);
-    m_entries.push_back({item, nullptr, static_cast<int>(m_loose.indices.size()), static_cast<int>(mesh.indices.size())});
+    m_entries.push_back(
+        {item, nullptr, static_cast<int>(m_loose.indices.size()), static_cast<int>(mesh.indices.size())});
     m_loose.Append(mesh);
     Cover(*area);
 }
@@ -156,7 +157,7 @@ void DrawList::DrawEntry(const Entry& entry, const gl::Geometry& loose) const {
     program.Set("u_forNormals", lit ? Mat4(glm::transpose(glm::inverse(linear))) : Mat4(0));
     program.Set("u_toWorld", item.toWorld);
     program.Set("u_eye", m_view.position);
-    program.Set("u_light", LightFor(m_view));
+    program.Set("u_light", Normalised(Lerp(LightFor(m_view), m_view.rotation * -FORWARD, material.frontLight)));
     program.Set("u_colour", (material.colour * item.tint).ToVec4());
     if (striped) {
         const Colour stripes = Lerp(material.colour, material.stripes, material.stripes.a) * item.tint;

@@ -12,6 +12,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("stripes", &Material::stripes)
         .Field("stripeWidth", &Material::stripeWidth)
         .Field("unlit", &Material::unlit)
+        .Field("frontLight", &Material::frontLight)
         .Field("transparent", &Material::transparent)
         .Field("shader", &Material::shader)
         .Field("defines", &Material::defines);
@@ -38,6 +39,7 @@ Asset<Material> Material::Clone() const {
     copy->stripes = stripes;
     copy->stripeWidth = stripeWidth;
     copy->unlit = unlit;
+    copy->frontLight = frontLight;
     copy->transparent = transparent;
     copy->shader = shader;
     copy->defines = defines;

@@ -44,6 +44,8 @@ public:
     Colour stripes{1, 1, 1, 0};
     float stripeWidth = 0.3f;
     bool unlit = false;
+    /// Turns the light towards the camera, from 0 to 1, so that little of the surface is in shade. It flatters faces.
+    float frontLight = 0;
     /// Blends with what is behind. A colour that is not opaque does so anyway.
     bool transparent = false;
     /// The resource path of the shader that RenderTexture::Draw runs.

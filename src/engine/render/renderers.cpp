@@ -25,19 +25,30 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (!m_model || m_opacity <= 0) return;
-    const Mat4& toWorld = GetTransform().LocalToWorld();
-    const Bounds& bounds = m_model->GetBounds();
-    if (!list.Project(bounds, toWorld)) return;
-    const float distance = list.DistanceTo(GetTransform().TransformPoint(bounds.Centre()));
+    if (m_model) SubmitModel(list, *m_model, GetTransform());
+}
 
-    for (const Model::Part& part : m_model->Parts()) {
+Bounds MeshRenderer::WorldBounds() {
+    Bounds bounds;
+    if (m_model) bounds.Include(m_model->GetBounds(), GetTransform().LocalToWorld());
+    return bounds;
+}
+
+void MeshRenderer::SubmitModel(DrawList& list, const Model& model, const Transform& place) const {
+    if (m_opacity <= 0) return;
+    const Mat4& toWorld = place.LocalToWorld();
+    const Bounds& bounds = model.GetBounds();
+    if (!list.Project(bounds, toWorld)) return;
+    const float distance = list.DistanceTo(place.TransformPoint(bounds.Centre()));
+
+    for (const Model::Part& part : model.Parts()) {
         const std::optional<Rect> area = list.Project(part.bounds, toWorld);
         if (!area) continue;
         if (!part.geometry) part.mesh.UploadTo(part.geometry);
 
         const Model::Surface& surface = part.surface;
-        const Material& material = surface.open ? ShownMaterial() : (surface.material ? *surface.material : Material::Default());
+        const Material& material =
+            surface.open ? ShownMaterial() : (surface.material ? *surface.material : Material::Default());
         const Texture* picture = (surface.open ? m_texture : surface.texture).get();
         const Colour tint = surface.open ? GetColour() : WHITE;
         const bool solid = !picture && !surface.translucent && !material.transparent && material.colour.a * tint.a >= 1;
@@ -68,10 +79,10 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
 void SpriteRenderer::Submit(DrawList& list) {
     if (!m_sprite) return;
     const Transform& transform = GetTransform();
-    const Mat4 toWorld = m_faceCamera ? glm::translate(Mat4(1), transform.Position()) *
-                                            glm::mat4_cast(list.GetView().rotation) *
-                                            glm::scale(Mat4(1), transform.WorldScale())
-                                      : transform.LocalToWorld();
+    const Mat4 toWorld = m_faceCamera
+                             ? glm::translate(Mat4(1), transform.Position()) * glm::mat4_cast(list.GetView().rotation) *
+                                   glm::scale(Mat4(1), transform.WorldScale())
+                             : transform.LocalToWorld();
     Mesh mesh;
     mesh.AddSprite(Vec3(0), RIGHT * m_size.x, UP * m_size.y, WHITE);
     list.AddLoose(mesh, {.toWorld = toWorld,
@@ -116,7 +127,8 @@ void LineRenderer::Submit(DrawList& list) {
     }
     mesh.AddGrid(0, 2);
     const Material& material = ShownMaterial();
-    list.AddLoose(mesh, {.material = &material, .tint = GetColour(), .texture = material.texture.get(), .order = Order()});
+    list.AddLoose(mesh,
+                  {.material = &material, .tint = GetColour(), .texture = material.texture.get(), .order = Order()});
 }
 
 void BlobShadow::Describe(TypeBuilder<BlobShadow>& type) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/bounds.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     void SetOpacity(float opacity) { m_opacity = opacity; }
 
     void Submit(DrawList& list) override;
+    virtual Bounds WorldBounds();
+
+protected:
+    void SubmitModel(DrawList& list, const Model& model, const Transform& place) const;
 
 private:
     Asset<Model> m_model;

@@ -29,6 +29,8 @@ public:
     void ConfigureFemale(const FemaleCharacterDescription& look, const MaterialSelector& materials,
                          bool stickData = false);
     void ConfigureAsPrisioner();
+    /// Switches this rig on and the other off.
+    void ShowInsteadOf(ConfigurableCharacter& other);
 
     engine::Transform& GetHatParent() const { return *m_hatsParent; }
     ConfigEnums::Gender Gender() const { return m_gender; }

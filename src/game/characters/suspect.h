@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "game/characters/character_animations.h"
 
@@ -15,7 +16,7 @@ struct FemaleCharacterDescription;
 struct MaleCharacterDescription;
 
 /// One person of the row, who also serves as a prisoner. The template holds a male and a female rig; a look picks one.
-class Suspect : public engine::Component, public CharacterAnimations {
+class Suspect : public engine::Component, public engine::ColliderPressHandler, public CharacterAnimations {
 public:
     static constexpr const char* FTUECAM_LAYER = "FTUECam";
     /// How far the tutorial's arrow floats above the hat anchor.
@@ -44,6 +45,8 @@ public:
 
     void ChangeLayer(std::string_view newLayer);
     void SpawnFTUEArrow(const engine::Prefab& arrow);
+
+    void OnColliderPressed() override;
 
 private:
     void OnCreate() override;

@@ -1,30 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/bounds.h"
 
 namespace engine {
 
 namespace gl {
 class Geometry;
 }
-
-/// An axis-aligned box, at first around nothing.
-struct Bounds {
-    Vec3 min{std::numeric_limits<float>::max()};
-    Vec3 max{std::numeric_limits<float>::lowest()};
-
-    void Include(const Vec3& point);
-    void Include(const Bounds& other, const Mat4& transform = Mat4(1));
-    bool IsEmpty() const { return min.x > max.x; }
-    Vec3 Centre() const { return (min + max) / 2.0f; }
-    Vec3 Size() const { return max - min; }
-    /// From 0 to 7.
-    Vec3 Corner(int index) const;
-};
 
 struct Vertex {
     Vec3 position{0};
