@@ -71,7 +71,7 @@ void LayerPlayer::Apply() {
     if (m_entry != entry) return;
     if (weight >= 1) m_released.clear();
 
-    const float time = m_clip ? m_clip->LocalTime(m_time + TOLERANCE) : 0;
+    const float time = m_clip ? m_clip->LocalTime(m_time == 0 ? 0 : m_time + TOLERANCE) : 0;
     for (std::size_t i = 0; i < m_driven.size() && m_entry == entry; ++i) {
         write(m_driven[i], m_clip->tracks[i].keys->Sample(time));
     }

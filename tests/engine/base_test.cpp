@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/curve.h"
+#include "engine/base/random.h"
+#include "engine/base/saturate.h"
+#include "engine/base/strings.h"
+
+namespace engine {
+namespace {
+
+// The published reference values of SplitMix64 and FNV-1a. Every case's row depends on both.
+TEST(RandomTest, TheSequenceAndTheHashAreTheSameEverywhere) {
+    Generator generator(0);
+    EXPECT_EQ(generator.Next(), 0xE220A839u);
+    EXPECT_EQ(generator.Next(), 0x6E789E6Au);
+    EXPECT_EQ(static_cast<std::uint32_t>(Random::SeedHash("foobar")), 0xBF9CF968u);
+}
+
+TEST(RandomTest, EveryDrawTakesOneStepAndStaysInRange) {
+    Generator drawn(7);
+    Generator stepped(7);
+    EXPECT_EQ(drawn.Range(5, 5), 5);
+    stepped.Next();
+    std::array<int, 3> seen{};
+    for (int i = 0; i < 300; ++i) {
+        ++seen.at(static_cast<std::size_t>(drawn.Range(-1, 2) + 1));
+        stepped.Next();
+    }
+    EXPECT_EQ(drawn, stepped);
+    for (const int count : seen) EXPECT_GT(count, 70);
+}
+
+TEST(StringsTest, APatternNeverFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{1} {0}{0}", "b aa"}, {"{0:N0} {1,5}", "a b"},
+        {"{{0}}", "{0}"},       {"{2} {x} {}", "{2} {x} {}"},
+        {"{ {0} }", "{ a }"},   {"{0", "{0"},
+        {"{-1}", "{-1}"},       {"{99999999999999999999}", "{99999999999999999999}"},
+    };
+    for (const auto& [pattern, expected] : cases) EXPECT_EQ(FormatPattern(pattern, {"a", "b"}), expected);
+}
+
+TEST(SaturateTest, ResultsStopAtTheLimits) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    EXPECT_EQ(SaturatingCast<std::int64_t>(1e19), Limits::max());
+    EXPECT_EQ(SaturatingCast<int>(std::nanf("")), 0);
+    EXPECT_EQ(SaturatingCast<int>(Limits::min()), std::numeric_limits<int>::min());
+    EXPECT_EQ(SaturatingAdd(Limits::min(), -1), Limits::min());
+    EXPECT_EQ(SaturatingSubtract(Limits::max(), -1), Limits::max());
+    EXPECT_EQ(SaturatingMultiply(Limits::max(), -2), Limits::min());
+}
+
+TEST(CurveTest, PassesThroughItsKeysAndFollowsTheirSlopes) {
+    const Curve straight({{0, 0}, {2, 4}});
+    EXPECT_FLOAT_EQ(straight.Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(straight.Evaluate(9), 4);
+    const Curve eased({{0, 0, 0.0f}, {1, 1, 0.0f}});
+    EXPECT_FLOAT_EQ(eased.Evaluate(0.25f), 0.15625f);
+}
+
+}  // namespace
+}  // namespace engine
