@@ -6,6 +6,7 @@
 #include "analytics/gdpr_access.h"
 #include "analytics/rating/rating_interface.h"
 #include "analytics/rating_access.h"
+#include "backend/cache/built_in_cache.h"
 #include "backend/player/client_ab_test_system.h"
 #include "backend/player/player_handler.h"
 #include "backend/server_access.h"
@@ -167,6 +168,7 @@ void Bootstrap::InitialiseGameCore() {
 void Bootstrap::InitialiseServer() {
     auto& clientABTests = Modules::Create(m_modules->clientABTests);
     clientABTests.Initialise(m_serverInterface.Get());
+    VNServer::Server::InstallBuiltInCache();
     auto& server = Modules::Create(m_modules->server);
     server.Initialise(m_serverInterface.Get());
     server.TryInitialiseForceABSystem();

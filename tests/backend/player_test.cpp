@@ -1,0 +1,134 @@
+#include "backend/records/player.h"
+#include "backend/client_test.h"
+#include "backend/model/server_object_factory.h"
+#include "backend/player/client_ab_test_system.h"
+#include "backend/server_events.h"
+#include "core/device/app_delegate_loudspeaker.h"
+#include "core/device/device_settings.h"
+#include "core/utils/digests.h"
+#include "engine/assets/resources.h"
+#include "platform/preferences.h"
+#include "platform/sdks/advertising_id.h"
+#include "platform/stand_ins/call_log.h"
+#include "support/framework_test.h"
+
+using namespace VNCore;
+using namespace platform;
+using namespace test;
+using testing::SizeIs;
+using VNServer::ClientAB::ClientABTestSystem;
+
+namespace {
+
+struct FixedAdvertisingId final : AdvertisingId {
+    void Request(Callback answer) override { answer(id, true, ""); }
+
+    std::string id;
+};
+
+class Players : public FrameworkTest {
+protected:
+    Players() { m_bootAtOnce = false; }
+
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Provide<AdvertisingId>(m_advertising);
+    }
+
+    static std::vector<Table> Updates() {
+        std::vector<Table> updates;
+        for (const auto& exchange : Backend().Received("users/")) updates.push_back(TableOf(exchange.args));
+        return updates;
+    }
+
+    std::shared_ptr<FixedAdvertisingId> m_advertising = std::make_shared<FixedAdvertisingId>();
+};
+
+class IncompleteCreation : public Players, public testing::WithParamInterface<const char*> {};
+
+TEST_P(IncompleteCreation, SavesNothingAndIsReported) {
+    Backend().ScriptResources("users", GetParam());
+    VNServer::Events::ServerEvents::NewPlayer.Subscribe([](const auto&) { ADD_FAILURE() << "announced a player"; });
+    Boot();
+    Step(3);
+
+    EXPECT_FALSE(Arbor::Server()->GetHasAuthPlayer());
+    EXPECT_EQ(Service<Preferences>().GetString("authPlayerId"), "");
+    EXPECT_EQ(Arbor::Server()->GetServer().GetAuthPlayer().authCreationKey, "");
+    EXPECT_THAT(CallLog::Find("CrashReporter", "LogException"), SizeIs(1));
+    EXPECT_THAT(Backend().Received(), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, IncompleteCreation,
+                         testing::Values(R"({"hits":{"p":{"object_type":"player"}}})", R"({"creation_key":"k"})"));
+
+TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
+    Backend().ScriptResources("users", R"({"hits":{"p":{"object_type":"player"}},"creation_key":"k"})");
+    Boot();
+    Disk().FailOperation(0);
+    ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); }));
+    EXPECT_EQ(Service<Preferences>().GetString("authPlayerId"), "");
+}
+
+TEST_F(Players, SendsOnlyARealAndNewAdvertisingIdAndOnlyItsDigest) {
+    Boot();
+    for (const char* id : {"", "0000-00", "ab-12", "AB-12"}) {
+        m_advertising->id = id;
+        Utils::DeviceSettings::SendIDFAReceivedEvent(true);
+        Step(2);
+    }
+    ASSERT_THAT(Updates(), SizeIs(1));
+    EXPECT_EQ(Updates()[0].Get("advertising_id"), Utils::Encryption::CalculateMD5Hash("AB-12"));
+}
+
+TEST_F(Players, SendsAPushTokenOnceThePlayerIsKnownAndItDiffers) {
+    int fetched = 0;
+    VNServer::Events::ServerEvents::GotPlayer.Subscribe([&fetched](const auto&) { ++fetched; });
+    Boot();
+    for (const char* token : {"too early", "token", "token"}) {
+        Utils::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Send(token);
+        Step(2);
+    }
+    ASSERT_THAT(Updates(), SizeIs(1));
+    EXPECT_EQ(Updates()[0].Get("push_notification_token"), "token");
+    EXPECT_EQ(fetched, 1);
+}
+
+TEST_F(Players, SendsGroupLettersAndKeepsClientIds) {
+    engine::Resources::Add("Configs/ClientABTests.json", R"({"clientABTests": [
+        {"quillonID": "colour", "groups": [{"clientID": "red", "weight": 0}, {"clientID": "blue", "weight": 1}]},
+        {"quillonID": "closed", "assignPlayers": false, "groups": [{"clientID": "any", "weight": 1}]},
+        {"groups": [{"clientID": "nameless", "weight": 1}]}]})");
+    Boot();
+    Step(1);
+    EXPECT_EQ(TableOf(Backend().Received("users").at(0).payload).Get("client_ab_groups"),
+              Value(Table{{"colour", "B"}}));
+    EXPECT_EQ(Arbor::Server()->GetClientABGroupIDFromTestID("colour"), "blue");
+    EXPECT_FALSE(Arbor::Server()->GetClientABGroupIDFromTestID("closed"));
+}
+
+TEST(ClientAB, ATieGoesToTheEarlierGroup) {
+    const VNServer::ClientAB::ClientABTest test{.groups = {{"one", 1}, {"three", 3}}};
+    EXPECT_EQ(ClientABTestSystem::GroupAt(test, 1).clientID, "one");
+    EXPECT_EQ(ClientABTestSystem::GroupAt(test, 1.001f).groupID, "B");
+    EXPECT_FALSE(ClientABTestSystem::GroupAt({}, 0).clientID);
+}
+
+TEST_F(Players, TheBuiltInCatalogueIsTheOneThatTheBackendServes) {
+    VNServer::Server::ServerObjectFactory::RegisterType<VNServer::Requests::ServerObjectDocument>("parade_level");
+    VNServer::Server::ServerObjectFactory::RegisterType<VNServer::Requests::ServerObjectDocument>("level_order");
+    Boot();
+    auto& cache = Arbor::Server()->GetServer().GetServerCache();
+    const VNServer::Server::CacheSearchCriteria catalogue{
+        [](const auto& record) { return record.objectType == "parade_level" || record.objectType == "level_order"; }};
+    const std::vector<std::string> builtIn = cache.SearchCache(catalogue);
+    ASSERT_GT(builtIn.size(), 3u);
+
+    Step(1);
+    Arbor::Server()->AddRequest({.endpoint = "parade/levels"}, "", {}, {});
+    Step(1);
+    EXPECT_EQ(cache.SearchCache(catalogue), builtIn);
+    for (const std::string& id : builtIn) EXPECT_GT(cache.GetRecord(id)->updatedOn, 0) << id;
+}
+
+}  // namespace

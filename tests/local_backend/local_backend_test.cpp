@@ -1,0 +1,115 @@
+#include "local_backend/local_backend.h"
+
+#include "backend/json/json.h"
+#include "backend/model/reading.h"
+#include "core/utils/digests.h"
+#include "core/utils/encoding.h"
+#include "engine/assets/resources.h"
+#include "support/engine_test.h"
+
+using namespace VNCore;
+using namespace VNServer;
+using local_backend::LocalBackend;
+using platform::HttpRequest;
+using platform::HttpResponse;
+
+namespace {
+
+const std::string BASE_URL = "https://backend.test/";
+
+struct Account {
+    std::string id;
+    std::string key;
+};
+
+Table ResourcesOf(const HttpResponse& response) {
+    const Table body = Json::TableOrEmpty(Json::Decode(response.body));
+    return EntryOf<Table>(Json::TableOrEmpty(Json::Decode(EntryOf<std::string>(body, "response"))), "resources");
+}
+
+Table FirstHit(const HttpResponse& response) {
+    const Table resources = ResourcesOf(response);
+    return EntryOf<Table>(EntryOf<Table>(resources, "hits"), TextsOf(EntryOf<List>(resources, "order")).at(0));
+}
+
+HttpRequest Signed(const Account& account, const std::string& method, const std::string& path, const Table& args = {}) {
+    const std::string data = Json::Encode(Table{{"args", args}, {"time", 1}, {"uri", BASE_URL + path}});
+    const Table payload{{"request_data", data},
+                        {"request_data_hash", Utils::Crypto::GetHMAC(account.key, data)},
+                        {"auth_player_id", account.id}};
+    if (method != "GET") return {.method = method, .url = BASE_URL + path, .body = Json::Encode(payload)};
+
+    std::string url = BASE_URL + path + "?";
+    for (const auto& [key, value] : payload) url += key + "=" + Utils::EscapeUrl(*value.As<std::string>()) + "&";
+    return {.url = url};
+}
+
+class LocalBackendTest : public test::EngineTest {
+protected:
+    /// Every request meets a backend that has only just started, so whatever it remembers came from its folder.
+    HttpResponse Send(const HttpRequest& request) {
+        return LocalBackend(Disk(), Clock(), DataFolder() + "/b").Handle(request);
+    }
+
+    Account CreatePlayer() {
+        const HttpResponse created =
+            Send({.method = "POST", .url = BASE_URL + "users", .body = R"({"game_id":"parade","install_id":"i"})"});
+        return {EntryOf<std::string>(FirstHit(created), "object_id"),
+                EntryOf<std::string>(ResourcesOf(created), "creation_key")};
+    }
+};
+
+TEST_F(LocalBackendTest, ServesOnlyWhatAPlayerSignedForThatPath) {
+    const Account player = CreatePlayer();
+    const Account other = CreatePlayer();
+    HttpRequest replayed = Signed(player, "GET", "games-settings");
+    replayed.url.replace(BASE_URL.size(), std::string("games-settings").size(), "parade/levels");
+
+    const struct {
+        const char* name;
+        HttpRequest request;
+        int status;
+    } cases[] = {
+        {"his own record", Signed(player, "GET", "users/" + player.id), 200},
+        {"another's record", Signed(player, "GET", "users/" + other.id), 403},
+        {"a change to another's record", Signed(player, "PUT", "users/" + other.id), 403},
+        {"another's key", Signed({player.id, other.key}, "GET", "games-settings"), 401},
+        {"a path as the id", Signed({"../secret", player.key}, "GET", "games-settings"), 401},
+        {"no signature", {.url = BASE_URL + "games-settings?%&=&%4"}, 401},
+        {"signed for another path", replayed, 401},
+        {"an unknown path", Signed(player, "GET", "nothing"), 404},
+        {"a bottomless body", {.method = "POST", .url = BASE_URL + "users", .body = std::string(200'000, '[')}, 400},
+    };
+    for (const auto& [name, request, status] : cases) EXPECT_EQ(Send(request).status, status) << name;
+}
+
+TEST_F(LocalBackendTest, StampsRiseWithEveryChangeEvenWhileTheClockStands) {
+    const Account player = CreatePlayer();
+    const auto rename = [&](const char* name) {
+        return *FirstHit(Send(Signed(player, "PUT", "users/" + player.id, {{"name", name}})))
+                    .Get("updated_on")
+                    .AsInteger();
+    };
+    const std::int64_t first = rename("Ada");
+    EXPECT_EQ(rename("Ada"), first);
+    EXPECT_GT(rename("Bea"), first);
+
+    const auto settingsStamp = [&] {
+        return *FirstHit(Send(Signed(player, "GET", "games-settings"))).Get("updated_on").AsInteger();
+    };
+    const std::int64_t served = settingsStamp();
+    Clock().JumpEpoch(-5000);
+    EXPECT_EQ(settingsStamp(), served);
+    engine::Resources::Add("Configs/DefaultGameSettings.json", R"({"gameID":"parade","abGroup":"edited"})");
+    EXPECT_GT(settingsStamp(), served);
+}
+
+TEST_F(LocalBackendTest, AChangeThatCannotBeSavedIsAnErrorAndChangesNothing) {
+    const Account player = CreatePlayer();
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON);
+    EXPECT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "Ada"}})).status, 500);
+    Disk().StopFailing();
+    EXPECT_FALSE(FirstHit(Send(Signed(player, "GET", "users/" + player.id))).Contains("name"));
+}
+
+}  // namespace
