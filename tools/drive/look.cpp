@@ -5,16 +5,23 @@
 #include "core/ui/pop_up_base.h"
 #include "core/ui/screen_manager.h"
 #include "engine/base/strings.h"
+#include "engine/camera/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/screen_points.h"
 #include "engine/ui/text.h"
+#include "game/lineup/suspect_manager.h"
+#include "game/sketch/drawing_area.h"
 
 namespace drive {
 
 using namespace engine;
 
 namespace {
+
+/// Above the feet, and on the body of even the shortest suspect.
+constexpr Vec3 CHEST{0, 4, 0};
 
 Vec2 FromTopLeft(Vec2 screenPoint) {
     return {screenPoint.x, Display::Size().y - screenPoint.y};
@@ -35,18 +42,38 @@ void AddTextsAndControls(Look& look) {
     }
 }
 
+/// Only while it takes strokes.
+void AddPad(Look& look) {
+    const auto* pad = FindComponent<DrawingArea>();
+    if (!pad || !pad->IsEnabled()) return;
+    const Rect area = ScreenRectOf(*RectTransform::Of(pad->Object()));
+    look.pad = {area.x, FromTopLeft(area.Max()).y, area.width, area.height};
+}
+
+void AddSuspects(Look& look) {
+    const auto* row = FindComponent<SuspectManager>();
+    const Camera* camera = Camera::Main();
+    if (!row || !camera) return;
+    for (const Handle<Suspect>& suspect : row->Suspects()) {
+        const Vec2 point = FromTopLeft(camera->WorldToScreen(suspect->GetTransform().Position() + CHEST));
+        look.suspects.push_back({point.x, point.y, row->IsCorrect(suspect.Get())});
+    }
+}
+
 }  // namespace
 
 Look Look::Now() {
     Look look;
     AddScreenAndPopUps(look);
     AddTextsAndControls(look);
+    AddPad(look);
+    AddSuspects(look);
     return look;
 }
 
 const Look::Control* Look::FindControl(std::string_view action) const {
-    const auto found =
-        std::find_if(controls.rbegin(), controls.rend(), [&](const Control& control) { return control.action == action; });
+    const auto found = std::find_if(controls.rbegin(), controls.rend(),
+                                    [&](const Control& control) { return control.action == action; });
     return found == controls.rend() ? nullptr : &*found;
 }
 

@@ -42,7 +42,6 @@ void GPUDrawer::OnStart() {
 void GPUDrawer::OnUpdate() {
     if (!s_rt) return;
     if (Input::WentDown() && IsPositionInRect()) s_undoTexture->CopyFrom(*s_rt);
-    if (!Input::IsHeld()) m_uvs.clear();
     if (m_uvs.empty()) return;
 
     Material& material = MaterialInUse();
@@ -50,6 +49,9 @@ void GPUDrawer::OnUpdate() {
     material.SetVectorArray("_uvs", m_uvs);
     if (m_isEraser) material.SetTexture("_DrawnImageCopy", s_rt);
     s_rt->Draw(material, Texture::Black().get());
+
+    // Only now, or a quick stroke would lose the stretch that came with its release.
+    if (!Input::IsHeld()) m_uvs.clear();
 }
 
 void GPUDrawer::ClearRenderTarget() {
