@@ -49,9 +49,8 @@ Application::~Application() {
     Engine::Shutdown();
     Workers::WaitUntilIdle();
     Audio::Close();
-    // These two must end before their libraries do. The others stay for whatever is destroyed with the process.
+    // Its thread must end before its libraries do. The other services stay for whatever ends with the process.
     Provide<Http>(nullptr);
-    Provide<Window>(nullptr);
 }
 
 void Application::LoadFirstScene() {

@@ -13,17 +13,10 @@ namespace {
 
 }  // namespace
 
-SdlWindow::~SdlWindow() {
-    if (m_context) SDL_GL_DeleteContext(m_context);
-    if (m_window) SDL_DestroyWindow(m_window);
-    if (m_videoStarted) SDL_Quit();
-}
-
 void SdlWindow::StartVideo(const std::string& drivers) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    m_videoStarted = true;
 }
 
 void SdlWindow::Open(PixelSize size, std::uint32_t flags) {

@@ -12,12 +12,12 @@ namespace platform {
 
 class LifeCycle;
 
-/// What both SDL windows share: the window itself and its OpenGL ES context.
+/// What both SDL windows share: the window itself and its OpenGL ES context. They last until the process ends: the driver
+/// loses memory when it is unloaded, which a leak check would blame on the game.
 class SdlWindow : public Window {
 public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
-    ~SdlWindow() override;
 
     bool HasGraphics() const override { return m_context != nullptr; }
 
@@ -25,14 +25,13 @@ protected:
     SdlWindow() = default;
 
     /// Both throw std::runtime_error.
-    void StartVideo(const std::string& drivers);
+    static void StartVideo(const std::string& drivers);
     void Open(PixelSize size, std::uint32_t flags);
 
     SDL_Window* m_window = nullptr;
 
 private:
     void* m_context = nullptr;
-    bool m_videoStarted = false;
 };
 
 /// A resizable window on the desktop, with the mouse as the finger.
