@@ -9,19 +9,28 @@
 
 namespace engine {
 
-struct Data::Origin {
-    std::shared_ptr<const Origin> parent;
+namespace {
+
+struct Location {
+    std::shared_ptr<const Location> parent;
     /// The file at the top; below that, ".member" or "[item]".
     std::string step;
+};
+
+}  // namespace
+
+// The location stands apart, so that an asset which remembers places inside itself does not keep itself alive.
+struct Data::Origin {
+    std::shared_ptr<const Location> location;
     mutable std::shared_ptr<void> asset;
 };
 
 class DataBuilder {
 public:
-    static Data Build(const nlohmann::ordered_json& json, std::shared_ptr<const Data::Origin> parent,
-                      std::string step) {
+    static Data Build(const nlohmann::ordered_json& json, std::shared_ptr<const Location> parent, std::string step) {
         Data data;
-        data.m_origin = std::make_shared<Data::Origin>(Data::Origin{std::move(parent), std::move(step), nullptr});
+        const auto location = std::make_shared<const Location>(Location{std::move(parent), std::move(step)});
+        data.m_origin = std::make_shared<Data::Origin>(Data::Origin{location});
         if (json.is_boolean()) {
             data.m_kind = Data::Kind::BOOLEAN;
             data.m_number = json.get<bool>() ? 1 : 0;
@@ -37,7 +46,7 @@ public:
             for (auto child = json.begin(); child != json.end(); ++child) {
                 const std::string childStep =
                     json.is_array() ? ItemStep(*child, data.m_children.size()) : "." + child.key();
-                data.m_children.push_back(Build(*child, data.m_origin, childStep));
+                data.m_children.push_back(Build(*child, location, childStep));
                 if (json.is_object()) data.m_children.back().m_key = child.key();
             }
         }
@@ -115,7 +124,7 @@ Data Data::OverlaidWith(const Data& other) const {
     if (!IsObject() || !other.IsObject()) return other;
 
     Data merged = *this;
-    merged.m_origin = std::make_shared<Origin>(Origin{other.m_origin->parent, other.m_origin->step, nullptr});
+    merged.m_origin = std::make_shared<Origin>(Origin{other.m_origin->location});
     for (const Data& member : other.m_children) {
         const auto existing = std::ranges::find(merged.m_children, member.m_key, &Data::m_key);
         if (existing == merged.m_children.end()) {
@@ -133,14 +142,14 @@ std::shared_ptr<void>& Data::MadeAsset() const {
 
 Data Data::Marker() const {
     Data marker;
-    marker.m_origin = m_origin;
+    if (m_origin) marker.m_origin = std::make_shared<Origin>(Origin{m_origin->location});
     return marker;
 }
 
 std::string Data::Place() const {
     if (!m_origin) return "(no file)";
     std::string path;
-    const Origin* at = m_origin.get();
+    const Location* at = m_origin->location.get();
     for (; at->parent; at = at->parent.get()) path.insert(0, at->step);
     if (path.empty()) return at->step;
     return at->step + ": " + path.substr(path.starts_with('.') ? 1 : 0);
