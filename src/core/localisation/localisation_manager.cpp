@@ -20,12 +20,17 @@ bool IsLanguageID(std::string_view id) {
 }  // namespace
 
 void LocalisationManager::SetLanguage(const std::string& languageID) {
-    for (const std::string& id : {languageID, languageID.substr(0, languageID.find('_')), {DEFAULT_LANGUAGE_ID}}) {
-        ReadLanguageFile(id);
-        if (!DoLanguageExist(id)) continue;
-        m_currentLanguage = m_languages[id];
-        return;
-    }
+    if (TryLanguage(languageID)) return;
+    const std::size_t separator = languageID.find('_');
+    if (separator != std::string::npos && TryLanguage(languageID.substr(0, separator))) return;
+    TryLanguage(DEFAULT_LANGUAGE_ID);
+}
+
+bool LocalisationManager::TryLanguage(const std::string& languageID) {
+    ReadLanguageFile(languageID);
+    const bool exists = DoLanguageExist(languageID);
+    if (exists) m_currentLanguage = m_languages[languageID];
+    return exists;
 }
 
 bool LocalisationManager::ReadLanguageFile(const std::string& languageId) {

@@ -43,6 +43,8 @@ public:
 private:
     using Language = std::shared_ptr<const LocalisedLanguage>;
 
+    bool TryLanguage(const std::string& languageID);
+
     std::map<std::string, Language> m_languages;
     Language m_currentLanguage = std::make_shared<LocalisedLanguage>();
 };
