@@ -52,7 +52,8 @@ protected:
     void WriteTwoGenerations() {
         for (const int gold : {1, 2}) {
             FetchGold(gold);
-            m_server->WriteOutCache();
+            m_server->WriteOutCache(/*threaded=*/gold == 1);
+            StepFrames();
         }
     }
 

@@ -70,6 +70,16 @@ TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
     EXPECT_EQ(Service<Preferences>().GetString("authPlayerId"), "");
 }
 
+TEST_F(Players, AFailedCacheWriteIsReportedWithThePlayer) {
+    Boot();
+    Step(1);
+    Disk().FailOperation(0);
+    Arbor::Server()->WriteOutCache();
+    EXPECT_THAT(CallLog::Find("CrashReporter", "Log").at(0).args.begin()->second.As<std::string>(),
+                testing::EndsWith(", playerID: " + Arbor::Server()->GetPlayerID()));
+    EXPECT_THAT(CallLog::Find("CrashReporter", "LogException"), SizeIs(1));
+}
+
 TEST_F(Players, SendsOnlyARealAndNewAdvertisingIdAndOnlyItsDigest) {
     Boot();
     for (const char* id : {"", "0000-00", "ab-12", "AB-12"}) {

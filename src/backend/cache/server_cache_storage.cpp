@@ -7,12 +7,13 @@
 #include "backend/json/json.h"
 #include "backend/model/reading.h"
 #include "backend/model/server_object_factory.h"
+#include "core/utils/coroutine_helper.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/vendor_id.h"
+#include "core/utils/wait_for_threaded_task.h"
 #include "engine/assets/resources.h"
 #include "platform/sdks/crash_reporter.h"
 #include "platform/service.h"
-#include "platform/workers.h"
 
 using namespace VNCore;
 using engine::Resources;
@@ -31,6 +32,10 @@ std::optional<std::string> ReadResource(const std::string& path) {
 
 std::optional<CacheSerializer> Decoded(const std::optional<std::string>& content) {
     return content ? CacheSerializer::Decode(*content) : std::nullopt;
+}
+
+engine::Routine EnumProcesFileCacheWrite(std::shared_ptr<CacheFiles> files, CacheSerializer snapshot) {
+    co_await Utils::WaitForThreadedTask([files, taken = std::move(snapshot)] { files->ProcessFileCacheWrite(taken); });
 }
 
 }  // namespace
@@ -63,8 +68,7 @@ CacheSerializer ServerCache::TakeSnapshot() {
 
 void ServerCache::WriteOutSerializeCache(bool threaded) {
     if (threaded) {
-        platform::Workers::Start(
-            [files = m_files, snapshot = TakeSnapshot()] { files->ProcessFileCacheWrite(snapshot); });
+        Utils::CoroutineHelper::Run(EnumProcesFileCacheWrite(m_files, TakeSnapshot()));
     } else if (!m_files->ProcessFileCacheWrite(TakeSnapshot())) {
         auto& crashReporter = platform::Service<platform::CrashReporter>();
         crashReporter.Log("WriteOutSerializeCache failed, vendorID: " + Utils::VendorID::get() +

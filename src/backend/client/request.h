@@ -41,6 +41,15 @@ struct RequestData {
     std::string argsString;
 };
 
+/// The members that every payload has. The client itself builds payloads as tables.
+struct AuthPayload {
+    std::string install_id;
+    std::string game_id;
+    std::string game_edition_id;
+    std::string game_edition_version;
+    std::string request_data;
+};
+
 /// One request to the backend, or with `urlOverride` to another host.
 struct Request {
     std::string method = "GET";

@@ -60,6 +60,9 @@ public:
     void Populate();
     VNCore::Table GenerateHashTable(bool onlyUploadableFields);
     void Clone(ServerObjectBase& other);
+    /// Hooks for debugging, which do nothing in a shipped game.
+    static void Print(std::string_view /*message*/, int /*system*/) {}
+    static void SetAllMappingsShouldNowBeCreated() {}
 
     void FillFields(const VNCore::Table& table, Fields::FillMode mode);
     VNCore::Table GenerateFields(Fields::Form form) const;
