@@ -76,12 +76,15 @@ void Add(const std::string& addition) {
 std::vector<SceneObject*> Named(std::string_view path) {
     const std::size_t slash = path.find('/');
     std::vector<SceneObject*> found;
-    for (Transform* transform : FindComponents<Transform>(Inactive::INCLUDE)) {
-        if (transform->Object().Name() != path.substr(0, slash)) continue;
-        if (Transform* match = slash == path.npos ? transform : transform->Search(path.substr(slash + 1))) {
+    const auto visit = [&](SceneObject& object) {
+        if (object.Name() != path.substr(0, slash)) return true;
+        Transform& transform = object.GetTransform();
+        if (Transform* match = slash == path.npos ? &transform : transform.Search(path.substr(slash + 1))) {
             found.push_back(&match->Object());
         }
-    }
+        return true;
+    };
+    for (const SceneObject* root : SceneObject::Roots()) root->Visit(Inactive::INCLUDE, visit);
     if (found.empty()) throw std::runtime_error("no object \"" + std::string(path) + "\"");
     return found;
 }
@@ -134,6 +137,7 @@ Camera& TakeCamera() {
     if (!camera) {
         camera = &SceneObject::Create("Viewer").AddComponent<Camera>();
         camera->SetBackground(BACKDROP);
+        camera->SetHoldWidthBelow(9.0f / 16);
     }
     for (Camera* other : FindComponents<Camera>()) other->SetEnabled(other == camera);
     return *camera;
