@@ -5,7 +5,6 @@
 #include "core/events/core_events.h"
 #include "core/events/game_core_events.h"
 #include "core/game_core/game_core_access.h"
-#include "core/game_core/load_game_settings.h"
 #include "core/ui/screen_manager.h"
 #include "core/utils/compression.h"
 #include "core/utils/digests.h"
@@ -81,17 +80,6 @@ TEST_F(Restarts, StoragePermissionIsAskedOnceAndTheVendorIdIsKept) {
     LaunchFramework([&] { expectRequests(0); });
 }
 
-TEST_F(Restarts, AWaitOfNoTimeEndsOnTheFirstFrame) {
-    LaunchFramework([] {});
-    Launch([&] {
-        Resources::Add("Configs/DefaultGameSettings.json", R"({"loadGameSettings": {"timeoutOnSubsequentBoots": 0}})");
-        SetReachable(false);
-        Boot();
-        StepFrames();
-        EXPECT_EQ(FindComponent<VNGameCore::LoadGame::VNLoadGameSettings>(), nullptr);
-    });
-}
-
 /// Stands for the game's splash: a blocker that leaves as early as anything can.
 struct EarlyBlocker : Component {
     void OnCreate() override { Arbor::GameCore()->RegisterObject(this); }
@@ -125,6 +113,15 @@ TEST_F(StartUp, OfflineTheLoadingScreenWaitsItsTimeEvenIfTheGameIsReady) {
     EXPECT_EQ(closings, 1);
     EXPECT_THAT(drive::Look::Now().texts, IsEmpty());
     EXPECT_THAT(Records("game_loaded"), SizeIs(1));
+}
+
+TEST_F(StartUp, OnALaterBootAWaitOfNoTimeEndsOnTheFirstFrame) {
+    Service<platform::Preferences>().SetInt("stats_boot_count", 1);
+    UseSettings(R"({"loadGameSettings": {"timeoutOnSubsequentBoots": 0}})");
+    SetReachable(false);
+    Boot();
+    StepFrames();
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(StartUp, SettingsEndTheWaitButTheLastBlockerClosesTheScreen) {
