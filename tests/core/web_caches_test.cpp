@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "core/core_access.h"
+#include "core/utils/base_behaviour.h"
+#include "core/utils/coroutine_helper.h"
+#include "core/utils/digests.h"
+#include "core/web/web_image.h"
+#include "core/web/web_resources_manager.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "platform/download.h"
+#include "platform/stand_ins/call_log.h"
+#include "support/framework_test.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using namespace VNCore::Utils;
+using VNCore::Arbor;
+using VNCore::WebResources::WebResourcesManager;
+
+constexpr auto PICTURE_URL = "https://cdn.test/a.svg";
+constexpr auto PICTURE =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
+
+class WebImageTest : public FrameworkTest {
+protected:
+    /// What one request has heard. It holds the picture, as a component would.
+    struct Heard {
+        std::vector<ServerImage> images;
+        std::vector<std::string> errors;
+        int reports = 0;
+
+        WebImage::SuccessCallback OnImage() {
+            return [this](const ServerImage& image) { images.push_back(image); };
+        }
+        WebImage::FailedCallback OnError() {
+            return [this](const std::string& error) { errors.push_back(error); };
+        }
+        WebImage::ProgressCallback OnProgress() {
+            return [this](const ProgressResponse&) { ++reports; };
+        }
+    };
+
+    Heard& Request(const std::string& url = PICTURE_URL, const std::string& owner = "owner", float timeout = -1) {
+        Heard& heard = m_heard.emplace_back();
+        WebImage::Request(url, heard.OnImage(), heard.OnError(), heard.OnProgress(), owner, timeout);
+        return heard;
+    }
+    Heard& Fetch() {
+        Heard& heard = Request();
+        StepFrames(3);
+        return heard;
+    }
+
+    std::size_t Downloads() { return Network().Sent("cdn.test").size(); }
+    std::string CacheFile() {
+        return Disk().TemporaryFolder() + "/CACHE" + std::to_string(WebImage::GetHashCodeInt64(PICTURE_URL));
+    }
+
+    std::deque<Heard> m_heard;
+};
+
+TEST_F(WebImageTest, ComesFromMemoryWhileHeldThenFromDiskWhileFresh) {
+    Network().On("cdn.test", 200, PICTURE);
+    const std::weak_ptr<engine::Texture> first = Fetch().images.at(0).texture;
+    EXPECT_EQ(first.lock()->Width(), 8);
+    EXPECT_TRUE(Request().images.at(0).isCached);
+
+    m_heard.clear();
+    EXPECT_TRUE(first.expired());
+    // The default settings keep a picture for a day.
+    const std::int64_t staleAt = Disk().LastWriteTime(CacheFile()).value() + 86'400'000;
+    Clock().JumpEpoch(staleAt - 1 - Clock().EpochMilliseconds());
+    EXPECT_FALSE(Request().images.at(0).isCached);
+    EXPECT_EQ(Downloads(), 1u);
+
+    WebImage::ClearCache();
+    Clock().JumpEpoch(1);
+    EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_EQ(Downloads(), 2u);
+}
+
+TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
+    Network().On("cdn.test", 200, "<html>Please log in</html>");
+    EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(CacheFile()));
+
+    Disk().Replace(CacheFile(), "damaged");
+    Network().On("cdn.test", 200, PICTURE);
+    EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+}
+
+TEST_F(WebImageTest, TimesOutAndRefusesOtherSchemes) {
+    const Heard& slow = Request(PICTURE_URL, "owner", 2);
+    const Heard& local = Request("file:///etc/passwd");
+    const Heard& ownerless = Request(PICTURE_URL, "");
+    Step(1.9);
+    EXPECT_THAT(slow.errors, IsEmpty());
+    Step(0.2);
+    EXPECT_THAT(slow.errors, ElementsAre("timeout"));
+    EXPECT_THAT(local.errors, SizeIs(1));
+    EXPECT_EQ(ownerless.reports, 0);
+}
+
+TEST_F(WebImageTest, ACancelledOwnerHearsNothingEvenWhenItsKeyIsUsedAgain) {
+    Heard& cancelled = Request();
+    WebImage::CancelRequest("owner");
+    cancelled.reports = 0;
+    const Heard& later = Request();
+
+    Network().Pending("cdn.test").at(0).Answer(200, PICTURE);
+    StepFrames(3);
+    EXPECT_TRUE(Disk().Exists(CacheFile()));
+    Network().Pending("cdn.test").at(0).Fail();
+    StepFrames(3);
+    EXPECT_THAT(cancelled, FieldsAre(IsEmpty(), IsEmpty(), 0));
+    EXPECT_THAT(later, FieldsAre(IsEmpty(), SizeIs(1), Gt(0)));
+}
+
+TEST_F(WebImageTest, ADestroyedComponentHearsNothing) {
+    Network().On("cdn.test", 200, PICTURE);
+    for (const bool wasEverOn : {true, false}) {
+        auto& object = engine::SceneObject::Create("Poster");
+        object.SetActive(wasEverOn);
+        Heard& heard = m_heard.emplace_back();
+        const std::string name = std::to_string(wasEverOn);
+        object.AddComponent<BaseBehaviour>().ImageRequest(PICTURE_URL + name, heard.OnImage(), heard.OnError(), {},
+                                                          name);
+        object.DestroyNow();
+        StepFrames(3);
+        EXPECT_THAT(heard, FieldsAre(IsEmpty(), IsEmpty(), 0));
+    }
+}
+
+TEST_F(WebImageTest, ReadsFiveFilesAFrame) {
+    Disk().Replace(CacheFile(), PICTURE);
+    Heard heard;
+    for (int i = 0; i < 12; ++i)
+        WebImage::LoadImageFromDisk("file://" + CacheFile(), heard.OnImage(), {}, std::to_string(i));
+    WebImage::CancelRequest("11");
+    EXPECT_THAT(heard.images, SizeIs(5));
+    StepFrames(2);
+    EXPECT_THAT(heard.images, SizeIs(10));
+    StepFrames(2);
+    EXPECT_THAT(heard.images, SizeIs(11));
+}
+
+TEST_F(WebImageTest, TheSizeWatchReportsALargePictureOnceAndAbortsAHugeOne) {
+    StepFrames(2);
+    const auto transfer = platform::Download(PICTURE_URL);
+    CoroutineHelper::Run(WebImage::UpdateImageProgress(transfer, PICTURE_URL, {}, false));
+    transfer->ReportProgress(0, WebImage::MAX_SIZE_BYTES);
+    Step(0.2);
+    EXPECT_FALSE(transfer->IsDone());
+    transfer->ReportProgress(WebImage::MAX_SIZE_BYTES + 1, 0);
+    Step(0.2);
+    EXPECT_TRUE(transfer->IsDone());
+    EXPECT_THAT(platform::CallLog::Find("AppEventsSdk", "LogAppEvent"), SizeIs(1));
+}
+
+class WebResourcesTest : public FrameworkTest {
+protected:
+    static constexpr auto PAGE = "creatives/a/index.html";
+
+    struct Listener : WebResourcesManager::IDelegate {
+        void GetWebResourceCacheFinished(const std::string& /*resourceId*/, bool succeeded) override {
+            outcomes.push_back(succeeded);
+        }
+
+        std::vector<bool> outcomes;
+    };
+
+    WebResourcesTest() { m_setup.config = R"({"backend": {"contentUrl": "https://cdn.test/"}})"; }
+
+    std::vector<bool> Cache(WebResourcesManager& manager, const std::string& url = PAGE) {
+        Listener listener;
+        manager.CacheResource(url, "ad", &listener);
+        StepFrames(2);
+        return listener.outcomes;
+    }
+
+    std::string IndexFile() const { return DataFolder() + "/WebResourcesCachedList"; }
+    std::string FileOf(const std::string& url, const std::string& extension) const {
+        return DataFolder() + "/WebResourcesCachedData/" + Encryption::CalculateMD5Hash(url) + "." + extension;
+    }
+};
+
+TEST_F(WebResourcesTest, AFileIsDownloadedOnceAndFoundAgainByTheNextRun) {
+    Network().On("https://cdn.test/creatives/a/index.html", 200, "page");
+    Listener listener;
+    for (const char* url : {PAGE, PAGE, ""}) Arbor::Core()->CacheResource(url, "ad", &listener);
+    StepFrames(2);
+    EXPECT_THAT(listener.outcomes, ElementsAre(false, false, true));
+    EXPECT_EQ(Arbor::Core()->GetCachedResource(PAGE), FileOf(PAGE, "html"));
+    EXPECT_EQ(Disk().Read(FileOf(PAGE, "html")), "page");
+
+    WebResourcesManager nextRun;
+    nextRun.Initialise();
+    EXPECT_THAT(Cache(nextRun), ElementsAre(true));
+    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
+
+    nextRun.DeleteFromDisk(PAGE);
+    EXPECT_EQ(nextRun.GetCachedResource(PAGE), std::nullopt);
+    EXPECT_THAT(Disk().Read(IndexFile()), Optional(Not(HasSubstr(PAGE))));
+}
+
+TEST_F(WebResourcesTest, EveryFailureIsAnsweredOnceAndTruthfully) {
+    Step(3);
+    WebResourcesManager manager;
+    Network().On("cdn.test", 404, "missing");
+    EXPECT_THAT(Cache(manager), ElementsAre(false));
+
+    Network().On("cdn.test", 200, "page");
+    for (int operation = 0; operation == 0 || Disk().HasFailed(); ++operation) {
+        const std::string url = std::to_string(operation) + ".html";
+        Disk().FailOperation(operation);
+        const auto outcomes = Cache(manager, url);
+        EXPECT_THAT(outcomes, ElementsAre(manager.IsResourceCached(url, false)));
+    }
+    Disk().StopFailing();
+
+    auto gone = std::make_unique<Listener>();
+    manager.CacheResource(PAGE, "ad", gone.get());
+    gone.reset();
+    StepFrames(2);
+    EXPECT_TRUE(manager.IsResourceCached(PAGE, false));
+}
+
+TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {
+    Network().On("cdn.test", 200, "page");
+    WebResourcesManager manager;
+    constexpr auto HOSTILE = "a./../../preferences";
+    Cache(manager, HOSTILE);
+    EXPECT_EQ(manager.GetCachedResource(HOSTILE), FileOf(HOSTILE, "bin"));
+
+    Disk().Replace(IndexFile(), R"({"a": {"url": "a", "timeStamp": 1, "format": "/../../preferences.json"}})");
+    manager.LoadListFromDisk();
+    EXPECT_EQ(manager.GetResourcePath("a"), FileOf("a", "json"));
+
+    Disk().Replace(IndexFile(), R"({"a": {"url": "a", "timeSt)");
+    manager.LoadListFromDisk();
+    EXPECT_EQ(manager.GetResourcePath("a"), std::nullopt);
+    EXPECT_FALSE(Disk().Exists(IndexFile()));
+}
+
+TEST_F(WebResourcesTest, AskingForAFileKeepsItFromExpiring) {
+    Network().On("cdn.test", 200, "page");
+    WebResourcesManager manager;
+    Cache(manager, "wanted.png");
+    Cache(manager, "forgotten.png");
+    Clock().JumpEpoch((WebResourcesManager::MIN_EXPIRE_TIME_SECONDS + 1) * 1000);
+    Cache(manager, "wanted.png");
+    manager.RemoveExpiredResources();
+    EXPECT_TRUE(manager.IsResourceCached("wanted.png", false));
+    EXPECT_FALSE(manager.IsResourceCached("forgotten.png", false));
+}
+
+}  // namespace
+}  // namespace test
