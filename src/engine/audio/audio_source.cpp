@@ -78,6 +78,11 @@ void AudioSource::SetLoop(bool loop) {
     UpdateVoices();
 }
 
+void AudioSource::SetMute(bool mute) {
+    m_mute = mute;
+    UpdateVoices();
+}
+
 void AudioSource::PlayDelayed(float seconds) {
     StopClip();
     m_clipVoice = StartVoice(m_clip, 1, seconds);
@@ -130,7 +135,7 @@ std::vector<std::shared_ptr<Voice>> AudioSource::Voices() const {
 void AudioSource::UpdateVoices() {
     for (const auto& voice : Voices()) {
         voice->group = m_output;
-        voice->volume = Clamp01(m_volume);
+        voice->volume = m_mute ? 0 : Clamp01(m_volume);
         voice->pitch = PlayablePitch(m_pitch);
         voice->loop = m_loop && voice == m_clipVoice.lock();
     }

@@ -37,6 +37,9 @@ public:
     void SetPitch(float pitch);
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop);
+    /// A muted source plays on in silence.
+    bool Mute() const { return m_mute; }
+    void SetMute(bool mute);
 
     /// From the start of the clip.
     void Play() { PlayDelayed(0); }
@@ -70,6 +73,7 @@ private:
     float m_volume = 1;
     float m_pitch = 1;
     bool m_loop = false;
+    bool m_mute = false;
     bool m_playOnEnable = false;
 
     Asset<AudioMixerGroup> m_output;
