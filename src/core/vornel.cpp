@@ -22,7 +22,9 @@ void Vornel::ShowRewardAd(const std::string& /*location*/, Action success, const
     if (fail) fail();
 }
 
-void Vornel::ShowInterstitialAd(const std::string& /*location*/, Action /*finished*/) {}
+void Vornel::ShowInterstitialAd(const std::string& /*location*/, Action finished) {
+    if (finished) finished();
+}
 
 std::shared_ptr<const VNGameSettings::GameSettings::GameSettings> Vornel::GetGameSettings() {
     return Arbor::GameSettings() ? Arbor::GameSettings()->GetGameSettings() : nullptr;

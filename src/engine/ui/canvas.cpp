@@ -159,6 +159,7 @@ void Canvas::FitToScreen() {
     rect.SetPivot(Vec2(0.5f));
     rect.SetSize(Display::Size() / scale);
     if (rect.LocalScale() != Vec3(scale)) rect.SetLocalScale(Vec3(scale));
+    if (rect.Rotation() != Quat(1, 0, 0, 0)) rect.SetRotation(Quat(1, 0, 0, 0));
     if (rect.Position() != centre) rect.SetPosition(centre);
 }
 

@@ -203,6 +203,7 @@ Routine GameManager::JailSequence() {
     co_await NextFrame();
 
     StopAllTransitions();
+    m_frontOfUICamera->Object().SetActive(false);
     GameScreenManager::ReplaceScreen(ScreenID::JAIL_SCREEN);
     m_virtualCameraJail->SetPriority(JAIL_CAMERA_PRIORITY);
     co_await Seconds(PRISON_WAIT_TIME);
