@@ -89,6 +89,24 @@ TEST_F(Consent, GivenOfflineReachesTheBackendAfterARestart) {
     });
 }
 
+TEST_F(Consent, GivenOfflineByAKnownPlayerReplacesWhatTheBackendHeld) {
+    Launch([&] { BootAndSettle(); });
+    Launch([&] {
+        TakeBackendDown();
+        BootAndSettle();
+        Agree();
+        Step(60);
+    });
+    Launch([&] {
+        BootAndSettle();
+        EXPECT_THAT(AnswersSent(), Contains("consented"));
+    });
+    Launch([&] {
+        BootAndSettle();
+        EXPECT_THAT(AnswersSent(), IsEmpty());
+    });
+}
+
 TEST_F(Consent, RefusedStopsAttributionAndANewVersionAsksAgainWithAllItsLinks) {
     Launch([&] {
         BootAndSettle();

@@ -70,6 +70,13 @@ TEST_F(Rating, ShowsOnceAfterEnoughPlays) {
     });
 }
 
+TEST_F(Rating, NeverShowsToAPlayerWhoUpdated) {
+    Start();
+    BootAndSettle(R"({"ratingsSettings": {"showAfterXGames": 0}})");
+    Arbor::Core()->SetString("original_install_version", "1.0");
+    EXPECT_FALSE(AskToRate());
+}
+
 TEST_F(Rating, AChangeOfMindToFiveStarsOpensTheStorePage) {
     OpenPrompt();
     PressStar(3);

@@ -7,6 +7,7 @@
 #include "analytics/records/player_schemas.h"
 #include "backend/server_access.h"
 #include "engine/base/strings.h"
+#include "platform/app_config.h"
 
 namespace test {
 namespace {
@@ -105,6 +106,21 @@ TEST_F(RecordsTest, AStreamThatIsOffAtTheStartStaysOffForTheRun) {
     AddItems(1);
     Step(1);
     EXPECT_THAT(Bodies(), IsEmpty());
+}
+
+TEST_F(RecordsTest, TheLocalBackendTakesOnlyWholeObjectsAndLogsTheLatest) {
+    const auto post = [](std::string body) {
+        const std::string url = std::string(platform::AppConfig::LOCAL_BACKEND_URL) + STREAM_PATH;
+        return Backend().Handle({.method = "POST", .url = url, .body = std::move(body)}).status;
+    };
+    for (const char* body : {"", R"([{"a":1}])", R"({"a":1},{"a":2})", R"({"a":1}{"a":)"})
+        EXPECT_EQ(post(body), 400) << body;
+
+    std::string many = R"({"oldest":1})";
+    for (int i = 0; i < 200; ++i) many += R"({"text":"}\"{"})";
+    EXPECT_EQ(post(many), 200);
+    EXPECT_THAT(Disk().Read(DataFolder() + "/local_backend/logs.json"),
+                Optional(AllOf(HasSubstr("text"), Not(HasSubstr("oldest")))));
 }
 
 TEST_F(RecordsTest, ASessionOutlastsAPauseOfTwoMinutesAndNoMore) {

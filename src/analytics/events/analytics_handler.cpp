@@ -133,7 +133,7 @@ void AnalyticsHandler::SetSampling() {
     for (const auto& list : sampling->samplingLists) {
         if (list.events.empty()) continue;
         for (const auto& provider : m_providersList) {
-            if (!Provider::Lists(list.providers, provider->GetName())) continue;
+            if (!DoesListContainsProvider(list.providers, provider->GetName())) continue;
             if (list.isWhiteList) {
                 provider->SetWhiteList(list.events);
             } else {
@@ -164,6 +164,10 @@ void AnalyticsHandler::SetTolvaMandatoryEvents(TolvaProvider& tolvaProvider, boo
     if (const auto sampling = Sections::Find(&Sections::Document::analitycsSamplingSettings)) {
         tolvaProvider.SetMandatoryList(sampling->tolvaMandatoryEvents);
     }
+}
+
+bool AnalyticsHandler::DoesListContainsProvider(const std::vector<std::string>& providers, std::string_view provider) {
+    return std::ranges::find(providers, provider) != providers.end();
 }
 
 }  // namespace VNAnalytics::Analytics

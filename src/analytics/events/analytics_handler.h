@@ -73,6 +73,7 @@ public:
 private:
     void GameSettingsReceived();
     static void SetTolvaMandatoryEvents(TolvaProvider& tolvaProvider, bool recordEvents);
+    static bool DoesListContainsProvider(const std::vector<std::string>& providers, std::string_view provider);
 
     std::vector<std::unique_ptr<Provider>> m_providersList;
     bool m_enabled = true;

@@ -37,9 +37,9 @@ public:
     bool IsEventOnWhiteList(std::string_view eventName) const;
     bool IsEventOnBlackList(std::string_view eventName) const;
 
+protected:
     static bool Lists(const Names& names, std::string_view name);
 
-protected:
     explicit Provider(std::string providerName) : m_providerName(std::move(providerName)) {}
 
     virtual void LogEventInternal(std::string_view /*eventName*/, const EventParameters& /*parameters*/) {}

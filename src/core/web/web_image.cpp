@@ -115,16 +115,16 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
     if (cancelKey.empty()) return;
     if (url.find("http") == std::string::npos) url.insert(0, s_prefixURL);
     const std::uint64_t key = GetHashCodeInt64(url);
-    const ImageJob job(cancelKey, key,
-                       {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
 
     const auto cached = s_cachedImages.find(key);
     if (const Asset<Texture> texture = cached == s_cachedImages.end() ? nullptr : cached->second.lock()) {
-        job.Report({1, true});
-        job.Succeed({texture, true});
+        if (progressCallback) progressCallback({1, true});
+        if (successCallback) successCallback({texture, true});
         return;
     }
 
+    const ImageJob job(cancelKey, key,
+                       {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
     Routine download = GetImage(job, std::move(url), requestTimeout);
     const std::string path = CachePath(key);
     CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download))

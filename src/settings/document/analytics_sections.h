@@ -27,6 +27,10 @@ struct FirehoseSettings : Section {
     bool enabled = false;
     int countToSend = 0;
     std::string apiEndPoint;
+    /// No key of the document fills these three.
+    std::string streamName;
+    std::string cognitoIdentityPoolID;
+    std::string cognitoRegion;
 
     void AddMappings() const override;
 };

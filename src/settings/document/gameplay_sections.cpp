@@ -48,6 +48,10 @@ void GameSettings::GameplaySettings::AddMappings() const {
     AddMapping("prizeBoxSettings", prizeBoxSettings);
     AddMapping("cosmeticSettings", cosmeticSettings);
     AddMapping("progressRewardSettings", progressRewardSettings);
+    GameplayAddMappings();
+}
+
+void GameSettings::GameplaySettings::GameplayAddMappings() const {
     AddMapping("difficultyLoop", difficultyLoop);
     AddMapping("specialCaseCoinMultiplier", specialCaseCoinMultiplier);
     AddMapping("lineThickness", lineThickness);

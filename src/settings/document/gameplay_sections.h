@@ -86,11 +86,18 @@ struct GameSettings::GameplaySettings : Section {
     std::int64_t ftueDrawTimeStageOne = 0;
     std::int64_t ftueDrawTimeStageTwo = 0;
     bool forcedFTUE = false;
+    /// No key of the document fills these two.
+    int correctGuessMoney = 0;
+    int incorrectGuessMoney = 0;
 
     /// A special case never pays less than a plain one, whatever the document says.
     int SpecialCaseCoinMultiplier() const { return specialCaseCoinMultiplier < 1 ? 1 : specialCaseCoinMultiplier; }
 
     void AddMappings() const override;
+
+private:
+    /// The keys that are this game's own; the gameplay kit reads the others.
+    void GameplayAddMappings() const;
 };
 
 }  // namespace VNGameSettings::GameSettings
