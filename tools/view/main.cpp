@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/rendering.h"
+#include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/service.h"
 #include "stage.h"
@@ -15,10 +16,17 @@ using namespace engine;
 
 namespace {
 
-double MillisecondsPerFrame(int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < frames; ++frame) Rendering::Screenshot();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+void ReportFrameTimes(int frames) {
+    platform::Machine::PrepareProcess();
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Rendering::DrawFrame();
+        Rendering::WaitUntilDrawn();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2], times.front());
 }
 
 }  // namespace
@@ -61,19 +69,19 @@ int main(int argc, char** argv) {
         ->delimiter(',');
     app.add_option("--fov", viewpoint.fieldOfView, "The vertical field of view")->check(CLI::Range(1.0, 170.0));
     app.add_option("--turns", viewpoint.turns, "Pictures from that many sides")->check(CLI::Range(1, 12));
-    app.add_option("--measure", timedFrames, "Times that many more frames, with their read-back");
+    app.add_option("--measure", timedFrames, "Times that many more frames");
     CLI11_PARSE(app, argc, argv);
 
     int status = 0;
     try {
-        platform::Provide<platform::Window>(
-            std::make_shared<platform::OffscreenWindow>(platform::PixelSize{size[0], size[1]}));
+        const auto window = std::make_shared<platform::OffscreenWindow>(platform::PixelSize{size[0], size[1]});
+        platform::Provide<platform::Window>(window);
         for (const std::string& folder : folders) Resources::Mount(folder);
         view::Arrange(arrangement);
         if (!view::Photograph(viewpoint).SavePng(output)) throw std::runtime_error("cannot write " + output);
         fmt::print("{}: {} triangles in {} draws\n", output, Rendering::LastFrame().triangles,
                    Rendering::LastFrame().draws);
-        if (timedFrames > 0) fmt::print("{:.1f} ms a frame\n", MillisecondsPerFrame(timedFrames));
+        if (timedFrames > 0) ReportFrameTimes(timedFrames);
     } catch (const std::exception& error) {
         fmt::print(stderr, "parade-view: {}\n", error.what());
         status = 1;

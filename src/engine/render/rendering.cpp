@@ -58,7 +58,8 @@ void Collect(DrawList& list, LayerMask layers) {
     }
     for (Painting* painting : Roster<Painting>::Members()) {
         const Painting::Placement placement = painting->Place();
-        if (placement.stage == Painting::Stage::WORLD && layers.Contains(placement.layer)) list.Add(*painting, placement);
+        if (placement.stage == Painting::Stage::WORLD && layers.Contains(placement.layer))
+            list.Add(*painting, placement);
     }
 }
 
@@ -151,6 +152,10 @@ Bitmap Rendering::Screenshot() {
 
 void Rendering::DrawToTexture(const Camera& camera) {
     if (camera.Target()) DrawCamera(camera, camera.Target()->Target(), s_forTextures);
+}
+
+void Rendering::WaitUntilDrawn() {
+    glFinish();
 }
 
 Rendering::Statistics Rendering::LastFrame() {

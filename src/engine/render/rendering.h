@@ -21,6 +21,8 @@ public:
     /// Draws one camera into its target texture, whether or not it is running.
     static void DrawToTexture(const Camera& camera);
 
+    /// The device works on after a draw call returns; whoever times a frame must wait for it.
+    static void WaitUntilDrawn();
     /// Of the last frame or screenshot.
     static Statistics LastFrame();
 };
