@@ -119,8 +119,9 @@ TEST_F(RecordsTest, TheLocalBackendTakesOnlyWholeObjectsAndLogsTheLatest) {
     std::string many = R"({"oldest":1})";
     for (int i = 0; i < 200; ++i) many += R"({"text":"}\"{"})";
     EXPECT_EQ(post(many), 200);
+    for (int retry = 0; retry < 2; ++retry) post(R"({"newest":1})");
     EXPECT_THAT(Disk().Read(DataFolder() + "/local_backend/logs.json"),
-                Optional(AllOf(HasSubstr("text"), Not(HasSubstr("oldest")))));
+                Optional(AllOf(HasSubstr(R"("},{"newest":1}])"), Not(HasSubstr("oldest")))));
 }
 
 TEST_F(RecordsTest, ASessionOutlastsAPauseOfTwoMinutesAndNoMore) {

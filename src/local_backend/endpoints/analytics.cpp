@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "local_backend/endpoint.h"
 
 namespace local_backend {
@@ -9,9 +11,12 @@ constexpr std::ptrdiff_t LOG_LENGTH = 200;
 /// Adds to one of the logs, which keeps its newest entries.
 void Log(const Store& store, const std::string& name, const Json& newEntries) {
     Shelf logs = store.OpenLogs();
-    Json entries = MemberOf(logs.Find(name), "entries");
-    if (!entries.is_array()) entries = Json::array();
-    entries.insert(entries.end(), newEntries.begin(), newEntries.end());
+    const Json& held = MemberOf(logs.Find(name), "entries");
+    Json entries = held.is_array() ? held : Json::array();
+    // What was under way when the game closed comes again at its next start.
+    for (const Json& entry : newEntries) {
+        if (std::find(held.begin(), held.end(), entry) == held.end()) entries.push_back(entry);
+    }
     if (std::ssize(entries) > LOG_LENGTH) entries.erase(entries.begin(), entries.end() - LOG_LENGTH);
     logs.Put(name, "log", {{"entries", std::move(entries)}});
     logs.Save();
