@@ -2,23 +2,10 @@
 
 #include <string>
 
+#include "ads/mediation/mopub_impression_data_wrapper.h"
 #include "engine/base/event.h"
-#include "platform/sdks/ad_impression.h"
 
 namespace VNAds::Ads {
-
-/// The impression data of the ad that one format last loaded.
-class MopubImpressionDataWrapper {
-public:
-    MopubImpressionDataWrapper() = default;
-    explicit MopubImpressionDataWrapper(platform::ImpressionData impressionData)
-        : m_impressionData(std::move(impressionData)) {}
-
-    const platform::ImpressionData& GetMopubData() const { return m_impressionData; }
-
-private:
-    platform::ImpressionData m_impressionData;
-};
 
 /// What the mediated ads earn, for attribution and for the bids of promotional ads.
 struct MopubEvents {

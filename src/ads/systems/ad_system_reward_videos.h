@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ads/systems/ad_system_full_screen.h"
+#include "ads/ui/reward_ad_blocker.h"
+#include "ads/video_result.h"
+
+namespace VNAds::Ads {
+
+/// Plays a video for a reward and tells the requester how it ended. Videos have no pacing, and the no-ads item leaves
+/// them on.
+class AdSystemRewardVideos final : public AdSystemFullScreen, public UI::RewardAdBlocker::IDelegate {
+public:
+    static constexpr const char* AD_UNIT_TYPE_REWARD = "reward";
+    static constexpr int ERROR_CODE_NO_INTERNET = 520;
+
+    using AdPlacement = Ads::AdPlacement;
+
+    struct IDelegate {
+        virtual ~IDelegate() = default;
+        virtual engine::Asset<engine::Prefab> GetRewardAdBlocker() const = 0;
+    };
+
+    AdSystemRewardVideos() : AdSystemFullScreen("Reward Videos", Format::REWARD) {}
+    ~AdSystemRewardVideos() override;
+
+    using AdSystemBase::Initialise;
+    /// The delegate is asked during this call only.
+    void Initialise(AdsProviderBase* adsProvider, XPromoManager* xPromoManager, const IDelegate* del);
+
+    bool CanShowRewardAd(const std::string& location) const;
+    /// `onFinish` runs at most once: not when a later request replaces it, nor when there is neither an ad nor a
+    /// waiting pop-up.
+    void ShowRewardAd(const std::string& location, VideoCallback onFinish);
+
+    void RetryRewardVideo() override;
+    void KillRewardAdBlocker() override { Fail(VideoResult::Failed); }
+
+private:
+    std::vector<std::string> GetWaterfallFromAdsPlacementProvider(const Waterfalls& waterfalls) const override;
+    void DealProviderAd() override { m_adsProvider->DealRewards(); }
+    std::unique_ptr<AdSchema> GetNewAdSchema(AdSource source) const override;
+
+    void ListenToProvider();
+    void ListenToXPromo();
+    void AdLoadedEvent();
+    void AdStartedEvent(AdSource source);
+    void AdRewardedEvent(AdSource source);
+    void AdSkippedEvent(AdSource source);
+    void AdShowFailedEvent(int code, const std::string& error, AdSource source);
+
+    void ShowRewardAdBlocker();
+    void RemoveRewardAdBlocker();
+    void Fail(VideoResult result);
+    void CallRewardCallback(VideoResult result);
+
+    engine::Asset<engine::Prefab> m_prefabRewardAdBlocker;
+    VideoCallback m_adCallback;
+    engine::Handle<UI::RewardAdBlocker> m_rewardAdBlocker;
+};
+
+}  // namespace VNAds::Ads
