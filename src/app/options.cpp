@@ -25,8 +25,8 @@ platform::PixelSize ParseSize(const std::string& text) {
         sides.push_back(side >= SMALLEST_SIDE && side <= LARGEST_SIDE ? static_cast<int>(side) : 0);
     }
     if (sides.size() != 2 || sides[0] == 0 || sides[1] == 0) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}, such as 540x960",
-                                                         SMALLEST_SIDE, LARGEST_SIDE));
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WxH, each from {} to {}, such as 540x960", SMALLEST_SIDE, LARGEST_SIDE));
     }
     return {sides[0], sides[1]};
 }

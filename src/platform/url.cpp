@@ -77,8 +77,8 @@ bool IsLoopbackUrl(std::string_view url) {
 std::string SafeExtension(std::string_view url) {
     const std::string_view name = After(LocationOf(url).path, '/');
     const std::string_view extension = name.find('.') == NONE ? "" : After(name, '.');
-    const bool isSafe =
-        !extension.empty() && extension.size() <= MAX_EXTENSION_LENGTH && std::ranges::all_of(extension, IsLetterOrDigit);
+    const bool isSafe = !extension.empty() && extension.size() <= MAX_EXTENSION_LENGTH &&
+                        std::ranges::all_of(extension, IsLetterOrDigit);
     return std::string(isSafe ? extension : "bin");
 }
 

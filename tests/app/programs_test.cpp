@@ -63,9 +63,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(Programs, TheGameStartsOverDamagedPreferencesAndSavesAtTheEndOfItsInput) {
-    const Outcome outcome = Run(
-        "mkdir -p .local/share/parade && printf damaged >.local/share/parade/preferences.json && "
-        "printf 'step 1\\nnonsense\\n' | parade-drive");
+    const Outcome outcome =
+        Run("mkdir -p .local/share/parade && printf damaged >.local/share/parade/preferences.json && "
+            "printf 'step 1\\nnonsense\\n' | parade-drive");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command \\\"nonsense\\\"\"}\n");
     EXPECT_EQ(Read(".local/share/parade/preferences.json.damaged"), "damaged");
@@ -74,9 +74,9 @@ TEST_F(Programs, TheGameStartsOverDamagedPreferencesAndSavesAtTheEndOfItsInput) 
 
 TEST_F(Programs, ASignalQuitsInGoodOrder) {
     // The open pipe keeps the input from ending; the answer shows that the game is up.
-    const Outcome outcome = Run(
-        "mkfifo in out; parade-drive --data-dir data <in >out & "
-        "exec 3>in 4<out; echo 'step 1' >&3; read -r answer <&4; kill -TERM $!; wait $!");
+    const Outcome outcome =
+        Run("mkfifo in out; parade-drive --data-dir data <in >out & "
+            "exec 3>in 4<out; echo 'step 1' >&3; read -r answer <&4; kill -TERM $!; wait $!");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(Read("data/preferences.json"), HasSubstr("BUCKET_USE_STATS"));
 }

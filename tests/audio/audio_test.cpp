@@ -147,8 +147,9 @@ TEST_F(Sound, EveryRecipeIsAudibleSoftAndFreeOfClicks) {
         EXPECT_THAT(peak, AllOf(Gt(2000), Lt(24000))) << path;
         // From the end to the start: a loop has no seam, and any other sound begins and ends in silence.
         const bool loops = ReadOr(Data::Parse(Resources::ReadFile(path)->bytes, path), "loop", false);
-        EXPECT_LE(loops ? std::abs(samples.front() - samples.back()) : std::abs(samples.front()) + std::abs(samples.back()),
-                  loops ? steepest / 2 : 10)
+        EXPECT_LE(
+            loops ? std::abs(samples.front() - samples.back()) : std::abs(samples.front()) + std::abs(samples.back()),
+            loops ? steepest / 2 : 10)
             << path;
     }
     EXPECT_GT(clips, 0);

@@ -93,7 +93,8 @@ private:
 TEST_F(Curl, CarriesMethodHeadersAndBytesBothWays) {
     Serve();
     const std::string bytes("a\0\xFF", 3);
-    const HttpResponse response = Fetch({.method = "PUT", .url = Url("/echo"), .headers = {{"x-sent", "1"}}, .body = bytes});
+    const HttpResponse response =
+        Fetch({.method = "PUT", .url = Url("/echo"), .headers = {{"x-sent", "1"}}, .body = bytes});
     EXPECT_EQ(response.status, 409);
     EXPECT_EQ(response.error, "HTTP status 409");
     EXPECT_EQ(response.body, bytes);

@@ -50,8 +50,8 @@ TEST(Url, OnlyThisMachineIsLoopback) {
 }
 
 TEST_F(Services, TheUrlGateOpensWebMailAndStoreLinksOnly) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":", "https:",
-                            " https://a.example", "https://a.example/\nx"}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":",
+                            "https:", " https://a.example", "https://a.example/\nx"}) {
         EXPECT_FALSE(OpenUrl(url)) << url;
     }
     EXPECT_THAT(CallLog::Find("UrlOpener"), IsEmpty());
@@ -158,7 +158,8 @@ TEST(Window, AWideOneIsPillarBoxedAndHasOneFinger) {
     for (const auto kind : {MOVE, UP, DOWN, DOWN, MOVE}) window.PushPointerEvent({kind, ++x, 0});
     window.LiftPointer();
     window.LiftPointer();
-    EXPECT_THAT(window.TakePointerEvents(), ElementsAre(FieldsAre(DOWN, 3, 0), FieldsAre(MOVE, 5, 0), FieldsAre(UP, 5, 0)));
+    EXPECT_THAT(window.TakePointerEvents(),
+                ElementsAre(FieldsAre(DOWN, 3, 0), FieldsAre(MOVE, 5, 0), FieldsAre(UP, 5, 0)));
 }
 
 TEST(AppConfig, AnOverlayChangesSingleMembersAndIsChecked) {
@@ -186,8 +187,8 @@ TEST(AppConfig, AnOverlayChangesSingleMembersAndIsChecked) {
 
 TEST(Machine, LanguageAndRegionComeFromTheLocale) {
     const std::array<const char*, 3> cases[] = {
-        {"", "es_MX.UTF-8", "es MX"}, {"de_DE@euro", "es_MX", "de DE"}, {"", "fr", "fr "},
-        {"C.UTF-8", "es_MX", "en "},  {"", "POSIX", "en "},             {"", "../x_\"y", "en "},
+        {"", "es_MX.UTF-8", "es MX"}, {"de_DE@euro", "es_MX", "de DE"}, {"", "fr", "fr "}, {"C.UTF-8", "es_MX", "en "},
+        {"", "POSIX", "en "},         {"", "../x_\"y", "en "},
     };
     for (const auto& [all, lang, expected] : cases) {
         setenv("LC_ALL", all, 1);

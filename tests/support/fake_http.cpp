@@ -27,7 +27,8 @@ void FakeHttp::On(std::string urlPart, int status, std::string body) {
 
 std::vector<FakeHttp::Exchange> FakeHttp::Sent(std::string_view urlPart) const {
     std::vector<Exchange> found = m_exchanges;
-    std::erase_if(found, [&](const Exchange& exchange) { return exchange.request.url.find(urlPart) == std::string::npos; });
+    std::erase_if(found,
+                  [&](const Exchange& exchange) { return exchange.request.url.find(urlPart) == std::string::npos; });
     return found;
 }
 

@@ -58,13 +58,16 @@ void AnswerLook(Json& answer) {
     answer["texts"] = look.texts;
     answer["controls"] = Json::array();
     for (const auto& [action, text, x, y] : look.controls) {
-        answer["controls"].push_back({{"action", action}, {"text", text}, {"x", std::lround(x)}, {"y", std::lround(y)}});
+        answer["controls"].push_back(
+            {{"action", action}, {"text", text}, {"x", std::lround(x)}, {"y", std::lround(y)}});
     }
     answer["pad"] = nullptr;
     if (look.pad) {
         const auto& [x, y, width, height] = *look.pad;
-        answer["pad"] = {
-            {"x", std::lround(x)}, {"y", std::lround(y)}, {"width", std::lround(width)}, {"height", std::lround(height)}};
+        answer["pad"] = {{"x", std::lround(x)},
+                         {"y", std::lround(y)},
+                         {"width", std::lround(width)},
+                         {"height", std::lround(height)}};
     }
     answer["suspects"] = Json::array();
     for (const auto& [x, y, culprit] : look.suspects) {
@@ -129,7 +132,8 @@ constexpr auto COMMANDS = std::to_array<Command>({
 
 Json Run(Drive& drive, Words words) {
     const std::string_view name = words.Next();
-    const auto* command = std::ranges::find(COMMANDS, name, [](const Command& each) { return Words(each.usage).Next(); });
+    const auto* command =
+        std::ranges::find(COMMANDS, name, [](const Command& each) { return Words(each.usage).Next(); });
     if (command == COMMANDS.end()) throw std::runtime_error(fmt::format("unknown command \"{}\"", name));
     if (!command->Accepts(words.Count())) throw std::runtime_error(fmt::format("usage: {}", command->usage));
 

@@ -102,7 +102,8 @@ void Drive::Press(std::string_view action, double seconds) {
     const auto isAtRest = [&] {
         const Look look = Look::Now();
         const Look::Control* control = look.FindControl(action);
-        const bool atRest = control && seen && std::hypot(control->x - seen->x, control->y - seen->y) < RESTING_DISTANCE;
+        const bool atRest =
+            control && seen && std::hypot(control->x - seen->x, control->y - seen->y) < RESTING_DISTANCE;
         seen = control ? std::optional(*control) : std::nullopt;
         return atRest;
     };

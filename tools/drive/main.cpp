@@ -22,5 +22,6 @@ void Serve(const app::Options& options) {
 
 int main(int argc, char** argv) {
     return app::RunProgram(argc, argv, "parade-drive",
-                           "Runs the game off-screen, one command per line of standard input; see docs/drive.md.", Serve);
+                           "Runs the game off-screen, one command per line of standard input; see docs/drive.md.",
+                           Serve);
 }

@@ -54,7 +54,8 @@ Asset<AudioMixer> AudioMixer::FromData(const Data& data) {
         const Asset<AudioMixerGroup> master = mixer->m_groups.empty() ? nullptr : mixer->m_groups.front();
         mixer->m_groups.push_back(std::make_shared<AudioMixerGroup>(group.Text(), master));
     }
-    for (const Data& snapshot : data["snapshots"].Members()) mixer->m_snapshots.push_back(ReadSnapshot(snapshot, *mixer));
+    for (const Data& snapshot : data["snapshots"].Members())
+        mixer->m_snapshots.push_back(ReadSnapshot(snapshot, *mixer));
     if (!mixer->m_snapshots.empty()) mixer->m_snapshots.front()->TransitionTo(0);
     return mixer;
 }

@@ -16,8 +16,13 @@ namespace {
 // Anything longer would hold up a frame while it is synthesised.
 constexpr float LONGEST_CLIP_MADE_AT_ONCE = 0.4f;
 
-constexpr std::array<ALCint, 7> LOOPBACK_FORMAT = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioClip::SAMPLE_RATE, 0};
+constexpr std::array<ALCint, 7> LOOPBACK_FORMAT = {ALC_FORMAT_CHANNELS_SOFT,
+                                                   ALC_MONO_SOFT,
+                                                   ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_FLOAT_SOFT,
+                                                   ALC_FREQUENCY,
+                                                   AudioClip::SAMPLE_RATE,
+                                                   0};
 // Nothing has a place in the world, so headphones need no filtering.
 constexpr std::array<ALCint, 3> SPEAKER_FORMAT = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 

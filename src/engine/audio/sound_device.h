@@ -9,7 +9,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 
-
 namespace engine {
 
 /// One clip sounding on the device, for as long as this object lives. It starts at its first Apply.

@@ -67,7 +67,8 @@ void AddNoise(Wave& wave, const Wave& frequencies, const Instrument& instrument,
     float lowState = 0;
     for (std::size_t at = 0; at < wave.size(); ++at, volume *= fade) {
         const float tuning = std::tan(TURN / 2 * std::min(frequencies[at], HIGHEST_FREQUENCY) / RATE);
-        const float band = (bandState + tuning * (random.Range(-1.0f, 1.0f) - lowState)) / (1 + tuning * (tuning + damping));
+        const float band =
+            (bandState + tuning * (random.Range(-1.0f, 1.0f) - lowState)) / (1 + tuning * (tuning + damping));
         bandState = 2 * band - bandState;
         lowState += 2 * tuning * band;
         // A narrow or low band lets less through; this makes up for it.
@@ -78,7 +79,8 @@ void AddNoise(Wave& wave, const Wave& frequencies, const Instrument& instrument,
 Wave PlayNote(const Instrument& instrument, const SoundRecipe::Note& note, Generator& random) {
     const Wave frequencies = Glide(instrument, note);
     Wave wave(frequencies.size());
-    for (const Instrument::Partial& partial : instrument.partials) AddPartial(wave, frequencies, partial, instrument.decay);
+    for (const Instrument::Partial& partial : instrument.partials)
+        AddPartial(wave, frequencies, partial, instrument.decay);
     if (instrument.noise > 0) AddNoise(wave, frequencies, instrument, random);
     for (std::size_t at = 0; at < wave.size(); ++at) {
         const float time = static_cast<float>(at) / RATE;

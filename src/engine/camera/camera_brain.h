@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Steers the Camera on its object: it follows the leading VirtualCamera, blends when the lead changes, and lets playing
-/// timelines take over.
+/// Steers the Camera on its object: it follows the leading VirtualCamera, blends when the lead changes, and lets
+/// playing timelines take over.
 class CameraBrain : public Component {
 public:
     void Check() const override;

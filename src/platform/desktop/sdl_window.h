@@ -12,8 +12,8 @@ namespace platform {
 
 class LifeCycle;
 
-/// What both SDL windows share: the window itself and its OpenGL ES context. They last until the process ends: the driver
-/// loses memory when it is unloaded, which a leak check would blame on the game.
+/// What both SDL windows share: the window itself and its OpenGL ES context. They last until the process ends: the
+/// driver loses memory when it is unloaded, which a leak check would blame on the game.
 class SdlWindow : public Window {
 public:
     SdlWindow(const SdlWindow&) = delete;

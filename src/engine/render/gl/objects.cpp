@@ -84,12 +84,24 @@ Statistics TakeStatistics() {
 Name::Name(Kind kind) : m_kind(kind) {
     RequireContext();
     switch (kind) {
-        case Kind::TEXTURE: glGenTextures(1, &m_value); break;
-        case Kind::BUFFER: glGenBuffers(1, &m_value); break;
-        case Kind::VERTEX_ARRAY: glGenVertexArrays(1, &m_value); break;
-        case Kind::FRAMEBUFFER: glGenFramebuffers(1, &m_value); break;
-        case Kind::RENDERBUFFER: glGenRenderbuffers(1, &m_value); break;
-        case Kind::PROGRAM: m_value = glCreateProgram(); break;
+        case Kind::TEXTURE:
+            glGenTextures(1, &m_value);
+            break;
+        case Kind::BUFFER:
+            glGenBuffers(1, &m_value);
+            break;
+        case Kind::VERTEX_ARRAY:
+            glGenVertexArrays(1, &m_value);
+            break;
+        case Kind::FRAMEBUFFER:
+            glGenFramebuffers(1, &m_value);
+            break;
+        case Kind::RENDERBUFFER:
+            glGenRenderbuffers(1, &m_value);
+            break;
+        case Kind::PROGRAM:
+            m_value = glCreateProgram();
+            break;
     }
 }
 
@@ -103,12 +115,24 @@ Name::~Name() {
     // A name may outlive the context; GL calls then do nothing.
     if (m_value == 0) return;
     switch (m_kind) {
-        case Kind::TEXTURE: glDeleteTextures(1, &m_value); break;
-        case Kind::BUFFER: glDeleteBuffers(1, &m_value); break;
-        case Kind::VERTEX_ARRAY: glDeleteVertexArrays(1, &m_value); break;
-        case Kind::FRAMEBUFFER: glDeleteFramebuffers(1, &m_value); break;
-        case Kind::RENDERBUFFER: glDeleteRenderbuffers(1, &m_value); break;
-        case Kind::PROGRAM: glDeleteProgram(m_value); break;
+        case Kind::TEXTURE:
+            glDeleteTextures(1, &m_value);
+            break;
+        case Kind::BUFFER:
+            glDeleteBuffers(1, &m_value);
+            break;
+        case Kind::VERTEX_ARRAY:
+            glDeleteVertexArrays(1, &m_value);
+            break;
+        case Kind::FRAMEBUFFER:
+            glDeleteFramebuffers(1, &m_value);
+            break;
+        case Kind::RENDERBUFFER:
+            glDeleteRenderbuffers(1, &m_value);
+            break;
+        case Kind::PROGRAM:
+            glDeleteProgram(m_value);
+            break;
     }
 }
 
@@ -187,8 +211,8 @@ Bitmap Target::ReadPixels() const {
     Bitmap bitmap = Bitmap::Filled(m_width, m_height, BLACK);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    bitmap.pixels = Flipped(
-        bitmap, [](int channel, int alpha) { return alpha == 0 ? 255 : std::min(channel * 255 / alpha, 255); });
+    bitmap.pixels =
+        Flipped(bitmap, [](int channel, int alpha) { return alpha == 0 ? 255 : std::min(channel * 255 / alpha, 255); });
     return bitmap;
 }
 

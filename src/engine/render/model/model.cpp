@@ -58,7 +58,8 @@ Vec4 Resolve(const std::optional<ModelNode::Paint>& paint, const Look& look) {
 }
 
 float LargestScale(const Mat4& transform) {
-    return std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+    return std::max(
+        {glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
 }
 
 class Merger {
