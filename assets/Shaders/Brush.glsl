@@ -32,11 +32,24 @@ uniform vec4 _brushColor;
 in vec2 v_uv;
 out vec4 o_colour;
 
+// Neighbours in a stroke are joined, so that a quick one does not look like a string of beads.
+const float WIDEST_JOIN = 0.04;
+
+float SquaredDistance(vec2 from, vec2 to) {
+    vec2 along = to - from;
+    vec2 away = v_uv - from;
+    float span = dot(along, along);
+    if (span > 0.0 && span < WIDEST_JOIN * WIDEST_JOIN) away -= along * clamp(dot(away, along) / span, 0.0, 1.0);
+    return dot(away, away);
+}
+
 void main() {
     float nearest = 1.0;
+    vec2 previous = _uvs[0].xy;
     for (int pair = 0; pair < min(_uvsCount, MOST_PAIRS); ++pair) {
-        vec4 away = _uvs[pair] - v_uv.xyxy;
-        nearest = min(nearest, min(dot(away.xy, away.xy), dot(away.zw, away.zw)));
+        vec4 points = _uvs[pair];
+        nearest = min(nearest, min(SquaredDistance(points.xy, previous), SquaredDistance(points.zw, points.xy)));
+        previous = points.zw;
     }
     float cover = clamp((_radius - sqrt(nearest)) / (1.5 * fwidth(v_uv.x)), 0.0, 1.0);
 #ifdef ERASER

@@ -1,0 +1,91 @@
+#include "engine/scene/scene_object.h"
+#include "game/director/game_manager.h"
+#include "game/lineup/suspect_manager.h"
+#include "play/play_test.h"
+
+using drive::Look;
+
+namespace {
+
+constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
+
+/// In front of the second case's row.
+class Row : public test::PlayTest {
+protected:
+    void SetUp() override {
+        Boot();
+        PlayFirstCase();
+        OpenCase();
+        HearStatements();
+        Step(3);
+    }
+
+    /// Far enough not to be a tap; the finger rests before it lifts.
+    void Drag(float y, float distance) {
+        Driver().Down(270, y);
+        Driver().Move(270 + distance, y);
+        Driver().Up();
+        StepFrames();
+    }
+
+    static std::vector<std::size_t> OutOfLine() {
+        std::vector<std::size_t> places;
+        const auto& row = GameManager::Instance().GetSuspectManager().Suspects();
+        for (std::size_t place = 0; place < row.size(); ++place) {
+            if (!row[place]->IsInLine()) places.push_back(place);
+        }
+        return places;
+    }
+};
+
+TEST_F(Row, DragStartsAtAnyHeightAndStopsAtBothEnds) {
+    for (const float y : {10.0f, 480.0f, 860.0f}) {
+        Drag(y, -100);
+        EXPECT_LT(See().suspects.front().x, 200) << y;
+        Drag(y, 260);
+        EXPECT_NEAR(See().suspects.front().x, 270, 1) << y;
+    }
+    for (int drags = 0; drags < 20; ++drags) Drag(480, -260);
+    EXPECT_NEAR(See().suspects.back().x, 270, 1);
+    EXPECT_TRUE(OutOfLine().empty());
+}
+
+TEST_F(Row, FlingCoastsOnAndComesToRest) {
+    using Kind = platform::PointerEvent::Kind;
+    Driver().Down(400, 480);
+    Driver().Move(340, 480);
+    platform::Service<platform::Window>().PushPointerEvent({Kind::UP, 330, 480});
+    StepFrames();
+    const float released = See().suspects.front().x;
+    Step(5);
+    const float rested = See().suspects.front().x;
+    Step(1);
+    EXPECT_LT(rested, released - 100);
+    EXPECT_FLOAT_EQ(See().suspects.front().x, rested);
+}
+
+TEST_F(Row, OnlyOneSuspectStandsForward) {
+    Driver().Tap(270, 480);
+    Step(1);
+    EXPECT_EQ(OutOfLine(), std::vector<std::size_t>{0});
+    Driver().Tap(520, 480);
+    Step(1);
+    EXPECT_EQ(OutOfLine(), std::vector<std::size_t>{1});
+    EXPECT_TRUE(See().FindControl(ARREST));
+
+    Drag(480, 60);
+    Step(1);
+    EXPECT_TRUE(OutOfLine().empty());
+    EXPECT_FALSE(See().FindControl(ARREST));
+}
+
+TEST_F(Row, ArrestButtonKeepsItsPressFromTheNeighbourBehindIt) {
+    Choose(Who::CULPRIT);
+    Step(1);
+    ASSERT_FALSE(See().suspects.back().culprit);
+    engine::SceneObject::Find("Arrest")->GetTransform().SetPosition({500, 480, 0});
+    Driver().Tap(520, 480);
+    WaitUntil("the verdict", [](const Look& verdict) { return verdict.Shows("Guilty!"); });
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/render/display.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/screen_points.h"
+#include "engine/ui/text.h"
+#include "play/play_test.h"
+
+using namespace engine;
+
+namespace {
+
+struct Phone {
+    platform::PixelSize size;
+    const char* language;
+};
+
+void PrintTo(const Phone& phone, std::ostream* out) {
+    *out << phone.size.width << "x" << phone.size.height << "_" << phone.language;
+}
+
+class Screens : public test::PlayTest, public testing::WithParamInterface<Phone> {
+protected:
+    static constexpr float BANNER_HEIGHT = 90;
+    static constexpr float SMALLEST_TARGET = 48;
+    static constexpr float SMALLEST_TEXT = 14;
+
+    /// Once the screen has settled: every control can be hit and is clear of the banner, and every text can be read.
+    void ExpectTidy(std::string_view action) {
+        WaitForControl(action);
+        Step(1.5);
+        const Vec2 screen = Display::Size();
+        const float unit = std::min(screen.x / 540, screen.y / 960);
+        for (const Interface::ReachableControl& reachable : Interface::ReachableControls()) {
+            SCOPED_TRACE(reachable.action);
+            const Rect area = ScreenRectOf(*RectTransform::Of(reachable.control->Object()));
+            EXPECT_GE(std::min(area.width, area.height), SMALLEST_TARGET * unit);
+            if (!reachable.action.starts_with("StandInAd")) EXPECT_GE(area.y, BANNER_HEIGHT * unit);
+            EXPECT_TRUE(area.x >= 0 && area.Max().x <= screen.x && area.Max().y <= screen.y);
+        }
+        for (const Text* text : Interface::VisibleTexts()) {
+            SCOPED_TRACE(text->GetText());
+            EXPECT_FALSE(text->Overflows());
+            EXPECT_GE(text->FittedFontSize(), std::min(SMALLEST_TEXT, text->FontSize()));
+        }
+    }
+};
+
+TEST_P(Screens, HoldTheirLayout) {
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    Press("ChooseGenderScreen.ChooseMale");
+    ExpectTidy("ChooseGenderScreen.Confirm");
+    Press("ChooseGenderScreen.Confirm");
+    Press("FTUE.OnGressPressed");
+    Stroke(0.3f, 0.7f, 0.5f, 70);
+    ExpectTidy("GameScreen.PressedNext");
+    HearStatements();
+    Choose(Who::CULPRIT);
+    ExpectTidy("ChooseGuiltyWidget.ArrestPressed");
+    Press("ChooseGuiltyWidget.ArrestPressed");
+    ExpectTidy("LevelCompleteScreen.Collect");
+    TakeReward();
+    ReturnToStart();
+    ExpectTidy("StartScreen.StartGame");
+    Press("StartScreen.StartGame");
+    ExpectTidy("FileButton.OnPressed");
+    OpenCase();
+    HearStatements();
+    ExpectTidy("GameScreen.OnNotePadZoomPressed");
+    Arrest(Who::INNOCENT);
+    ExpectTidy("PickAgainWidget.PressedNoThanks");
+    Press("PickAgainWidget.PressedNoThanks");
+    ExpectTidy("SkipLevel.OnSkipPressed");
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Screens,
+                         testing::Values(Phone{{540, 960}, "es"}, Phone{{540, 1260}, "en"}, Phone{{768, 1024}, "en"}));
+
+}  // namespace

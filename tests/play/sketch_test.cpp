@@ -1,0 +1,68 @@
+#include "engine/render/display.h"
+#include "play/play_test.h"
+
+using drive::Look;
+
+namespace {
+
+/// On the second case's pad, with no tutorial, in a window that is not the design size.
+class Sketch : public test::PlayTest {
+protected:
+    void SetUp() override {
+        m_setup.size = {768, 1024};
+        Boot();
+        PlayFirstCase();
+        OpenCase();
+        WaitUntil("the pad", [](const Look& look) { return look.pad.has_value(); });
+        m_pad = See().pad.value();
+    }
+
+    /// At fractions of the pad from its top left.
+    bool IsInked(float x, float y) {
+        const float fromBottom = engine::Display::Size().y - (m_pad.y + m_pad.height * y);
+        return PixelAt(static_cast<int>(m_pad.x + m_pad.width * x), static_cast<int>(fromBottom)).r < 0.3f;
+    }
+
+    Look::Area m_pad;
+};
+
+TEST_F(Sketch, QuickStrokeIsUnbrokenAndEndsUnderThePointer) {
+    EXPECT_FALSE(IsInked(0.5f, 0.1f));
+    Stroke(0.1f, 0.9f, 0.1f, 1);
+    for (float x = 0.1f; x < 0.89f; x += 0.033f) EXPECT_TRUE(IsInked(x, 0.1f)) << x;
+    EXPECT_FALSE(IsInked(0.5f, 0.13f));
+    EXPECT_FALSE(IsInked(0.93f, 0.1f));
+}
+
+TEST_F(Sketch, UndoTakesBackTheLastStrokeOnly) {
+    Stroke(0.1f, 0.9f, 0.1f);
+    Stroke(0.1f, 0.9f, 0.3f);
+    Press("DrawingWidget.PressTransparentButton");
+    Stroke(0.5f, 0.9f, 0.1f);
+    EXPECT_TRUE(IsInked(0.2f, 0.1f));
+    EXPECT_FALSE(IsInked(0.7f, 0.1f));
+
+    Press("DrawingWidget.PressedUndoButton");
+    EXPECT_TRUE(IsInked(0.7f, 0.1f));
+    EXPECT_TRUE(IsInked(0.2f, 0.3f));
+    EXPECT_FALSE(See().FindControl("DrawingWidget.PressedUndoButton"));
+}
+
+TEST_F(Sketch, StaysForTheRowAndASecondTryUntilItIsCleared) {
+    Stroke(0.1f, 0.9f, 0.1f);
+    HearStatements();
+    Step(3);
+    Press("GameScreen.OnNotePadZoomPressed");
+    Step(0.5);
+    EXPECT_TRUE(IsInked(0.5f, 0.1f));
+    Press("GameScreen.OnNotePadZoomPressed");
+
+    Arrest(Who::INNOCENT);
+    Press("PickAgainWidget.PressedNoThanks");
+    WaitUntil("the pad", [](const Look& look) { return look.pad.has_value(); });
+    EXPECT_TRUE(IsInked(0.5f, 0.1f));
+    Press("DrawingWidget.PressedClearButton");
+    EXPECT_FALSE(IsInked(0.5f, 0.1f));
+}
+
+}  // namespace
