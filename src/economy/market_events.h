@@ -18,7 +18,7 @@ struct MarketEvents {
     static constexpr engine::Sender SendInventoryItemsFetchedEvent{InventoryItemsFetched};
     static constexpr engine::Sender SendInventoryFetchedEvent{InventoryFetched};
     static constexpr engine::Sender SendBankFetchedEvent{BankFetched};
-    static constexpr engine::Sender SendCurrencyUpdatedEvent{CurrencyUpdated};
+    static constexpr engine::Sender SendEventCurrencyUpdate{CurrencyUpdated};
 };
 
 }  // namespace VNMarket::Events

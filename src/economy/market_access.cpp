@@ -1,0 +1,1 @@
+#include "economy/market_access.h"
