@@ -65,6 +65,15 @@ TEST_F(Layout, TextShrinksBeforeItBreaksAWord) {
     EXPECT_TRUE(text.Overflows());
 }
 
+TEST_F(Layout, BalancedLinesLeaveNoWordAlone) {
+    TextLayout layout(*Resources::Require<Font>("Fonts/Paper"), "oo oo oo oo oo oo", false);
+    layout.Wrap(100, false);
+    layout.Wrap(layout.Width() - 0.5f, false);
+    layout.Balance();
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_NEAR(layout.Lines()[0].width, layout.Lines()[1].width, 0.1);
+}
+
 TEST_F(Layout, LettersComeFromUtf8AndTags) {
     Font& font = *Resources::Require<Font>("Fonts/Paper");
     const TextLayout layout(font, "¿<b>ñ</b>\r<u\xE2\x82", true);

@@ -3,6 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/characters/suspect.h"
 #include "game/director/jail.h"
+#include "game/levels/level_manager.h"
+#include "game/screens/game_screen_manager.h"
 #include "play/play_test.h"
 
 using drive::Look;
@@ -82,6 +84,31 @@ TEST_F(Cases, TutorialWaitsForASketchAndLetsOnlyTheCulpritStepForward) {
     Step(1);
     EXPECT_FALSE(See().FindControl("ChooseGuiltyWidget.ArrestPressed"));
     Arrest(Who::CULPRIT);
+}
+
+TEST_F(Cases, JailCopesWithACulpritWhoHasLeftTheCatalogue) {
+    Boot();
+    ChooseOfficer();
+    SolveCase();
+    LevelManager& levels = LevelManager::Instance();
+    levels.ClearData();
+    for (const char* name : {"J02", "J03", "J04"}) levels.AddLevel(name, 0);
+    levels.DataPopulated();
+
+    TakeReward();
+    EXPECT_EQ(Prisoners(), 0u);
+    ReturnToStart();
+}
+
+TEST_F(Cases, ScreensOutsideTheFlowLeadBackToTheStart) {
+    using ScreenID = GameScreenManager::ScreenID;
+    Boot();
+    PlayFirstCase();
+    GameScreenManager::ReplaceScreen(ScreenID::GAME_OVER);
+    Press("GameOverScreen.ResetGame");
+    GameScreenManager::PushScreen(ScreenID::LEVEL_SELECT);
+    Press("LevelSelectScreen.OnBackPressed");
+    WaitForControl("StartScreen.StartGame");
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ struct Text::Cache {
         float lineSpacing = 0;
         bool wrap = false;
         bool richText = false;
+        bool centred = false;
 
         bool operator==(const Conditions&) const = default;
     };
@@ -122,6 +123,7 @@ struct Text::Cache {
             Measure(false);
         }
         overflows = !Fits(Extent()) && !Fits(Measure(true));
+        if (conditions.centred) layout.Balance();
     }
 };
 
@@ -200,7 +202,8 @@ Font& Text::GetFont() const {
 const Text::Cache& Text::LaidOut() const {
     const Vec2 size = GetRect().Size();
     const Vec2 room(m_fitWidth ? UNLIMITED : size.x, m_fitHeight ? UNLIMITED : size.y);
-    const Cache::Conditions conditions{room, m_fontSize, m_minFontSize, m_lineSpacing, m_wrap, m_richText};
+    const Cache::Conditions conditions{
+        room, m_fontSize, m_minFontSize, m_lineSpacing, m_wrap, m_richText, FractionsOf(m_align).x == 0.5f};
     if (conditions != m_cache->conditions || GetText() != m_cache->text) {
         m_cache->layout = TextLayout(GetFont(), GetText(), m_richText);
         m_cache->text = GetText();

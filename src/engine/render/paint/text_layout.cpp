@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr float BALANCE_STEP = 0.1f;
+
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -59,6 +61,18 @@ void TextLayout::Wrap(float width, bool breakWords) {
         const bool endsAtGap = end < m_letters.size() && m_letters[end].code <= U' ';
         begin = endsAtGap ? end + 1 : end;
     }
+}
+
+void TextLayout::Balance() {
+    const std::size_t lineCount = m_lines.size();
+    if (lineCount < 2) return;
+    std::vector<Line> best = m_lines;
+    for (float width = Width() - BALANCE_STEP; width > 0; width = Width() - BALANCE_STEP) {
+        Wrap(width, false);
+        if (m_lines.size() != lineCount || Width() > width) break;
+        best = m_lines;
+    }
+    m_lines = std::move(best);
 }
 
 std::size_t TextLayout::EndOfLine(std::size_t begin, float width, bool breakWords) const {

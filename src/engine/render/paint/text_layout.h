@@ -34,6 +34,8 @@ public:
     /// Breaks at newlines, and at spaces to stay within `width`. A word that is wider by itself sticks out, unless
     /// `breakWords` lets it be cut.
     void Wrap(float width, bool breakWords);
+    /// Breaks the same number of lines as evenly as they go, so that no word is left alone on the last.
+    void Balance();
 
     const std::vector<Letter>& Letters() const { return m_letters; }
     const std::vector<Line>& Lines() const { return m_lines; }
