@@ -6,7 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/assets/data.h"
+#include "engine/assets/reflection.h"
 #include "engine/render/fonts/glyph_atlas.h"
 
 namespace engine {
@@ -117,11 +117,12 @@ struct Font::Face {
 };
 
 Asset<Font> Font::FromData(const Data& data) {
-    data.AllowOnly({"file"});
-    return std::make_shared<Font>(data["file"]);
+    data.AllowOnly({"file", "zeroAsO"});
+    return std::make_shared<Font>(data);
 }
 
-Font::Font(const Data& file) : m_face(std::make_unique<Face>(file)) {}
+Font::Font(const Data& data)
+    : m_face(std::make_unique<Face>(data["file"])), m_zeroAsO(ReadOr(data, "zeroAsO", false)) {}
 
 Font::~Font() = default;
 

@@ -22,9 +22,11 @@ public:
     };
 
     static Asset<Font> FromData(const Data& data);
-    explicit Font(const Data& file);
+    explicit Font(const Data& data);
     ~Font();
 
+    /// The letter that is drawn for this one: with "zeroAsO", the capital O stands in for the zero.
+    char32_t StandInFor(char32_t letter) const { return m_zeroAsO && letter == U'0' ? U'O' : letter; }
     float CapHeight() const;
     float Advance(char32_t letter);
     float Kerning(char32_t left, char32_t right);
@@ -36,6 +38,7 @@ private:
     struct Face;
 
     std::unique_ptr<Face> m_face;
+    bool m_zeroAsO;
 };
 
 }  // namespace engine

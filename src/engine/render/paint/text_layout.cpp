@@ -42,7 +42,7 @@ TextLayout::TextLayout(Font& font, std::string_view text, bool tags) {
             continue;
         }
         const char32_t previous = letter.code;
-        letter.code = TakeCodePoint(text);
+        letter.code = font.StandInFor(TakeCodePoint(text));
         if (letter.code == U'\t') letter.code = U' ';
         if (letter.code < U' ' && letter.code != U'\n') continue;
 
