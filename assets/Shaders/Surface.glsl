@@ -43,7 +43,7 @@ void main() {
         // Floors and desk tops are seen at a slant all over, and must not glow for it.
         float upright = 1.0 - smoothstep(0.8, 1.0, abs(normal.y));
         v_light = vec2(facing, (1.0 - abs(dot(normal, toEye))) * upright);
-        brightness = 0.905 + 0.08 * facing + 0.075 * normal.y;
+        brightness = 0.93 + 0.085 * facing + 0.045 * normal.y;
     }
 
     v_colour = a_colour * u_colour;

@@ -85,7 +85,8 @@ TEST_F(Office, EachOfTenLevelsBringsFurnitureAndOnlyThatSparkles) {
 TEST_F(Office, ALevelForCoinsAndTheNextForAVideoSurviveARestart) {
     Session([&] {
         PlayFirstCase();
-        EXPECT_EQ(See().FindControl(BUY), nullptr);
+        Press(BUY);
+        EXPECT_EQ(Level(), 0);
         OpenCase();
         SolveCase();
         TakeReward();
@@ -144,8 +145,9 @@ TEST_F(Office, AnUpgradeWithoutAnOfferDoesNotLeaveTheStartScreenHidden) {
 }
 
 TEST_F(Office, TheLastLevelHidesOnlyTheButtonAndOffersNothing) {
+    Start();
     test::OverlaySettings(R"({"upgrades": {"officeUpgradeSettings": {"levelCapSettings": {"maxLevel": 1}}}})");
-    Boot();
+    Driver().LoadFirstScene();
     ArriveRich();
     Press(BUY);
     Step(2.8);
