@@ -213,6 +213,15 @@ TEST_F(Drawing, PicturesDecodeFromBytesAndCanBeReplaced) {
     EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
 }
 
+TEST_F(Drawing, AJpegDecodesUnlessItClaimsToBeHuge) {
+    Resources::Mount(RENDER_TEST_ASSETS);
+    std::string jpeg = Resources::ReadFile("Textures/Red")->bytes;
+    EXPECT_THAT(Bitmap::Decode(jpeg).value().At(4, 4), Shows(RED));
+
+    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\xF0\xF0\xF0\xF0");
+    EXPECT_FALSE(Bitmap::Decode(jpeg));
+}
+
 TEST_F(Drawing, ScreenPointsAgreeWithWhatIsDrawn) {
     Camera& camera = SpawnCamera(R"("viewport": [0.2, 0.1, 0.8, 0.7], "orthographicSize": 8)");
     camera.GetTransform().SetLocalEuler({10, 15, 20});

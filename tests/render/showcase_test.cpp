@@ -13,7 +13,7 @@ namespace {
 using Showcase = test::EngineTest;
 
 TEST_F(Showcase, ThePopUpShowsTheLivePortraitAndItsButtonBlendsTheCamera) {
-    Resources::Mount(SHOWCASE_ASSETS);
+    Resources::Mount(RENDER_TEST_ASSETS);
     Scenes::Load("Showcase");
     StepFrames();
 

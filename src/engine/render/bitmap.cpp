@@ -36,6 +36,32 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
     return bitmap;
 }
 
+/// The big-endian number at that place; bytes past the end count as 0.
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t number = 0;
+    for (const std::size_t end = at + length; at < end; ++at) {
+        number = number << 8 | (at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0);
+    }
+    return number;
+}
+
+// A few bytes can claim gigabytes of pixels, so a header is checked before the decoder takes its word.
+bool PngFits(std::string_view png) {
+    constexpr std::size_t SIZE_AT = 16;
+    return std::max(NumberAt(png, SIZE_AT, 4), NumberAt(png, SIZE_AT + 4, 4)) <= Bitmap::LARGEST_SIDE;
+}
+
+bool JpegFits(std::string_view jpeg) {
+    constexpr std::uint32_t BASELINE_FRAME = 0xFFC0;
+    constexpr std::uint32_t PROGRESSIVE_FRAME = 0xFFC2;
+    for (std::size_t segment = 2; segment < jpeg.size(); segment += 2 + NumberAt(jpeg, segment + 2, 2)) {
+        const std::uint32_t marker = NumberAt(jpeg, segment, 2);
+        if (marker < BASELINE_FRAME || marker > PROGRESSIVE_FRAME) continue;
+        return std::max(NumberAt(jpeg, segment + 5, 2), NumberAt(jpeg, segment + 7, 2)) <= Bitmap::LARGEST_SIDE;
+    }
+    return false;
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
@@ -54,8 +80,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
     // The bytes may be a download, so they never reach the library's many other decoders.
-    if (IMG_isPNG(stream.get())) return FromSurface(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return FromSurface(IMG_LoadJPG_RW(stream.get()));
+    if (IMG_isPNG(stream.get())) return PngFits(bytes) ? FromSurface(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
+    if (IMG_isJPG(stream.get())) return JpegFits(bytes) ? FromSurface(IMG_LoadJPG_RW(stream.get())) : std::nullopt;
     if (IMG_isSVG(stream.get())) return FromSurface(IMG_LoadSVG_RW(stream.get()));
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "game/office/office_upgrade_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/describe.h"
 #include "game/hooks/project_upgrades.h"
 #include "gameplay_kit/upgrades/upgrade_manager.h"
@@ -23,7 +24,9 @@ void UpgradeItem::Configure(int level, const Prefab* effect) {
 }
 
 void OfficeUpgradeManager::Describe(TypeBuilder<OfficeUpgradeManager>& type) {
-    type.Field("unlockVFX", &OfficeUpgradeManager::m_unlockVFX).Action("Unlock", &OfficeUpgradeManager::Unlock);
+    type.Field("unlockVFX", &OfficeUpgradeManager::m_unlockVFX)
+        .Field("unlockSound", &OfficeUpgradeManager::m_unlockSound)
+        .Action("Unlock", &OfficeUpgradeManager::Unlock);
 }
 
 void OfficeUpgradeManager::OnCreate() {
@@ -36,6 +39,11 @@ void OfficeUpgradeManager::OnCreate() {
 
 void OfficeUpgradeManager::UpgradeUpgraded(const std::string& name) {
     if (name == ProjectUpgrades::OFFICE) Unlock();
+}
+
+void OfficeUpgradeManager::Unlock() {
+    ConfigWithVFX(m_unlockVFX.get());
+    if (m_unlockSound) m_unlockSound->Play();
 }
 
 void OfficeUpgradeManager::ConfigWithVFX(const Prefab* effect) {

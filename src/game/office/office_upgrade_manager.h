@@ -5,6 +5,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 /// A piece of the office that belongs to a range of its levels.
 class UpgradeItem : public engine::Component {
 public:
@@ -27,7 +31,7 @@ public:
     static inline engine::Handle<OfficeUpgradeManager> Instance;
 
     void Config() { ConfigWithVFX(nullptr); }
-    void Unlock() { ConfigWithVFX(m_unlockVFX.get()); }
+    void Unlock();
 
     /// Whether the next upgrade may be followed by the offer of another for a video.
     bool AllowFreePopUp() const { return m_allowFreePopUp; }
@@ -39,6 +43,7 @@ private:
     void ConfigWithVFX(const engine::Prefab* effect);
 
     engine::Asset<engine::Prefab> m_unlockVFX;
+    engine::Handle<engine::AudioSource> m_unlockSound;
     std::vector<engine::Handle<UpgradeItem>> m_officeObjects;
     bool m_allowFreePopUp = true;
 };
