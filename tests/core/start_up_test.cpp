@@ -165,8 +165,9 @@ TEST_F(StartUp, PausingSavesBetweenTheTwoNoticesAndSchedulesReminders) {
         {"timeInMilliSeconds": 1999, "title": "PushMessage.Title1", "message": "No.Such"}]})");
     Boot();
     int onDisk = -1;
+    const engine::Tracked untilTestEnds;
     CoreEvents::highPriorityOnApplicationPause.Subscribe(&lifetime, [](bool) { Vornel::SetInt("ads_watched", 3); });
-    CoreEvents::lowPriorityOnApplicationPause.Subscribe(&lifetime, [&](bool) {
+    CoreEvents::lowPriorityOnApplicationPause.Subscribe(&untilTestEnds, [&](bool) {
         onDisk = platform::Preferences(Disk(), DataFolder() + "/preferences.json").HasKey("BUCKET_ADS");
     });
     CallLog::Take();
