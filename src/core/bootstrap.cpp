@@ -28,6 +28,9 @@
 #include "core/network/network_settings_manager.h"
 #include "core/save_data/save_data_interface.h"
 #include "core/web/web_resources_manager.h"
+#include "economy/market_access.h"
+#include "economy/market_interface.h"
+#include "economy/market_manager.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
 #include "platform/phone/native_messages.h"
@@ -69,6 +72,7 @@ struct Bootstrap::Modules {
     std::unique_ptr<VNGDPR::GDPR::GDPRManager> gdpr;
     std::unique_ptr<VNAttribution::Attribution::AttributionManager> attribution;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
+    std::unique_ptr<VNMarket::Market::MarketManager> market;
     std::unique_ptr<VNRating::Rating::RatingsManager> ratings;
     std::unique_ptr<VNAudio::AudioManager> audio;
 
@@ -93,6 +97,7 @@ void Bootstrap::Describe(TypeBuilder<Bootstrap>& type) {
     type.Field("audioInterface", &Bootstrap::m_audioInterface);
     type.Field("gdprInterface", &Bootstrap::m_gdprInterface);
     type.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
+    type.Field("marketInterface", &Bootstrap::m_marketInterface);
     type.Field("ratingInterface", &Bootstrap::m_ratingInterface);
     type.Field("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     type.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -117,9 +122,11 @@ void Bootstrap::OnCreate() {
     Modules::Create(m_modules->attribution).Initialise();
     InitialiseLocalisation();
     m_modules->localPushNotification->Initialise();
+    InitialiseMarket();
     InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
+    m_modules->market->SetAnalyticsHandler(m_modules->analyticsHandler.get());
 
     for (const Handle<SceneObject>& object : m_sceneExecutionOrder) {
         if (object) object->SetActive(true);
@@ -200,6 +207,12 @@ void Bootstrap::InitialiseGDPR() {
 void Bootstrap::InitialiseLocalisation() {
     Modules::Create(m_modules->text).Initialise();
     Arbor::InitialiseLocalisationArbor(m_modules->text.get());
+}
+
+void Bootstrap::InitialiseMarket() {
+    auto& market = Modules::Create(m_modules->market);
+    Arbor::InitialiseMarketArbor(&market);
+    market.Initialise(m_marketInterface.Get());
 }
 
 void Bootstrap::InitialiseRating() {

@@ -30,6 +30,10 @@ namespace VNGDPR::Interface {
 class GDPRInterface;
 }
 
+namespace VNMarket::Interface {
+class MarketInterface;
+}
+
 namespace VNRating::Interface {
 class RatingInterface;
 }
@@ -60,6 +64,7 @@ private:
     void InitialiseAnalytics();
     void InitialiseGDPR();
     void InitialiseLocalisation();
+    void InitialiseMarket();
     void InitialiseRating();
     void InitialiseAudio();
     void InitialiseHaptics();
@@ -79,6 +84,7 @@ private:
     engine::Handle<VNAudio::Interface::AudioInterface> m_audioInterface;
     engine::Handle<VNGDPR::Interface::GDPRInterface> m_gdprInterface;
     engine::Handle<VNGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
+    engine::Handle<VNMarket::Interface::MarketInterface> m_marketInterface;
     engine::Handle<VNRating::Interface::RatingInterface> m_ratingInterface;
     engine::Handle<VNGameCore::Interface::GameCoreInterface> m_gameCoreInterface;
     /// The game's objects, which the scene leaves switched off.

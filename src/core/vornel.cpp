@@ -7,6 +7,7 @@
 #include "core/haptics/haptics_access.h"
 #include "core/localisation/localisation_access.h"
 #include "core/ui/reward_ad_result.h"
+#include "economy/market_access.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "settings/game_settings_access.h"
@@ -39,15 +40,15 @@ bool Vornel::IsInAirplaneMode() {
 }
 
 bool Vornel::GetSubscribed() {
-    return false;
+    return Arbor::Market()->GetSubscribed();
 }
 
 bool Vornel::HasPurchasedNoAds() {
-    return false;
+    return Arbor::Market()->HasPurchasedNoAds();
 }
 
-bool Vornel::TryToShowSpecialOfferAtLocation(const std::string& /*location*/) {
-    return false;
+bool Vornel::TryToShowSpecialOfferAtLocation(const std::string& location) {
+    return Arbor::Market()->TryToShowSpecialOfferAtLocation(location, true);
 }
 
 std::string Vornel::GetLocalisedText(std::string_view key) {

@@ -43,7 +43,7 @@ struct PartialOnlineData {
         std::int32_t mutationIndex = 0;
         std::int32_t amount = 0;
         std::string type;
-        std::string description;
+        std::optional<std::string> description;
         ObjectType objectType = ObjectType::BANK;
         /// The currency's or the item's code.
         std::string objectKey;

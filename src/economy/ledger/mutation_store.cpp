@@ -1,0 +1,80 @@
+#include "economy/ledger/mutation_store.h"
+
+#include <utility>
+
+#include "core/utils/json_serializer.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+
+using namespace VNCore;
+using platform::Preferences;
+using Utils::JsonSerializer;
+
+namespace VNMarket::Market {
+
+namespace {
+
+using Mutation = MutationStore::Mutation;
+using ObjectType = VNServer::Requests::PartialOnlineData::ObjectType;
+
+std::string KeyOf(int index) {
+    return MutationStore::TRANSACTION + std::to_string(index);
+}
+
+std::optional<std::string> TextOf(const Table& entry, std::string_view key) {
+    const std::string* text = entry.Get(key).As<std::string>();
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<Mutation> Parse(std::string_view json, int index) {
+    const Value decoded = JsonSerializer::JsonDecode(json);
+    const Table* entry = decoded.As<Table>();
+    if (!entry || entry->Get("mutationIndex").AsInteger() != index) return std::nullopt;
+
+    const auto amount = entry->Get("amount").AsInteger();
+    if (!amount || !std::in_range<std::int32_t>(*amount)) return std::nullopt;
+
+    const auto objectType = entry->Get("objectType").AsInteger();
+    const bool isItem = objectType == static_cast<int>(ObjectType::INVENTORY);
+    if (!isItem && objectType != static_cast<int>(ObjectType::BANK)) return std::nullopt;
+
+    const auto objectKey = TextOf(*entry, "objectKey");
+    if (!objectKey) return std::nullopt;
+
+    return Mutation{.mutationIndex = index,
+                    .amount = static_cast<std::int32_t>(*amount),
+                    .type = TextOf(*entry, "type").value_or(""),
+                    .description = TextOf(*entry, "description"),
+                    .objectType = isItem ? ObjectType::INVENTORY : ObjectType::BANK,
+                    .objectKey = *objectKey};
+}
+
+}  // namespace
+
+void MutationStore::Write(const Mutation& mutation) {
+    const Table entry{{"mutationIndex", mutation.mutationIndex},
+                      {"amount", mutation.amount},
+                      {"type", mutation.type},
+                      {"description", mutation.description},
+                      {"objectType", static_cast<int>(mutation.objectType)},
+                      {"objectKey", mutation.objectKey}};
+    platform::Service<Preferences>().SetString(KeyOf(mutation.mutationIndex),
+                                               JsonSerializer::JsonEncode(entry).value());
+}
+
+std::optional<Mutation> MutationStore::Read(int index) {
+    const auto& preferences = platform::Service<Preferences>();
+    const std::string key = KeyOf(index);
+    if (!preferences.HasKey(key)) return std::nullopt;
+
+    auto mutation = Parse(preferences.GetString(key), index);
+    if (!mutation) platform::Log::Warning("Entry {} of the ledger is damaged and is skipped", index);
+    return mutation;
+}
+
+void MutationStore::Delete(int index) {
+    platform::Service<Preferences>().DeleteKey(KeyOf(index));
+}
+
+}  // namespace VNMarket::Market

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ui/pop_up_base.h"
+#include "economy/market_types.h"
+
+namespace engine {
+class RawImage;
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace VNMarket::UI {
+
+/// Shows one special offer, with its price and what the player has to pay it with, and sells its product once.
+class SpecialOfferPopup final : public VNCore::UI::PopUpBase {
+public:
+    static constexpr const char* PREFAB_NAME = "Prefabs/Popups/SpecialOfferPopup";
+
+    static void Describe(engine::TypeBuilder<SpecialOfferPopup>& type);
+
+    /// Counts as a showing of the offer. The picture may be null.
+    void Initialise(OfferPtr offer, const engine::Asset<engine::Texture>& picture);
+    void OnCTAPressed();
+
+private:
+    ProductPtr OfferedProduct() const;
+    void ShowPrices();
+    void ShowBalance();
+    void ProductPurchased(const ProductPtr& product, PurchaseResult result);
+
+    engine::Handle<engine::Text> m_titleText;
+    engine::Handle<engine::Text> m_subtitleText;
+    engine::Handle<engine::Text> m_bodyText;
+    /// The earlier price, and the words before it.
+    engine::Handle<engine::Text> m_offerText;
+    engine::Handle<engine::Text> m_offerDescriptorText;
+    engine::Handle<engine::Text> m_cbaButtonText;
+    engine::Handle<engine::RawImage> m_mainImage;
+    engine::Handle<engine::Text> m_balanceText;
+    /// Shown while the balance is below the price.
+    engine::Handle<engine::SceneObject> m_cannotAfford;
+
+    OfferPtr m_specialOffer;
+};
+
+}  // namespace VNMarket::UI
