@@ -18,7 +18,8 @@ constexpr std::string_view CLOSE_AD = "StandInAd.Close";
 constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
-constexpr std::string_view DECLINES[] = {"PopUpProgressReward.OnNoThanksPressed"};
+constexpr std::string_view DECLINES[] = {"PopUpProgressReward.OnNoThanksPressed",
+                                         "SpecialOfferPopup.OnClosedPopUpPressed"};
 
 std::runtime_error Stuck(std::string_view what) {
     const Look look = Look::Now();

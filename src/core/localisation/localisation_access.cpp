@@ -11,8 +11,8 @@ std::string Arbor::LocalisationAccess::GetLocalisedString(std::string_view key) 
     return m_textManager->Get(key);
 }
 
-bool Arbor::LocalisationAccess::Contains(std::string_view key) const {
-    return m_textManager->Contains(key);
+bool Arbor::LocalisationAccess::HasText(std::string_view key) const {
+    return m_textManager->HasText(key);
 }
 
 }  // namespace VNCore

@@ -18,7 +18,7 @@ public:
     explicit LocalisationAccess(VNLocalisation::Localisation::TextManager* textManager);
 
     std::string GetLocalisedString(std::string_view key) const;
-    bool Contains(std::string_view key) const;
+    bool HasText(std::string_view key) const;
 
 private:
     engine::Handle<VNLocalisation::Localisation::TextManager> m_textManager;

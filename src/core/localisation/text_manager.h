@@ -20,6 +20,8 @@ public:
 
     std::string Get(std::string_view key) const { return Shown(m_localisationManager.GetString(key)); }
     bool Contains(std::string_view key) const { return m_localisationManager.ContainsKey(key); }
+    /// Whether Get would find it; Contains sees only the top level.
+    bool HasText(std::string_view key) const { return m_localisationManager.FindString(key).has_value(); }
 
     std::string Get(std::string_view key, int index) const {
         return Shown(m_localisationManager.GetArrayEntry(key, index));

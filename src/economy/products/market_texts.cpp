@@ -9,13 +9,13 @@ namespace VNMarket {
 
 std::string MarketTexts::Localised(const std::string& textOrKey) {
     const auto& texts = *Arbor::Localisation();
-    return texts.Contains(textOrKey) ? texts.GetLocalisedString(textOrKey) : textOrKey;
+    return texts.HasText(textOrKey) ? texts.GetLocalisedString(textOrKey) : textOrKey;
 }
 
 std::string MarketTexts::Amount(std::int64_t amount, const std::string& currencyCode) {
     const auto& texts = *Arbor::Localisation();
     const std::string key = "Currency." + currencyCode;
-    if (!texts.Contains(key)) return std::to_string(amount) + " " + currencyCode;
+    if (!texts.HasText(key)) return std::to_string(amount) + " " + currencyCode;
     return engine::FormatPattern(texts.GetLocalisedString(key), {std::to_string(amount)});
 }
 
