@@ -1,5 +1,6 @@
 #include "app/stand_ins.h"
 
+#include "ads/stand_in/stand_in_mediation.h"
 #include "local_backend/local_backend.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
@@ -16,6 +17,7 @@ using namespace platform;
 void ProvideStandIns() {
     ProvideAnalyticsStandIns();
     ProvidePhoneStandIns();
+    VNAds::StandIn::ProvideMediationStandIn();
 }
 
 void RouteLocalBackend(HttpRouter& http) {

@@ -1,5 +1,8 @@
 #include "core/bootstrap.h"
 
+#include "ads/ads_access.h"
+#include "ads/ads_interface.h"
+#include "ads/ads_manager.h"
 #include "analytics/analytics_access.h"
 #include "analytics/attribution/attribution_manager.h"
 #include "analytics/consent/gdpr_interface.h"
@@ -72,6 +75,7 @@ struct Bootstrap::Modules {
     std::unique_ptr<VNGDPR::GDPR::GDPRManager> gdpr;
     std::unique_ptr<VNAttribution::Attribution::AttributionManager> attribution;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
+    Handle<VNAds::Ads::AdsManager> ads;
     std::unique_ptr<VNMarket::Market::MarketManager> market;
     std::unique_ptr<VNRating::Rating::RatingsManager> ratings;
     std::unique_ptr<VNAudio::AudioManager> audio;
@@ -94,6 +98,7 @@ void Bootstrap::Describe(TypeBuilder<Bootstrap>& type) {
     type.Field("inputInterface", &Bootstrap::m_inputInterface);
     type.Field("serverInterface", &Bootstrap::m_serverInterface);
     type.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    type.Field("adsInterface", &Bootstrap::m_adsInterface);
     type.Field("audioInterface", &Bootstrap::m_audioInterface);
     type.Field("gdprInterface", &Bootstrap::m_gdprInterface);
     type.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -122,11 +127,13 @@ void Bootstrap::OnCreate() {
     Modules::Create(m_modules->attribution).Initialise();
     InitialiseLocalisation();
     m_modules->localPushNotification->Initialise();
+    InitialiseAds();
     InitialiseMarket();
     InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
     m_modules->market->SetAnalyticsHandler(m_modules->analyticsHandler.get());
+    m_modules->ads->CoreInitialisationCompleted();
 
     for (const Handle<SceneObject>& object : m_sceneExecutionOrder) {
         if (object) object->SetActive(true);
@@ -209,6 +216,12 @@ void Bootstrap::InitialiseLocalisation() {
     Arbor::InitialiseLocalisationArbor(m_modules->text.get());
 }
 
+void Bootstrap::InitialiseAds() {
+    m_modules->ads = &CreateComponentModule<VNAds::Ads::AdsManager>("AdsManager");
+    m_modules->ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), nullptr);
+    Arbor::InitialiseAdsArbor(m_modules->ads.Get());
+}
+
 void Bootstrap::InitialiseMarket() {
     auto& market = Modules::Create(m_modules->market);
     Arbor::InitialiseMarketArbor(&market);
@@ -258,6 +271,7 @@ void Bootstrap::OnApplicationPause(bool paused) {
 
     if (modules.saveData && paused) modules.saveData->Save();
 
+    if (modules.ads) modules.ads->DoOnApplicationPause(paused);
     if (modules.gameSettings) modules.gameSettings->DoOnApplicationPause(paused);
     if (modules.gdpr) modules.gdpr->DoOnApplicationPause(paused);
     if (modules.server) modules.server->DoOnApplicationPause(paused);

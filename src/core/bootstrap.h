@@ -8,6 +8,10 @@
 
 class ServerInterface;
 
+namespace VNAds::Interface {
+class AdsInterface;
+}
+
 namespace VNAudio::Interface {
 class AudioInterface;
 }
@@ -64,6 +68,7 @@ private:
     void InitialiseAnalytics();
     void InitialiseGDPR();
     void InitialiseLocalisation();
+    void InitialiseAds();
     void InitialiseMarket();
     void InitialiseRating();
     void InitialiseAudio();
@@ -81,6 +86,7 @@ private:
     engine::Handle<Interface::CoreInputInterface> m_inputInterface;
     engine::Handle<ServerInterface> m_serverInterface;
     engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    engine::Handle<VNAds::Interface::AdsInterface> m_adsInterface;
     engine::Handle<VNAudio::Interface::AudioInterface> m_audioInterface;
     engine::Handle<VNGDPR::Interface::GDPRInterface> m_gdprInterface;
     engine::Handle<VNGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;

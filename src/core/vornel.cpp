@@ -1,5 +1,6 @@
 #include "core/vornel.h"
 
+#include "ads/ads_access.h"
 #include "analytics/analytics_access.h"
 #include "analytics/rating_access.h"
 #include "analytics/records/ad_schemas.h"
@@ -16,15 +17,25 @@ using engine::Action;
 using VNCore::Arbor;
 namespace Analytics = VNAnalytics::Analytics;
 
-void Vornel::EnableBannerAds(bool /*enabled*/) {}
+void Vornel::EnableBannerAds(bool enabled) {
+    Arbor::Ads()->SetBannerAdsEnabled(enabled);
+}
 
-void Vornel::ShowRewardAd(const std::string& /*location*/, Action success, const Action& fail) {
-    if (IsInAirplaneMode()) VNCore::UI::HandleRewardAdResult(VNAds::Ads::VideoResult::FailedNoInternet, success);
+void Vornel::ShowRewardAd(const std::string& location, Action success, const Action& fail) {
+    using VNAds::Ads::VideoResult;
+    const auto handleResult = [success = std::move(success)](VideoResult result) {
+        VNCore::UI::HandleRewardAdResult(result, success);
+    };
+    if (IsInAirplaneMode()) {
+        handleResult(VideoResult::FailedNoInternet);
+    } else {
+        Arbor::Ads()->ShowRewardAd(location, handleResult);
+    }
     if (fail) fail();
 }
 
-void Vornel::ShowInterstitialAd(const std::string& /*location*/, Action finished) {
-    if (finished) finished();
+void Vornel::ShowInterstitialAd(const std::string& location, Action finished) {
+    Arbor::Ads()->ShowInterstitialAd(location, std::move(finished));
 }
 
 std::shared_ptr<const VNGameSettings::GameSettings::GameSettings> Vornel::GetGameSettings() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ads_access.h"
 #include "core/ui/pop_up_base.h"
 #include "core/ui/screen_manager.h"
 #include "engine/base/strings.h"
@@ -68,6 +69,8 @@ Look Look::Now() {
     AddTextsAndControls(look);
     AddPad(look);
     AddSuspects(look);
+    // The notice that a banner opens is not one of the ad systems' ads.
+    look.ad = VNCore::Arbor::AdsAccess::IsAdShowing() || look.FindControl("StandInAd.Close");
     return look;
 }
 

@@ -18,7 +18,6 @@ namespace VNAds::Ads {
 /// Shows interstitials where the pacing allows. When an ad is slow to start, a placeholder lets the player go on.
 class AdSystemInterstitials final : public AdSystemFullScreen {
 public:
-    static constexpr const char* AD_UNIT_TYPE_INTERSTITIAL = "interstitial";
     static constexpr float INTERSTITIAL_CLEAR_POP_UP_WAIT_TIME = 0.5f;
 
     struct IDelegate {
@@ -26,7 +25,7 @@ public:
         virtual engine::Asset<engine::Prefab> GetInterstitialClearPrefab() const = 0;
     };
 
-    AdSystemInterstitials() : AdSystemFullScreen("Interstitials", Format::INTERSTITIAL) {}
+    AdSystemInterstitials() : AdSystemFullScreen("Interstitials", INTERSTITIAL) {}
 
     using AdSystemBase::Initialise;
     /// The delegate is asked during this call only.
@@ -43,6 +42,8 @@ private:
     std::vector<std::string> GetWaterfallFromAdsPlacementProvider(const Waterfalls& waterfalls) const override;
     void DealProviderAd() override { m_adsProvider->DealInterstial(); }
     std::unique_ptr<AdSchema> GetNewAdSchema(AdSource source) const override;
+    bool IsProviderAdAvailable() const override { return CanProviderShowAt(m_currentAdLocation); }
+    bool CanProviderShowAt(const std::string& location) const;
 
     void ListenToProvider();
     void ListenToXPromo();

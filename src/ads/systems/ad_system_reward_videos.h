@@ -10,7 +10,6 @@ namespace VNAds::Ads {
 /// them on.
 class AdSystemRewardVideos final : public AdSystemFullScreen, public UI::RewardAdBlocker::IDelegate {
 public:
-    static constexpr const char* AD_UNIT_TYPE_REWARD = "reward";
     static constexpr int ERROR_CODE_NO_INTERNET = 520;
 
     using AdPlacement = Ads::AdPlacement;
@@ -20,8 +19,7 @@ public:
         virtual engine::Asset<engine::Prefab> GetRewardAdBlocker() const = 0;
     };
 
-    AdSystemRewardVideos() : AdSystemFullScreen("Reward Videos", Format::REWARD) {}
-    ~AdSystemRewardVideos() override;
+    AdSystemRewardVideos() : AdSystemFullScreen("Reward Videos", REWARD) {}
 
     using AdSystemBase::Initialise;
     /// The delegate is asked during this call only.
@@ -34,11 +32,14 @@ public:
 
     void RetryRewardVideo() override;
     void KillRewardAdBlocker() override { Fail(VideoResult::Failed); }
+    engine::Lifeline GetLifeline() const override { return Tracked::GetLifeline(); }
 
 private:
     std::vector<std::string> GetWaterfallFromAdsPlacementProvider(const Waterfalls& waterfalls) const override;
     void DealProviderAd() override { m_adsProvider->DealRewards(); }
     std::unique_ptr<AdSchema> GetNewAdSchema(AdSource source) const override;
+    bool IsProviderAdAvailable() const override { return CanProviderShowAt(m_currentAdLocation); }
+    bool CanProviderShowAt(const std::string& location) const;
 
     void ListenToProvider();
     void ListenToXPromo();

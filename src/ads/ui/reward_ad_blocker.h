@@ -16,11 +16,11 @@ public:
         virtual ~IDelegate() = default;
         virtual void RetryRewardVideo() = 0;
         virtual void KillRewardAdBlocker() = 0;
+        virtual engine::Lifeline GetLifeline() const = 0;
     };
 
     static void Describe(engine::TypeBuilder<RewardAdBlocker>& type);
 
-    /// The delegate must remove the pop-up before it goes itself.
     void Init(IDelegate& del, const VNGameSettings::GameSettings::RewardAdBlockerSettings& settings);
 
     void RetryShow();
@@ -36,7 +36,7 @@ private:
     void OnUpdate() override;
     void AttemptEnded();
 
-    IDelegate* m_delegate = nullptr;
+    engine::Handle<IDelegate> m_delegate;
 
     // In seconds. The limits are copies, because new settings may lack the section.
     double m_duration = 0;

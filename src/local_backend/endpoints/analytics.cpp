@@ -63,6 +63,17 @@ Reply PostRecords(Call& call) {
     return Reply::Raw({.status = OK});
 }
 
+Reply PostImpression(Call& call) {
+    Json impression = {{"player_id", call.player->Id()}};
+    for (const char* key : {"vendor_id", "ildr_response", "device_time_ms", "client_unique_id"}) {
+        impression[key] = MemberOf(call.message.args, key);
+    }
+    if (!impression["ildr_response"].is_string()) return Reply::Error(BAD_REQUEST, "\"ildr_response\" must be a text");
+    Log(call.store, "impressions", Json::array({impression}));
+    return Reply(CREATED);
+}
+
+const Endpoint POST_IMPRESSION("POST", "mopub-impressions", &PostImpression);
 const Endpoint POST_EVENTS("POST", "analytics_events", &PostEvents);
 const Endpoint POST_RECORDS("POST", "vornel-uat-events", &PostRecords, Endpoint::Access::ANYONE);
 

@@ -10,6 +10,7 @@
 #include "platform/completions.h"
 #include "platform/device.h"
 #include "platform/sdks/advertising_id.h"
+#include "platform/sdks/app_analytics_sdk.h"
 #include "platform/sdks/attribution_sdk.h"
 #include "platform/sdks/crash_reporter.h"
 #include "platform/service.h"
@@ -72,6 +73,10 @@ class StandInAppEvents final : public AppEventsSdk {
     }
 
     std::shared_ptr<bool> m_initialised = std::make_shared<bool>(false);
+};
+
+class StandInAppAnalytics final : public AppAnalyticsSdk {
+    void LogEvent(std::string_view name) override { CallLog::Record("AppAnalyticsSdk", "LogEvent", {{"name", name}}); }
 };
 
 class StandInUsageAnalytics final : public UsageAnalytics {
@@ -170,6 +175,7 @@ class StandInAdvertisingId final : public AdvertisingId {
 void ProvideAnalyticsStandIns() {
     Provide<GameAnalyticsSdk>(std::make_shared<StandInGameAnalytics>());
     Provide<AppEventsSdk>(std::make_shared<StandInAppEvents>());
+    Provide<AppAnalyticsSdk>(std::make_shared<StandInAppAnalytics>());
     Provide<UsageAnalytics>(std::make_shared<StandInUsageAnalytics>());
     Provide<AttributionSdk>(std::make_shared<StandInAttribution>());
     Provide<CrashReporter>(std::make_shared<StandInCrashReporter>());
