@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "gameplay_kit/wallet/simple_bank.h"
+#include "support/stand_in_ads.h"
 
 namespace test {
 
@@ -145,7 +146,7 @@ void PlayTest::WatchVideo() {
 }
 
 void PlayTest::CloseAnyAd(const Look& look) {
-    if (look.FindControl(CLOSE_AD)) Press(CLOSE_AD);
+    if (look.FindControl(CLOSE_AD)) WatchAd(Driver());
 }
 
 void PlayTest::TakeReward(std::string_view action) {

@@ -130,9 +130,8 @@ void AdSystemRewardVideos::AdShowFailedEvent(int code, const std::string& error,
     if (IsSimulated(source)) return;
 
     if (source == PROVIDER) {
-        Arbor::Analytics()->SendEvent(
-            Events::AD_REWARD_FAILED,
-            {{Params::LOCATION, m_currentAdLocation}, {Params::MESSAGE, std::to_string(code) + error}});
+        Arbor::Analytics()->SendEvent(Events::AD_REWARD_FAILED, {{Params::LOCATION, m_currentAdLocation},
+                                                                 {Params::MESSAGE, std::to_string(code) + error}});
     }
     if (code == ERROR_CODE_NO_INTERNET) {
         Fail(VideoResult::FailedNoInternet);
