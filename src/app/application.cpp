@@ -5,9 +5,11 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "platform/completions.h"
+#include "platform/desktop/machine.h"
 #include "platform/files.h"
 #include "platform/http_router.h"
 #include "platform/life_cycle.h"
+#include "platform/plug_ins/plug_ins.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "platform/workers.h"
@@ -36,6 +38,7 @@ Application::Application(Host host) : m_host(std::move(host)) {
     Provide(m_host.window);
     Provide(std::make_shared<Device>(m_host.device));
     Provide(std::make_shared<LifeCycle>());
+    Provide(std::make_shared<PlugIns>(Machine::ProgramFolder()));
     Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json"));
     Resources::Mount(m_host.assetsFolder);
 

@@ -17,6 +17,9 @@ namespace VNAds::Ads {
 class AdsProviderBase;
 class MopubImpressionDataWrapper;
 }  // namespace VNAds::Ads
+namespace VNServer::Requests {
+struct Player;
+}
 namespace VNServer::Server {
 class Server;
 }
@@ -77,6 +80,7 @@ private:
     using Ad = std::shared_ptr<XPromoAd>;
     using Creatives = std::vector<std::shared_ptr<VNServer::Requests::XPromoCreative>>;
 
+    void HandleNewPlayer(const VNServer::Requests::Player& player);
     void UpdateAdSettings();
     void CheckDeviceRequirements();
     void EarlyTolvaImpressionEvent(const VNAds::Ads::MopubImpressionDataWrapper& pendingImpressionData);
@@ -90,6 +94,7 @@ private:
     float GetRandomProbability(AdType adType) const;
     float TestingProbabilitySum(AdType adType) const;
     bool AvailableOrderedAdExists(AdType adType) const;
+    void Select(Ad ad);
     void CacheAd(const Ad& ad);
     bool IsAdCached(AdType adType) const;
     void AdLoadFailed(const Ad& ad);
@@ -102,6 +107,7 @@ private:
     void SendXPromoEvent(const XPromoAd& ad, const std::string& adUniqueId, bool providerNoFill) const;
     void AdDisplayFinished();
     void AdDisplayFailed();
+    void EndDisplay(AdType adType);
     void AdDisplaySkipped();
     void AdDisplayClicked();
 

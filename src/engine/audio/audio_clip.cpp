@@ -9,11 +9,11 @@ Asset<AudioClip> AudioClip::FromData(const Data& data) {
 }
 
 float AudioClip::Length() const {
-    return m_recipe->length;
+    return m_recipe ? m_recipe->length : static_cast<float>(m_samples.size()) / SAMPLE_RATE;
 }
 
 std::vector<std::int16_t> AudioClip::Synthesise() const {
-    return m_recipe->Synthesise();
+    return m_recipe ? m_recipe->Synthesise() : m_samples;
 }
 
 }  // namespace engine

@@ -83,6 +83,7 @@ SoundDevice::~SoundDevice() {
 }
 
 std::unique_ptr<SoundChannel> SoundDevice::OpenChannel(const Asset<AudioClip>& clip) {
+    ForgetUnusedClips();
     std::shared_ptr<Samples>& samples = m_samples[clip];
     if (!samples) {
         samples = std::make_shared<Samples>();
@@ -106,6 +107,15 @@ std::unique_ptr<SoundChannel> SoundDevice::OpenChannel(const Asset<AudioClip>& c
                      static_cast<ALsizei>(values.size() * sizeof(std::int16_t)), AudioClip::SAMPLE_RATE);
     }
     return std::make_unique<SoundChannel>(samples->buffer);
+}
+
+// Whatever plays a clip also holds it, so one that only this device holds has no channel.
+void SoundDevice::ForgetUnusedClips() {
+    std::erase_if(m_samples, [](const auto& entry) {
+        const bool unused = entry.first.use_count() == 1;
+        if (unused) alDeleteBuffers(1, &entry.second->buffer);
+        return unused;
+    });
 }
 
 void SoundDevice::SetPaused(bool paused) {

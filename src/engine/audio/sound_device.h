@@ -29,7 +29,7 @@ private:
     unsigned m_source = 0;
 };
 
-/// An OpenAL device, and the samples of every clip that was played on it. It must outlive its channels.
+/// An OpenAL device, and the samples of the living clips that were played on it. It must outlive its channels.
 class SoundDevice {
 public:
     /// Null when there is no such output.
@@ -47,6 +47,8 @@ public:
 
 private:
     struct Samples;
+
+    void ForgetUnusedClips();
 
     ALCdevice* m_device;
     ALCcontext* m_context;

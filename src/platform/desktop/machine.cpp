@@ -100,6 +100,10 @@ std::string DefaultCacheFolder() {
     return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::string FindAssetsFolder() {
     const fs::path executable = fs::read_symlink("/proc/self/exe");
     for (fs::path at = executable; at.has_relative_path();) {

@@ -14,6 +14,8 @@ Device DescribeDevice(const std::string& dataFolder);
 /// The game's folders below the XDG data and cache folders. Both throw std::runtime_error when there is no home.
 std::string DefaultDataFolder();
 std::string DefaultCacheFolder();
+/// Where the executable is, and the plug-ins beside it.
+std::string ProgramFolder();
 /// The "assets" folder beside the executable or above it; throws std::runtime_error when there is none.
 std::string FindAssetsFolder();
 

@@ -29,7 +29,7 @@ public:
     /// Nothing at the end, or where the file is damaged.
     virtual std::optional<VideoFrame> NextFrame() = 0;
     virtual void Rewind() = 0;
-    /// The whole first sound track in mono; empty when there is none. Rewinds.
+    /// The whole first sound track in mono; empty when there is none.
     virtual std::vector<std::int16_t> ReadSound(int sampleRate) = 0;
 };
 

@@ -1,0 +1,51 @@
+#include "platform/plug_ins/plug_ins.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr auto VIDEO = "video";
+constexpr auto WEB_VIEW = "web-view";
+
+}  // namespace
+
+bool PlugIns::HasVideo() const {
+    return access(PathOf(VIDEO).c_str(), R_OK) == 0;
+}
+
+bool PlugIns::HasWeb() const {
+    return access(PathOf(WEB_VIEW).c_str(), R_OK) == 0;
+}
+
+// Two threads may both load it; they get the same module and the same interface.
+VideoPlugIn* PlugIns::Video() {
+    if (!m_video) m_video = static_cast<VideoPlugIn*>(Load(VIDEO));
+    return m_video;
+}
+
+WebPlugIn* PlugIns::Web() {
+    if (!m_web) m_web = static_cast<WebPlugIn*>(Load(WEB_VIEW));
+    return m_web;
+}
+
+std::string PlugIns::PathOf(const char* name) const {
+    return fmt::format("{}/parade-{}.so", m_folder, name);
+}
+
+void* PlugIns::Load(const char* name) const {
+    void* module = dlopen(PathOf(name).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? dlsym(module, "ParadePlugIn") : nullptr;
+    if (!entry) {
+        Log::Warning("the {} plug-in is missing: {}", name, dlerror());
+        return nullptr;
+    }
+    void* plugIn = reinterpret_cast<void* (*)()>(entry)();
+    if (!plugIn) Log::Warning("the {} plug-in cannot start", name);
+    return plugIn;
+}
+
+}  // namespace platform

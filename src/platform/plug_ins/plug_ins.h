@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace platform {
+
+class VideoPlugIn;
+class WebPlugIn;
+
+/// The parts that are too heavy to link: each is a shared module, loaded when it is first asked for and never unloaded.
+/// A module exports `void* ParadePlugIn()`, which gives its interface, or null when it cannot work here.
+class PlugIns {
+public:
+    explicit PlugIns(std::string folder) : m_folder(std::move(folder)) {}
+
+    /// Whether the module was built. Neither loads it.
+    bool HasVideo() const;
+    bool HasWeb() const;
+
+    /// Null when it cannot be loaded. Safe on any thread.
+    VideoPlugIn* Video();
+    /// Null when it cannot be loaded. Main thread only.
+    WebPlugIn* Web();
+    /// Null unless Web has loaded it.
+    WebPlugIn* LoadedWeb() const { return m_web; }
+
+private:
+    std::string PathOf(const char* name) const;
+    void* Load(const char* name) const;
+
+    std::string m_folder;
+    std::atomic<VideoPlugIn*> m_video = nullptr;
+    WebPlugIn* m_web = nullptr;
+};
+
+}  // namespace platform
