@@ -1,4 +1,5 @@
 #include "economy/economy_test.h"
+#include "economy/market_manager.h"
 #include "settings/sections.h"
 #include "support/market.h"
 #include "support/scene_building.h"
@@ -95,6 +96,22 @@ TEST_F(CatalogueTest, ShopListsAndSellsByTheFirstCost) {
     Items().DoInventoryTransaction(Items().GetInventoryItemWithCode("subscription"), -1);
     EXPECT_FALSE(Market().GetSubscribed());
     EXPECT_FALSE(Market().HasPurchasedProduct(Market().GetProductWithCode("a")));
+}
+
+TEST_F(CatalogueTest, LocalGrantIsOwnedWithoutTheBackendUnlessItIsConsumable) {
+    Open();
+    Market::MutationHistoryManager ledger;
+    Market::InventoryItemManager inventory;
+    inventory.Initialise(ledger);
+    const auto product = std::make_shared<VNServer::Requests::Product>(*Market().GetProductWithCode("no_ads"));
+
+    inventory.AddProductSideEffectsToPlayerInventory(product);
+    EXPECT_TRUE(inventory.HasPurchasedProduct(product));
+    EXPECT_EQ(ledger.GetInventoryItemBalance("no_ads"), 0);
+    inventory.RemoveProductSideEffectsFromPlayerInventory(product);
+    product->consumable = true;
+    inventory.AddProductSideEffectsToPlayerInventory(product);
+    EXPECT_FALSE(inventory.HasPurchasedProduct(product));
 }
 
 TEST_F(CatalogueTest, NoAdsControlsFollowThePurchase) {

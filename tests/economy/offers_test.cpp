@@ -1,5 +1,7 @@
+#include "core/vornel.h"
 #include "drive/drive.h"
 #include "economy/economy_test.h"
+#include "economy/market_manager.h"
 #include "economy/ui/special_offer_popup.h"
 #include "game/hooks/project_special_offer_pop_up.h"
 #include "platform/url.h"
@@ -171,6 +173,21 @@ TEST_F(OffersTest, FirstValidOfferShowsItsRepeatCountPlusOneTimesBetweenCoolDown
     EXPECT_EQ(Offered(), "");
     newSession();
     EXPECT_EQ(Offered(), "offer1");
+}
+
+TEST_F(OffersTest, OfferCanShowOnlyWhileNoPopUpIsOpen) {
+    OpenWithOffers({});
+    auto offer = std::make_shared<VNServer::Requests::ProductSpecialOffer>();
+    offer->triggers.emplace_back().conditionType = "boot_count";
+    VNMarket::Market::ProductManager products;
+    VNMarket::Market::SpecialOfferManager offers;
+    offers.Initialise(products, nullptr);
+    offers.SetSpecialOffers({nullptr, offer});
+
+    EXPECT_TRUE(offers.CanShowSpecialOfferAtLocation("home"));
+    EXPECT_FALSE(offers.TryShowSpecialOfferAtLocation("home", true)) << "There is no template";
+    Vornel::ShowPopUpInfo();
+    EXPECT_FALSE(offers.CanShowSpecialOfferAtLocation("home"));
 }
 
 TEST_F(OffersTest, ShippedOffersFollowTheirTriggersAndCoolDownsAcrossStarts) {

@@ -11,7 +11,7 @@ namespace VNMarket::Market {
 
 void BankManager::Initialise() {
     RequestAll();
-    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, [this](const Player&) { RequestAll(); });
+    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &BankManager::HandleNewPlayer);
 }
 
 void BankManager::RequestAll() {

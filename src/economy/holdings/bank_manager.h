@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/player.h"
 #include "backend/requests/economy_servers.h"
 #include "engine/base/handle.h"
 
@@ -17,6 +18,7 @@ public:
 private:
     using Response = VNServer::Server::Response;
 
+    void HandleNewPlayer(const VNServer::Requests::Player& /*player*/) { RequestAll(); }
     void RequestAll();
 
     void GetBankSuccess(const Response& response) override;

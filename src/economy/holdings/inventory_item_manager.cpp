@@ -27,7 +27,7 @@ std::vector<Product::SideEffect> GrantsOf(const ProductPtr& product) {
 void InventoryItemManager::Initialise(MutationHistoryManager& mutationHistoryManager) {
     m_mutationHistoryManager = &mutationHistoryManager;
     RequestAll();
-    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, [this](const Player&) { RequestAll(); });
+    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &InventoryItemManager::HandleNewPlayer);
 }
 
 void InventoryItemManager::RequestAll() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "backend/records/player.h"
 #include "backend/requests/economy_servers.h"
 #include "economy/market_types.h"
 #include "economy/records.h"
@@ -51,6 +52,7 @@ private:
     template <class T>
     using Records = VNServer::Requests::Records<T>;
 
+    void HandleNewPlayer(const VNServer::Requests::Player& /*player*/) { RequestAll(); }
     void RequestAll();
     std::int64_t ServerCountOf(const std::string& code) const;
     bool Owns(const std::string& code) const;

@@ -62,7 +62,7 @@ bool SpecialOfferManager::TryShowSpecialOfferAtLocation(const std::string& locat
     const OfferPtr offer = prefab ? FindValidSpecialOfferAtLocation(location) : nullptr;
     if (!offer) return false;
 
-    auto* popUp = PopUpBase::ShowPopup<UI::SpecialOfferPopup>(prefab);
+    auto* popUp = PopUpBase::ShowPopup<UI::SpecialOfferPopup>(prefab, Bind(&SpecialOfferManager::PopupClosed));
     if (!popUp) return false;
     popUp->Initialise(offer, offer->imageURL.empty() ? nullptr : m_specialOfferTextures.at(offer->objectID));
     return true;

@@ -44,6 +44,7 @@ private:
     void LoadImage(const Offer& offer);
     bool IsAlreadyOwned(const Offer& offer) const;
     bool IsValid(const Offer& offer, const std::string& location) const;
+    void PopupClosed() {}
 
     std::vector<OfferPtr> m_specialOffers;
     /// By the offer's object id.

@@ -30,7 +30,7 @@ void ProductManager::Initialise(InventoryItemManager& inventoryItemManager, Spec
     m_inventoryItemManager = &inventoryItemManager;
     m_specialOfferManager = &specialOfferManager;
     GetServerProducts();
-    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, [this](const Player&) { GetServerProducts(); });
+    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &ProductManager::HandleNewPlayer);
 }
 
 void ProductManager::SetAnalyticsHandler(VNAnalytics::Analytics::AnalyticsHandler* analyticsHandler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/player.h"
 #include "backend/requests/economy_servers.h"
 #include "economy/market_types.h"
 #include "economy/records.h"
@@ -36,6 +37,7 @@ public:
 private:
     using Response = VNServer::Server::Response;
 
+    void HandleNewPlayer(const VNServer::Requests::Player& /*player*/) { GetServerProducts(); }
     void GetServerProducts() { m_productServer.GetProducts(0); }
     void RebuildCatalogue(const Response& response);
     void PurchaseWithSoftCurrency(const ProductPtr& product);

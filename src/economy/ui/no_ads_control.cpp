@@ -14,7 +14,7 @@ void NoAdsControl::OnStart() {
     CheckVisibility();
     for (auto* event :
          {&MarketEvents::ProductsFetched, &MarketEvents::InventoryFetched, &MarketEvents::ProductPurchased}) {
-        event->Subscribe(this, &NoAdsControl::CheckVisibility);
+        event->Subscribe(this, &NoAdsControl::HandleMarketUpdated);
     }
 }
 

@@ -14,6 +14,7 @@ protected:
 
 private:
     void OnStart() override;
+    void HandleMarketUpdated() { CheckVisibility(); }
     void CheckVisibility();
 };
 
