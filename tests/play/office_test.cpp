@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view BUY = "UpgradeButton.OnPressed";
 constexpr std::string_view OFFER = "PopUpUpgradeOffice";
+constexpr std::string_view WATCH = "PopUpUpgradeOffice.OnVideoPressed";
 constexpr std::string_view DECLINE = "PopUpUpgradeOffice.OnNoThanksPressed";
 
 class Office : public test::PlayTest {
@@ -79,6 +80,39 @@ TEST_F(Office, EachOfTenLevelsBringsFurnitureAndOnlyThatSparkles) {
         Step(3);
     }
     EXPECT_EQ(Level(), 10);
+}
+
+TEST_F(Office, ALevelForCoinsAndTheNextForAVideoSurviveARestart) {
+    Session([&] {
+        PlayFirstCase();
+        Press(BUY);
+        EXPECT_EQ(Level(), 0);
+        OpenCase();
+        SolveCase();
+        TakeReward();
+        ReturnToStart();
+        const std::int64_t money = Money();
+        BuyUntilOffered();
+        EXPECT_EQ(Money(), money - 200);
+
+        Press(WATCH);
+        WatchVideo();
+        WaitUntil("the second level", [](const Look&) { return Level() == 2; });
+        EXPECT_FALSE(StartScreenShows());
+        Step(1.1);
+        EXPECT_TRUE(StartScreenShows());
+        EXPECT_FALSE(StepUntil([] { return See().HasPopUp(OFFER); }, 3));
+        EXPECT_EQ(Money(), money - 200);
+
+        SimpleBank::Instance().AddMoney(10'000);
+        BuyUntilOffered();
+    });
+    Session([&] {
+        WaitForScreen("StartScreen");
+        EXPECT_EQ(Level(), 3);
+        EXPECT_THAT(Furniture(), testing::IsSupersetOf({"Desk", "PaintedWalls", "Cabinets"}));
+        EXPECT_THAT(Sparkling(), testing::IsEmpty());
+    });
 }
 
 TEST_F(Office, HoweverTheOfferIsRefusedTheStartScreenAndTheNextOfferComeBack) {
