@@ -85,8 +85,8 @@ TEST_F(Office, EachOfTenLevelsBringsFurnitureAndOnlyThatSparkles) {
 TEST_F(Office, ALevelForCoinsAndTheNextForAVideoSurviveARestart) {
     Session([&] {
         PlayFirstCase();
-        Press(BUY);
-        EXPECT_EQ(Level(), 0);
+        Step(1);
+        EXPECT_EQ(See().FindControl(BUY), nullptr);
         OpenCase();
         SolveCase();
         TakeReward();
