@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
+#include "platform/app_config.h"
 #include "platform/completions.h"
 #include "platform/desktop/machine.h"
 #include "platform/files.h"
@@ -21,7 +22,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* FIRST_SCENE = "Main";
 constexpr double LAST_TRANSFERS_SECONDS = 1.5;
 
 }  // namespace
@@ -57,7 +57,7 @@ Application::~Application() {
 }
 
 void Application::LoadFirstScene() {
-    Scenes::Load(FIRST_SCENE);
+    Scenes::Load(m_host.config->Text("firstScene"));
 }
 
 void Application::RunFrame(Engine::Draw draw) {

@@ -48,7 +48,7 @@ protected:
     void WatchVideo();
     /// Presses a button of the verdict, sits through whatever ad follows and waits for the jail.
     void TakeReward(std::string_view action = "LevelCompleteScreen.Collect");
-    /// Declines every offer on the way.
+    /// Declines every offer on the way, and every parole.
     void ReturnToStart();
     /// From the very first screen to the start screen.
     void PlayFirstCase();

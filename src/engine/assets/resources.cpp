@@ -20,7 +20,8 @@ struct Entry {
     std::string location;
     std::string bytes;
     std::map<std::type_index, Asset<void>> loaded;
-    bool loading = false;
+    /// The types that it is being decoded as. One may ask for another, as a Texture does for a RenderTexture.
+    std::vector<std::type_index> loading;
 };
 
 using Index = std::unordered_map<std::string, Entry>;
@@ -110,10 +111,11 @@ Asset<void> Resources::LoadCached(std::string_view path, const std::type_info& t
     Entry* entry = FindEntry(path);
     if (!entry) return nullptr;
     if (const auto cached = entry->loaded.find(type); cached != entry->loaded.end()) return cached->second;
-    if (entry->loading) throw AssetError(entry->path + ": contains itself");
+    if (std::ranges::count(entry->loading, std::type_index(type)) > 0)
+        throw AssetError(entry->path + ": contains itself");
 
-    entry->loading = true;
-    const std::unique_ptr<Entry, void (*)(Entry*)> done(entry, [](Entry* finished) { finished->loading = false; });
+    entry->loading.emplace_back(type);
+    const std::unique_ptr<Entry, void (*)(Entry*)> done(entry, [](Entry* finished) { finished->loading.pop_back(); });
     Asset<void> asset = decode(Open(*entry));
     return entry->loaded[type] = std::move(asset);
 }
