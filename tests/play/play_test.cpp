@@ -20,7 +20,8 @@ constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
 constexpr std::string_view DECLINES[] = {"PopUpProgressReward.OnNoThanksPressed",
-                                         "SpecialOfferPopup.OnClosedPopUpPressed", "ParoleSystem.KeepInJail", "ParoleWidget.ClaimPressed", "ParoleWidget.ContinuePressed"};
+                                         "SpecialOfferPopup.OnClosedPopUpPressed", "ParoleSystem.KeepInJail",
+                                         "ParoleWidget.ClaimPressed", "ParoleWidget.ContinuePressed"};
 
 std::runtime_error Stuck(std::string_view what) {
     const Look look = Look::Now();
