@@ -131,8 +131,8 @@ TEST_F(OffersTest, EachRuleDecides) {
         {with(R"("product_code": "car", "old_product_code": "hat")"), false},
         {with(R"("product_code": "hat", "old_product_code": "soup")"), true},
         {with(R"("product_code": "hat", "old_product_code": "car")"), false},
-        {with(R"("image_url": "vip.svg")"), true},
-        {with(R"("image_url": "vip.svg")"), true},
+        {with(R"("image_url": "no-ads.svg")"), true},
+        {with(R"("image_url": "no-ads.svg")"), true},
         {with(R"("image_url": "missing.png")"), false},
     };
     std::vector<std::string> offers;

@@ -42,6 +42,7 @@ void SpecialOfferPopup::Describe(TypeBuilder<SpecialOfferPopup>& type) {
         .Field("offerDescriptorText", &SpecialOfferPopup::m_offerDescriptorText)
         .Field("cbaButtonText", &SpecialOfferPopup::m_cbaButtonText)
         .Field("mainImage", &SpecialOfferPopup::m_mainImage)
+        .Field("previews", &SpecialOfferPopup::m_previews)
         .Field("balanceText", &SpecialOfferPopup::m_balanceText)
         .Field("cannotAfford", &SpecialOfferPopup::m_cannotAfford)
         .Action("OnCTAPressed", &SpecialOfferPopup::OnCTAPressed);
@@ -58,7 +59,7 @@ void SpecialOfferPopup::Initialise(OfferPtr offer, const Asset<Texture>& picture
     m_subtitleText->SetText(MarketTexts::Localised(m_specialOffer->subtitle));
     m_bodyText->SetText(MarketTexts::Localised(m_specialOffer->body));
     ShowPrices();
-    if (picture) m_mainImage->SetTexture(picture);
+    ShowPicture(picture);
 
     ShowBalance();
     MarketEvents::BankFetched.Subscribe(this, &SpecialOfferPopup::ShowBalance);
@@ -67,6 +68,15 @@ void SpecialOfferPopup::Initialise(OfferPtr offer, const Asset<Texture>& picture
 
 ProductPtr SpecialOfferPopup::OfferedProduct() const {
     return Arbor::Market()->GetProductWithCode(m_specialOffer->productCode);
+}
+
+void SpecialOfferPopup::ShowPicture(const Asset<Texture>& picture) {
+    if (picture) {
+        m_mainImage->SetTexture(picture);
+    } else if (const auto preview = m_previews.find(m_specialOffer->productCode); preview != m_previews.end()) {
+        m_mainImage->Object().SetActive(false);
+        preview->second->SetActive(true);
+    }
 }
 
 void SpecialOfferPopup::ShowPrices() {

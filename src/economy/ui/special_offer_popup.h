@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/ui/pop_up_base.h"
 #include "economy/market_types.h"
 
@@ -24,6 +26,7 @@ public:
 
 private:
     ProductPtr OfferedProduct() const;
+    void ShowPicture(const engine::Asset<engine::Texture>& picture);
     void ShowPrices();
     void ShowBalance();
     void ProductPurchased(const ProductPtr& product, PurchaseResult result);
@@ -36,6 +39,8 @@ private:
     engine::Handle<engine::Text> m_offerDescriptorText;
     engine::Handle<engine::Text> m_cbaButtonText;
     engine::Handle<engine::RawImage> m_mainImage;
+    /// Optional, by product code: what takes the place of the picture in an offer that brings none.
+    std::map<std::string, engine::Handle<engine::SceneObject>> m_previews;
     engine::Handle<engine::Text> m_balanceText;
     /// Shown while the balance is below the price.
     engine::Handle<engine::SceneObject> m_cannotAfford;
