@@ -1,0 +1,62 @@
+#include "engine/scene/scene_object.h"
+#include "game/vip/vip_dog.h"
+#include "gameplay_kit/cosmetics/cosmetic_manager.h"
+#include "play/play_test.h"
+
+using drive::Look;
+using VNGameplay::CosmeticManager;
+
+namespace {
+
+constexpr std::string_view BUY = "SpecialOfferPopup.OnCTAPressed";
+constexpr std::string_view BANNER = "StandInAd.Click";
+
+class Offers : public test::PlayTest {
+protected:
+    /// One run of the game, an hour after the last.
+    void Visit(const std::function<void()>& body) {
+        m_setup.epochMilliseconds += 3'600'000;
+        Session(body);
+    }
+
+    static bool HasDog() { return engine::FindComponent<VIPDog>() != nullptr; }
+    static std::string Outfit() { return CosmeticManager::Instance().GetClientIDOfCurrentCosmetic(); }
+};
+
+TEST_F(Offers, BothPerksAreHadInOrdinaryPlayAndLast) {
+    Visit([&] { PlayFirstCase(); });
+    Visit([&] {
+        WaitForControl("StartScreen.StartGame");
+        EXPECT_TRUE(See().popups.empty());
+    });
+    Visit([&] {
+        WaitForControl(BANNER);
+        Press(BUY);
+        EXPECT_FALSE(See().FindControl(BANNER));
+    });
+    Visit([&] {
+        WaitForControl(BUY);
+        EXPECT_FALSE(HasDog());
+        Press(BUY);
+        Step(0.5);
+        EXPECT_TRUE(HasDog());
+        EXPECT_EQ(Outfit(), "vip");
+
+        const std::int64_t before = Money();
+        OpenCase(File::SPECIAL);
+        SolveCase();
+        TakeReward();
+        EXPECT_EQ(Money() - before, 5 * (FIRST_REWARD + REWARD_STEP));
+    });
+    Visit([&] {
+        SetReachable(false);
+        WaitForControl("StartScreen.StartGame");
+        EXPECT_TRUE(HasDog());
+        EXPECT_EQ(Outfit(), "vip");
+        SetReachable(true);
+        Step(10);
+        EXPECT_FALSE(See().FindControl(BANNER));
+    });
+}
+
+}  // namespace
