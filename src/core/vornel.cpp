@@ -7,29 +7,46 @@
 #include "core/audio/audio_access.h"
 #include "core/haptics/haptics_access.h"
 #include "core/localisation/localisation_access.h"
-#include "core/ui/reward_ad_result.h"
 #include "economy/market_access.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "settings/game_settings_access.h"
 
 using engine::Action;
+using VNAds::Ads::VideoResult;
 using VNCore::Arbor;
 namespace Analytics = VNAnalytics::Analytics;
+
+namespace {
+
+void HandleVideoResult(VideoResult result, const Action& success) {
+    switch (result) {
+        case VideoResult::Failed:
+            Vornel::ShowPopUpInfo({}, Vornel::GetLocalisedText("PopupNoConnection.NoAdToShow"));
+            break;
+        case VideoResult::FailedNoInternet:
+            Vornel::ShowPopUpInfo();
+            break;
+        case VideoResult::Skipped:
+            break;
+        case VideoResult::Finished:
+            if (success) success();
+            break;
+    }
+}
+
+}  // namespace
 
 void Vornel::EnableBannerAds(bool enabled) {
     Arbor::Ads()->SetBannerAdsEnabled(enabled);
 }
 
 void Vornel::ShowRewardAd(const std::string& location, Action success, const Action& fail) {
-    using VNAds::Ads::VideoResult;
-    const auto handleResult = [success = std::move(success)](VideoResult result) {
-        VNCore::UI::HandleRewardAdResult(result, success);
-    };
     if (IsInAirplaneMode()) {
-        handleResult(VideoResult::FailedNoInternet);
+        ShowPopUpInfo();
     } else {
-        Arbor::Ads()->ShowRewardAd(location, handleResult);
+        Arbor::Ads()->ShowRewardAd(
+            location, [success = std::move(success)](VideoResult result) { HandleVideoResult(result, success); });
     }
     if (fail) fail();
 }

@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_test.h"
+#include "economy/market_access.h"
+#include "economy/market_events.h"
 
 namespace test {
 namespace {
@@ -11,6 +13,12 @@ struct Banners : AdsTest {
         const Look look = Look::Now();
         const Look::Control* banner = look.FindControl("StandInAd.Click");
         return banner && !look.ad ? std::optional(banner->y) : std::nullopt;
+    }
+
+    static void AddNoAdsItem(int count) {
+        const auto& items = Arbor::Market()->Deprecated();
+        items.DoInventoryTransaction(items.GetInventoryItemWithClientID("no_ads"), count);
+        VNMarket::Events::MarketEvents::SendInventoryFetchedEvent();
     }
 };
 
@@ -54,22 +62,43 @@ TEST_F(Banners, EachFailureDoublesTheWaitAndALoadResetsIt) {
     EXPECT_THAT(SecondsBetween(REQUEST, 4), ElementsAre(5, 10, 20, 40));
 }
 
-struct BannersBeforeTheSdkStarts : Banners, testing::WithParamInterface<bool> {
+TEST_F(Banners, TheNoAdsItemStopsThemAndInterstitialsButNotVideos) {
+    BootWith();
+    Vornel::EnableBannerAds(true);
+    Step(6);
+    ASSERT_TRUE(BannerY());
+
+    AddNoAdsItem(1);
+    Step(1);
+    EXPECT_FALSE(BannerY());
+    AskForInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("callback"));
+    AskForVideo();
+    WatchAd(Driver());
+    EXPECT_EQ(TakeHeard().back(), "Finished");
+
+    AddNoAdsItem(-1);
+    Step(1);
+    EXPECT_TRUE(BannerY());
+    EXPECT_TRUE(Arbor::Ads()->CanShowInterstitialAd("here"));
+}
+
+struct BannersBeforeTheSdkStarts : Banners, testing::WithParamInterface<std::string> {
     BannersBeforeTheSdkStarts() { m_setup.config = R"({"ads": {"standIn": {"startSeconds": 10}}})"; }
 };
 
 TEST_P(BannersBeforeTheSdkStarts, AreLoadedOnlyIfStillWanted) {
-    const bool stillWanted = GetParam();
     BootWith();
     Vornel::EnableBannerAds(true);
     Step(7);
-    Vornel::EnableBannerAds(stillWanted);
+    if (GetParam() == "SwitchedOff") Vornel::EnableBannerAds(false);
+    if (GetParam() == "NoAdsBought") AddNoAdsItem(1);
     EXPECT_EQ(SdkCalls(REQUEST), 0);
     Step(4);
-    EXPECT_EQ(SdkCalls(REQUEST), stillWanted ? 1 : 0);
+    EXPECT_EQ(SdkCalls(REQUEST), GetParam() == "Wanted" ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BannersBeforeTheSdkStarts, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, BannersBeforeTheSdkStarts, testing::Values("Wanted", "SwitchedOff", "NoAdsBought"));
 
 }  // namespace
 }  // namespace test

@@ -11,7 +11,7 @@ namespace {
 using Mediation = AdsTest;
 using Kind = MoPubManager::Notice::Kind;
 
-struct FailingLoads : AdsTest, testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct FailingLoads : AdsTest, testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(FailingLoads, AreRetriedEverMoreSlowlyUntilOneSucceeds) {
     const auto [format, request] = GetParam();
@@ -22,7 +22,7 @@ TEST_P(FailingLoads, AreRetriedEverMoreSlowlyUntilOneSucceeds) {
     SetAdFault(format, "none");
     Step(1);
     SetAdFault(format, "failsToLoad");
-    if (format == std::string_view("interstitial")) {
+    if (format == "interstitial") {
         AskForInterstitial();
         WatchAd(Driver());
     } else {

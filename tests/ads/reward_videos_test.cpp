@@ -32,7 +32,7 @@ TEST_F(RewardVideos, AFinishedOnePaysOnceAndItsImpressionReachesTheBackendUnderO
     EXPECT_THAT(Recorded("ad_reward", "app_ad_unique_id"), ElementsAre(id, id));
     EXPECT_THAT(Recorded("ad_reward", "app_ad_type"), ElementsAre("shown", "rewarded"));
     EXPECT_THAT(Recorded("ad_reward", "app_ad_context"), testing::Each("Mopub"));
-    EXPECT_THAT(Recorded("ad_impression", "app_ad_publisher_revenue"), ElementsAre(0.015));
+    EXPECT_THAT(Recorded("ad_impression", "app_ad_publisher_revenue"), ElementsAre(0.015f));
 
     const auto reports = platform::Service<local_backend::LocalBackend>().Received("mopub-impressions");
     ASSERT_THAT(reports, SizeIs(1));

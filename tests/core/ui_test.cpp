@@ -1,11 +1,11 @@
 #include "ads/ad_events.h"
+#include "ads/providers/ads_provider_base.h"
 #include "core/core_test.h"
 #include "core/events/core_events.h"
 #include "core/input/vn_input.h"
 #include "core/ui/connection_pop_ups.h"
 #include "core/ui/idfa_pop_up.h"
 #include "core/ui/pop_up_settings.h"
-#include "core/ui/reward_ad_result.h"
 #include "core/ui/screen_manager.h"
 #include "core/ui/small_widgets.h"
 #include "core/ui/ui_animator.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/stand_ins/call_log.h"
+#include "support/stand_in_ads.h"
 
 namespace {
 
@@ -114,21 +115,34 @@ TEST_F(CoreInterface, OfflinePlayIsBlockedOnlyPastTheThresholdsAndUntilTheNetwor
 }
 
 TEST_F(CoreInterface, ARewardedVideoPaysOnlyWhenFinishedAndExplainsItsFailures) {
-    using VNAds::Ads::VideoResult;
+    int paid = 0;
+    const auto ask = [&] { Vornel::ShowRewardAd("test", [&] { ++paid; }, Count()); };
+    const auto dismiss = [&](std::string_view explanation) {
+        EXPECT_TRUE(StepUntil([&] { return Look::Now().Shows(Vornel::GetLocalisedText(explanation)); })) << explanation;
+        Driver().Press("PopUpInfo.OnClosedPopUpPressed");
+        Step(0.5);
+    };
     BootAndLoad();
-    HandleRewardAdResult(VideoResult::Skipped, Count());
-    HandleRewardAdResult(VideoResult::Finished, Count());
+    ask();
+    EXPECT_EQ(calls, 1) << "the caller's buttons are released before any result";
+    test::SkipVideo(Driver());
+    EXPECT_EQ(paid, 0);
+    ask();
+    test::WatchAd(Driver());
+    EXPECT_EQ(paid, 1);
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
-    HandleRewardAdResult(VideoResult::Failed, Count());
-    Step(0.5);
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(Look::Now().Shows(Vornel::GetLocalisedText("PopupNoConnection.NoAdToShow")));
 
+    test::SetAdFault("rewardedVideo", "noFill");
+    ask();
+    dismiss("PopupNoConnection.NoAdToShow");
+    ask();
+    VNAds::Ads::AdsProviderBase::OnRewardedVideoAdShowFailed(520, "offline");
+    dismiss("PopupNoConnection.NoConnection");
     SetReachable(false);
-    Vornel::ShowRewardAd("test", [] { ADD_FAILURE(); }, Count());
-    EXPECT_EQ(calls, 2);
-    Step(0.5);
-    EXPECT_TRUE(Look::Now().Shows(Vornel::GetLocalisedText("PopupNoConnection.NoConnection")));
+    ask();
+    dismiss("PopupNoConnection.NoConnection");
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(CoreInterface, TheSettingsOpenMailAndOnlySafeLinks) {

@@ -4,6 +4,7 @@
 #include "gameplay_kit/progress/pop_up_progress_reward.h"
 #include "kit_test.h"
 #include "settings/game_settings_events.h"
+#include "support/stand_in_ads.h"
 
 using namespace engine;
 using namespace VNGameplay;
@@ -154,7 +155,7 @@ TEST_F(CosmeticsRestartTest, CosmeticIsOfferedAtTheTargetAndEitherTakenOrSkipped
         SolveThreeCases();
         Driver().Press("PopUpProgressReward.OnRewardVideoClicked");
         EXPECT_FALSE(Cosmetics().HasUnlockedCosmetic("a"));
-        FindComponent<PopUpProgressReward>()->OnRewardVideoComplete();
+        test::WatchAd(Driver());
         AwaitClosing();
         EXPECT_THAT(m_results, ElementsAre(Result::RewardInProgress, Result::RewardInProgress, Result::AdRewardShown));
     });

@@ -6,6 +6,7 @@
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 #include "gameplay_kit/wallet/simple_bank.h"
 #include "kit_test.h"
+#include "support/stand_in_ads.h"
 
 using namespace engine;
 using namespace VNGameplay;
@@ -122,7 +123,8 @@ TEST_F(UpgradeRestartTest, ButtonSellsAtThePresentPriceUpToTheCap) {
         EXPECT_EQ(Shown(), "Default $100 on");
         Press();
         EXPECT_EQ(Shown(), "Default $150 on");
-        Upgrades().Upgrade(DESK, true);
+        Vornel::ShowRewardAd("desk", [] { Upgrades().Upgrade(DESK, true); });
+        test::WatchAd(Driver());
         EXPECT_EQ(Shown(), "Default $225 on");
         Press();
         EXPECT_EQ(Shown(), "Max Max off");
@@ -155,7 +157,11 @@ TEST_F(UpgradeTest, VideoIsOfferedAfterEnoughUnaffordableStarts) {
     OpenButton();
     EXPECT_EQ(Shown(), "Disabled $100 off") << "an ignored offer lapses";
     OpenButton();
-    m_button->OnVideoRewarded();
+    Press();
+    test::SkipVideo(Driver());
+    EXPECT_EQ(Shown(), "VideoReward $100 on");
+    Press();
+    test::WatchAd(Driver());
     EXPECT_EQ(Shown(), "Disabled $150 off");
     EXPECT_EQ(SimpleBank::Instance().Money(), 0);
 }

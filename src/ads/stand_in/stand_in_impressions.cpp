@@ -1,5 +1,7 @@
 #include "ads/stand_in/stand_in_impressions.h"
 
+#include <cmath>
+
 #include "core/utils/application.h"
 #include "core/utils/json_serializer.h"
 #include "engine/base/random.h"
@@ -15,7 +17,9 @@ using VNCore::Utils::JsonSerializer;
 
 namespace {
 
-constexpr const char* REVENUE = "revenue";
+/// A whole number, because JSON is read with single precision.
+constexpr const char* REVENUE_MICROS = "revenueMicros";
+constexpr double MICROS_PER_DOLLAR = 1e6;
 constexpr const char* GROUP_PRIORITY = "groupPriority";
 
 constexpr std::pair<const char*, std::string ImpressionData::*> TEXTS[] = {
@@ -52,7 +56,8 @@ std::string MakeImpressionJson(const std::string& adUnitId, const std::string& a
     impression.networkName = "StandIn";
     impression.networkPlacementID = "notice-board";
 
-    Table members{{REVENUE, revenue}, {GROUP_PRIORITY, 1}};
+    const auto micros = engine::SaturatingCast<std::int64_t>(std::round(revenue * MICROS_PER_DOLLAR));
+    Table members{{REVENUE_MICROS, micros}, {GROUP_PRIORITY, 1}};
     for (const auto& [key, text] : TEXTS) members.Set(key, impression.*text);
     return JsonSerializer::JsonEncode(members).value_or("");
 }
@@ -66,7 +71,9 @@ std::optional<ImpressionData> ParseImpressionJson(std::string_view json) {
     for (const auto& [key, text] : TEXTS) {
         if (const auto* value = members->Get(key).As<std::string>()) impression.*text = *value;
     }
-    impression.publisherRevenue = members->Get(REVENUE).AsNumber();
+    if (const auto micros = members->Get(REVENUE_MICROS).AsNumber()) {
+        impression.publisherRevenue = *micros / MICROS_PER_DOLLAR;
+    }
     if (const auto priority = members->Get(GROUP_PRIORITY).AsInteger()) {
         impression.adGroupPriority = engine::SaturatingCast<int>(*priority);
     }
