@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/render/rendering.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/http.h"
 #include "platform/life_cycle.h"
+#include "platform/plug_ins/plug_ins.h"
+#include "platform/plug_ins/web_page.h"
 #include "platform/service.h"
 #include "platform/stand_ins/stand_in_url_opener.h"
 #include "platform/workers.h"
@@ -58,8 +62,11 @@ void Drive::StepFrames(std::int64_t count) {
     }
 }
 
-// A prompt answer always arrives in the next frame. While a slow one is awaited, frames keep to real time.
+// A prompt answer always arrives in the next frame. While a slow one is awaited, frames keep to real time, and so
+// they do while a web page runs, which has a clock of its own.
 void Drive::LetOtherThreadsFinish() {
+    const WebPlugIn* web = Service<PlugIns>().LoadedWeb();
+    if (web && web->HasOpenPages()) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
     Workers::WaitUntilIdle();
     m_transfersAreSlow = !Service<Http>().WaitUntilIdle(m_transfersAreSlow ? FRAME_SECONDS : TRANSFER_PATIENCE_SECONDS);
 }

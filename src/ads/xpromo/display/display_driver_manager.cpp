@@ -1,0 +1,78 @@
+#include "ads/xpromo/display/display_driver_manager.h"
+
+#include <utility>
+
+#include "ads/xpromo/stages/html_state.h"
+#include "ads/xpromo/stages/image_state.h"
+#include "ads/xpromo/stages/video_state.h"
+#include "ads/xpromo/xpromo_ad.h"
+#include "platform/plug_ins/plug_ins.h"
+#include "platform/service.h"
+
+namespace VNXPromo::UI {
+
+using platform::PlugIns;
+using VNServer::Requests::XPromoCampaign;
+using VNServer::Requests::XPromoCreative;
+using Extensions = VNServer::Requests::XPromoCreativeExtensions;
+
+namespace {
+
+DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, const XPromoCampaign& slot) {
+    const StageSetup setup{
+        .url = stage.url,
+        .skipButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::SKIP),
+        .closeButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::CLOSE),
+        .duration = Extensions::GetTimerValue(stage, Extensions::TimerType::DURATION),
+        .clickUrl = slot.clickUrl,
+        .campaignID = slot.campaignID,
+        .creativeID = slot.creativeID,
+    };
+    switch (Extensions::GetAssetType(stage)) {
+        case Extensions::AssetType::HTML5:
+            return DisplayDriverManager::CreateHTML(setup);
+        case Extensions::AssetType::JPG:
+        case Extensions::AssetType::PNG:
+            return DisplayDriverManager::CreateImage(setup);
+        case Extensions::AssetType::MP4:
+            return DisplayDriverManager::CreateVideo(setup);
+        case Extensions::AssetType::GIF:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DisplayDriverManager::InitializeCrossPromo(const Ad& ad, const std::function<void(const Ad&)>& xPromoFailed) {
+    m_serverOvbject = ad;
+    m_stateList.clear();
+    for (const XPromoCreative::Stage& stage : ad->Creative().stages) {
+        State state = ad->Campaign() ? CreateStage(stage, *ad->Campaign()) : nullptr;
+        if (!state) {
+            m_stateList.clear();
+            if (xPromoFailed) xPromoFailed(ad);
+            return;
+        }
+        m_stateList.push_back(std::move(state));
+    }
+}
+
+void DisplayDriverManager::DisplayCrossPromo(const std::string& adUniqueId, DisplayCallbacks callbacks) {
+    m_stateMachine = std::make_unique<XPromoStateMachineManager>(m_serverOvbject->Creative().objectID, adUniqueId,
+                                                                 std::exchange(m_stateList, {}), std::move(callbacks));
+}
+
+DisplayDriverManager::State DisplayDriverManager::CreateHTML(const StageSetup& setup) {
+    return platform::Service<PlugIns>().HasWeb() ? std::make_shared<XPromoHTMLState>(setup, true) : nullptr;
+}
+
+DisplayDriverManager::State DisplayDriverManager::CreateImage(const StageSetup& setup) {
+    return std::make_shared<XPromoImageState>(setup, false);
+}
+
+DisplayDriverManager::State DisplayDriverManager::CreateVideo(const StageSetup& setup) {
+    return platform::Service<PlugIns>().HasVideo() ? std::make_shared<XPromoVideoState>(setup, false) : nullptr;
+}
+
+}  // namespace VNXPromo::UI

@@ -1,0 +1,165 @@
+#include "ads/xpromo/stages/html_state.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "ads/xpromo/controls/touch_counter_recorder.h"
+#include "ads/xpromo/stages/page_messages.h"
+#include "ads/xpromo/xpromo_events.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/web/web_view.h"
+
+namespace VNXPromo::UI {
+
+using namespace engine;
+
+namespace {
+
+constexpr float ENTER_SECONDS = 0.1f;
+constexpr float HIDE_SECONDS = 0.4f;
+
+constexpr std::array PAGE_READY_STATEMENTS = {
+    "window.app.type = 'linux';",
+    "window.mraidbridge.setState(mraid.STATES.DEFAULT);",
+    "window.mraidbridge.setPlacementType(mraid.INTERSTITIAL);",
+    "window.mraidbridge.setIsViewable(true);",
+    "window.mraidbridge.notifyStateChangeEvent();",
+    "window.mraidbridge.notifyViewableChangeEvent();",
+    "window.mraidbridge.fireReadyEvent();",
+};
+
+std::string ReadScript(const std::string& name) {
+    const auto file = Resources::ReadFile("Scripts/" + name);
+    if (!file) throw AssetError("Scripts/" + name + ": no such resource");
+    return file->bytes;
+}
+
+}  // namespace
+
+void XPromoHTMLState::OnStart() {
+    XPromoState::OnStart();
+    Events::XPromoDisplayDriverEvents::OnDestroyedWebViewURLEvent.Subscribe(this, &XPromoHTMLState::StartWebView);
+    PreloadHTML();
+}
+
+void XPromoHTMLState::PreloadHTML() {
+    m_page = Instantiate("AdPage", CoreCanvas()).GetComponent<WebView>();
+    m_touchCounter = &m_page->Object().AddComponent<TouchCounterRecorder>();
+    CheckCallBacks();
+    if (!m_page->LoadFile(CachedPath(), {ReadScript("mraid"), ReadScript("VornelHTMLInject")})) {
+        Fail("the file or the web view is missing");
+        return;
+    }
+    m_page->Show(ENTER_SECONDS);
+}
+
+void XPromoHTMLState::CheckCallBacks() {
+    m_page->PageFinished.Subscribe(this, &XPromoHTMLState::LoadHtml);
+    m_page->PageFailed.Subscribe(this, &XPromoHTMLState::Fail);
+    m_page->MessageReceived.Subscribe(this, &XPromoHTMLState::HandleMessage);
+}
+
+void XPromoHTMLState::HandleMessage(const std::string& text) {
+    const std::optional<PageMessage> message = PageMessage::Parse(text);
+    // What a page says before it is set up is not the player's doing.
+    if (!message || !m_background) return;
+    switch (message->kind) {
+        case PageMessage::Kind::CLOSE_AD:
+            return OnExit();
+        case PageMessage::Kind::SKIP_AD:
+            return OnSkipped();
+        case PageMessage::Kind::INFO_CLICKED:
+            return GoToPrivateURL();
+        case PageMessage::Kind::MOUSE_DOWN:
+            return m_touchCounter->UpdateCounter(static_cast<float>(message->x), static_cast<float>(message->y));
+        case PageMessage::Kind::CTA_CLICKED:
+            if (!IsClickThroughOpen()) OnUrlOpened(m_click_url, false);
+    }
+}
+
+// The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.
+void XPromoHTMLState::LoadHtml() {
+    if (!m_background) {
+        m_background = &CreateScreen("Backdrop");
+        CreateBlackBackground(*m_background);
+        if (m_duration > 0) CreateDurationCounter();
+        m_touchCounter->StartHeatMap(true);
+    }
+    for (const char* statement : PAGE_READY_STATEMENTS) m_page->Evaluate(statement);
+    InitHtmlUI();
+    if (IsClickThroughOpen()) StopTimers();
+}
+
+void XPromoHTMLState::InitHtmlUI() {
+    if (m_closeButtonTimer > 0) {
+        m_page->Evaluate(fmt::format("setTimeInitial({});", m_closeButtonTimer));
+        m_page->Evaluate(fmt::format("setCloseTimeRemaining({});", m_closeButtonTimer));
+        m_page->Evaluate("startCloseTimer();");
+        m_page->Evaluate("initCloseTimer();");
+    }
+    if (m_skipButtonTimer > 0) {
+        m_page->Evaluate(fmt::format("setSkipTimeInitial({});", m_skipButtonTimer));
+        m_page->Evaluate(fmt::format("setSkipTimeRemaining({});", m_skipButtonTimer));
+        m_page->Evaluate("startSkipTimer();");
+        m_page->Evaluate("initSkipTimer();");
+    }
+    // Nothing else would end the stage, so the close control shows at once.
+    if (m_closeButtonTimer <= 0 && m_skipButtonTimer <= 0 && m_duration <= 0) m_page->Evaluate("initCloseTimer();");
+    if (!m_hasCTA) m_page->Evaluate("initCTAButoon();");
+    if (m_showDebugIDs) CreateDebugIds();
+    m_page->Evaluate("initHeatMap();");
+    m_page->Evaluate("initInfoButton();");
+}
+
+void XPromoHTMLState::CreateDebugIds() {
+    m_page->Evaluate("setCampaignID(" + JavaScriptString("CampaignID: " + m_campaignID) + ");");
+    m_page->Evaluate("setCreativeID(" + JavaScriptString("CreativeID: " + m_creativeID) + ");");
+    m_page->Evaluate("initDebugIDs();");
+}
+
+void XPromoHTMLState::OnUrlOpened(const std::string& url, bool isInfo) {
+    m_appAdData = m_touchCounter->GetBase64();
+    if (!isInfo) {
+        StopWebView();
+        m_page->Reload();
+    }
+    XPromoState::OnUrlOpened(url, isInfo);
+}
+
+void XPromoHTMLState::StartWebView() {
+    m_page->Show();
+    m_page->Evaluate("startSkipTimer();");
+    m_page->Evaluate("startCloseTimer();");
+    m_touchCounter->ResetHeatMap();
+    EnableDurationCounter(true);
+    m_page->Evaluate("document.getElementById('vid')?.play();");
+}
+
+void XPromoHTMLState::StopWebView() {
+    m_page->Hide(HIDE_SECONDS);
+    StopTimers();
+}
+
+void XPromoHTMLState::StopTimers() {
+    m_page->Evaluate("stopTimer();");
+    m_page->Evaluate("stopSkipTimer();");
+    EnableDurationCounter(false);
+}
+
+void XPromoHTMLState::OnApplicationPause(bool paused) {
+    XPromoState::OnApplicationPause(paused);
+    if (paused) {
+        StopTimers();
+    } else {
+        StartWebView();
+    }
+}
+
+void XPromoHTMLState::DestroyUI() {
+    if (m_page) m_page->Object().DestroyNow();
+    if (m_background) m_background->DestroyNow();
+}
+
+}  // namespace VNXPromo::UI

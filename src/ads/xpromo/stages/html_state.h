@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ads/xpromo/stages/xpromo_state.h"
+
+class TouchCounterRecorder;
+
+namespace VNXPromo::UI {
+
+/// A stage that runs an HTML page in a web view. The page draws its own controls, which two injected scripts give it;
+/// the stage drives their timers and acts on the page's messages.
+class XPromoHTMLState final : public XPromoState {
+public:
+    using XPromoState::XPromoState;
+
+    void OnStart() override;
+    void OnUrlOpened(const std::string& url, bool isInfo) override;
+
+    /// Shows the campaign and creative ids in the page.
+    void CreateDebugIds();
+
+private:
+    void PreloadHTML();
+    void CheckCallBacks();
+    void HandleMessage(const std::string& text);
+    void LoadHtml();
+    void InitHtmlUI();
+    void StartWebView();
+    void StopWebView();
+    void StopTimers();
+    void DestroyUI() override;
+    void OnApplicationPause(bool paused) override;
+
+    engine::Handle<engine::WebView> m_page;
+    engine::Handle<TouchCounterRecorder> m_touchCounter;
+    engine::Handle<engine::SceneObject> m_background;
+    bool m_showDebugIDs = false;
+};
+
+}  // namespace VNXPromo::UI
