@@ -17,11 +17,12 @@ Page::Page(WebKitWebContext* context, PixelSize size) : m_surface(new Surface(si
     webkit_settings_set_media_playback_requires_user_gesture(settings, false);
     webkit_settings_set_media_playback_allows_inline(settings, true);
     webkit_settings_set_enable_fullscreen(settings, false);
-    WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+    WebKitWebsitePolicies* policies =
+        webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    m_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", m_surface->HandOver(), "web-context", context,
-                                          "settings", settings, "website-policies", policies, "user-content-manager",
-                                          content, nullptr));
+    m_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", m_surface->HandOver(), "web-context",
+                                          context, "settings", settings, "website-policies", policies,
+                                          "user-content-manager", content, nullptr));
     g_object_unref(settings);
     g_object_unref(policies);
     g_object_unref(content);
@@ -99,7 +100,8 @@ void Page::HandleCrash(Page* self) {
 }
 
 void Page::HandleResponsiveness(Page* self) {
-    if (!webkit_web_view_get_is_web_process_responsive(self->m_view)) self->Post(Notice::Kind::FAILED, "the page hangs");
+    if (!webkit_web_view_get_is_web_process_responsive(self->m_view))
+        self->Post(Notice::Kind::FAILED, "the page hangs");
 }
 
 gboolean Page::DecidePolicy(Page* self, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
