@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/arbor.h"
+#include "economy/market_access.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/suspect.h"
 #include "game/director/jail.h"
+#include "game/gameplay_events.h"
 #include "game/levels/level_manager.h"
+#include "game/screens/choose_gender_screen.h"
 #include "game/screens/game_screen_manager.h"
+#include "game/screens/level_complete_screen.h"
+#include "game/screens/pick_case_widget.h"
 #include "play/play_test.h"
 
 using drive::Look;
@@ -18,6 +24,14 @@ protected:
 
     static std::size_t Prisoners() {
         return engine::FindComponent<Jail>()->Object().GetComponentsInChildren<Suspect>().size();
+    }
+
+    /// Twice within one frame, before the screen can go.
+    template <class Widget>
+    static void Repeat(std::string_view name) {
+        const engine::Action action = engine::FindComponent<Widget>()->FindAction(name);
+        action();
+        action();
     }
 
     void FailSecondCase() {
@@ -36,7 +50,7 @@ TEST_F(Cases, RestartKeepsLevelMoneyAndPrisoners) {
         EXPECT_EQ(Money(), FIRST_REWARD);
     });
     Session([&] {
-        WaitForControl("StartScreen.StartGame");
+        ReturnToStart();
         EXPECT_EQ(Money(), FIRST_REWARD);
         OpenCase();
         SolveCase();
@@ -65,7 +79,7 @@ TEST_F(Cases, QuittingAfterTheVerdictPaysOnceAtTheNextStart) {
     });
     for (int start = 0; start < 2; ++start) {
         Session([&] {
-            WaitForControl("StartScreen.StartGame");
+            ReturnToStart();
             EXPECT_EQ(Money(), FIRST_REWARD);
         });
     }
@@ -109,6 +123,98 @@ TEST_F(Cases, ScreensOutsideTheFlowLeadBackToTheStart) {
     GameScreenManager::PushScreen(ScreenID::LEVEL_SELECT);
     Press("LevelSelectScreen.OnBackPressed");
     WaitForControl("StartScreen.StartGame");
+}
+
+TEST_F(Cases, RepeatedChoiceStartsOneCaseAndPaysOnce) {
+    static int starts = 0;
+    GameplayEvents::GameStarted.Subscribe([] { ++starts; });
+    Boot();
+    Press("ChooseGenderScreen.ChooseMale");
+    Repeat<ChooseGenderScreen>("Confirm");
+    EXPECT_EQ(starts, 1);
+
+    SolveCase();
+    WaitForControl("LevelCompleteScreen.Collect");
+    Repeat<LevelCompleteScreen>("Collect");
+    WaitForScreen("JailScreen");
+    EXPECT_EQ(Money(), FIRST_REWARD);
+    EXPECT_EQ(Prisoners(), 1u);
+
+    ReturnToStart();
+    Press("StartScreen.StartGame");
+    Step(1);
+    Repeat<FileButton>("OnPressed");
+    EXPECT_EQ(starts, 2);
+}
+
+TEST_F(Cases, VideoBuysASecondPick) {
+    FailSecondCase();
+    Press("PickAgainWidget.PressedPickAgainReward");
+    WatchVideo();
+    Arrest(Who::CULPRIT);
+    TakeReward();
+    EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
+}
+
+TEST_F(Cases, DecliningTheSecondPickRestartsTheCaseAndOffersASkip) {
+    FailSecondCase();
+    Press("PickAgainWidget.PressedNoThanks");
+    WaitForControl("DrawingWidget.PressedClearButton");
+    Press("SkipLevel.OnSkipPressed");
+    WatchVideo();
+    TakeReward();
+    EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
+
+    ReturnToStart();
+    OpenCase();
+    Stroke(0.3f, 0.7f, 0.5f);
+    EXPECT_FALSE(See().FindControl("SkipLevel.OnSkipPressed"));
+}
+
+TEST_F(Cases, SpecialCaseRevealsItsMultiplierBeforeAnyButtonPays) {
+    Boot();
+    PlayFirstCase();
+    OpenCase(File::SPECIAL);
+    SolveCase();
+    WaitUntil("the plain reward", [](const Look& look) { return look.Shows("$110"); });
+    WaitUntil("a button that pays", [](const Look& look) {
+        return look.FindControl("LevelCompleteScreen.Collect") || look.FindControl("LevelCompleteScreen.CollectDouble");
+    });
+    EXPECT_THAT(See().texts, testing::IsSupersetOf({"x3", "$330"}));
+
+    TakeReward("LevelCompleteScreen.CollectDouble");
+    EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD * 3 * 2);
+}
+
+TEST_F(Cases, SubscriberEarnsDoubleAndFivefoldForASpecialCase) {
+    Boot();
+    WaitForControl("ChooseGenderScreen.ChooseMale");
+    Step(2);
+    const auto& market = VNCore::Arbor::Market()->Deprecated();
+    market.DoInventoryTransaction(market.GetInventoryItemWithCode("subscription"), 1);
+    PlayFirstCase();
+    EXPECT_EQ(Money(), FIRST_REWARD * 2);
+
+    OpenCase(File::SPECIAL);
+    SolveCase();
+    WaitForControl("LevelCompleteScreen.Collect");
+    EXPECT_THAT(See().texts, testing::IsSupersetOf({"x5", "$550"}));
+}
+
+TEST_F(Cases, TwoPlainCollectsEarnATripleOffer) {
+    Boot();
+    PlayFirstCase();
+    OpenCase();
+    SolveCase();
+    TakeReward();
+    ReturnToStart();
+    OpenCase();
+    SolveCase();
+    WaitForControl("LevelCompleteScreen.Collect");
+    EXPECT_FALSE(See().FindControl("LevelCompleteScreen.CollectDouble"));
+
+    TakeReward("LevelCompleteScreen.CollectTriple");
+    EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD + (SECOND_REWARD + REWARD_STEP) * 3);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ drag() {
     xdotool mousedown 1 sleep 0.3 mousemove --window "$window" "$3" "$2" sleep 0.3 mouseup 1
 }
 
-arrest_is_offered() { shows red 400 810; }
+arrest_is_offered() { shows red 270 830; }
 
 # Tries everyone from the start of the row: the tutorial lets only the culprit step forward.
 look_for_culprit() {
@@ -78,7 +78,7 @@ click 270 804
 sketch 346 green 640
 sketch 40 black 520
 repeat_until arrest_is_offered look_for_culprit
-click 294 804
+click 270 804
 repeat_until 'shows green 180 820 && shows paper 70 700'
 click 270 817
 repeat_until 'shows green 420 810'

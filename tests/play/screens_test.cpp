@@ -1,9 +1,12 @@
+#include "engine/assets/resources.h"
 #include "engine/render/display.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/screen_points.h"
 #include "engine/ui/text.h"
+#include "game/levels/level_data.h"
 #include "play/play_test.h"
 
 using namespace engine;
@@ -41,7 +44,7 @@ protected:
         for (const Text* text : Interface::VisibleTexts()) {
             SCOPED_TRACE(text->GetText());
             EXPECT_FALSE(text->Overflows());
-            EXPECT_GE(text->FittedFontSize(), std::min(SMALLEST_TEXT, text->FontSize()));
+            EXPECT_GE(text->FittedFontSize() * text->GetTransform().WorldScale().y, SMALLEST_TEXT * unit);
         }
     }
 };
@@ -73,6 +76,34 @@ TEST_P(Screens, HoldTheirLayout) {
     ExpectTidy("PickAgainWidget.PressedNoThanks");
     Press("PickAgainWidget.PressedNoThanks");
     ExpectTidy("SkipLevel.OnSkipPressed");
+}
+
+TEST_P(Screens, HaveRoomForEveryCasesWords) {
+    constexpr float READ_AT_A_GLANCE = 24;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    const auto textOf = [](const char* prefab, const char* name) {
+        return Resources::Require<Prefab>(prefab)
+            ->Instantiate()
+            .GetTransform()
+            .Search(name)
+            ->Object()
+            .GetComponent<Text>();
+    };
+    Text* statement = textOf("Prefabs/Game/StatementCard", "Statement");
+    Text* title = textOf("Prefabs/Game/CaseFile", "Title");
+
+    const std::vector<std::string> cases = Resources::List("LevelData");
+    ASSERT_FALSE(cases.empty());
+    for (const std::string& path : cases) {
+        const auto level = Resources::Require<LevelData>(path);
+        title->SetText(level->GetDescriptionText());
+        EXPECT_GE(title->FittedFontSize(), READ_AT_A_GLANCE) << title->GetText();
+        for (int clue = 0; clue < level->ClueCount(); ++clue) {
+            statement->SetText(level->GetClueText(clue));
+            EXPECT_GE(statement->FittedFontSize(), READ_AT_A_GLANCE) << statement->GetText();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Screens,
