@@ -1,0 +1,203 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/ui/ui_animator.h"
+#include "core/vornel.h"
+#include "economy/market_access.h"
+#include "engine/assets/resources.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/scene_object.h"
+#include "game/characters/suspect.h"
+#include "game/hooks/bucket_gameplay.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_manager.h"
+#include "game/parole/parole_system.h"
+#include "play/play_test.h"
+#include "support/settings_overlay.h"
+
+using namespace engine;
+using testing::ContainsRegex;
+using Names = std::vector<std::string>;
+
+namespace {
+
+constexpr std::string_view RELEASE = "ParoleSystem.Release";
+constexpr std::string_view KEEP = "ParoleSystem.KeepInJail";
+constexpr std::string_view CLAIM = "ParoleWidget.ClaimPressed";
+constexpr std::string_view CONTINUE = "ParoleWidget.ContinuePressed";
+
+class Parole : public test::PlayTest {
+protected:
+    void BootWithHearings(std::string_view hearings) {
+        Start();
+        test::OverlaySettings(fmt::format(R"({{"gameplaySettings": {{"paroleSettings": {}}}}})", hearings));
+        Driver().LoadFirstScene();
+    }
+
+    void BootWithHearingAfter(int cases, bool guilty) {
+        BootWithHearings(fmt::format(R"([{{"paroleLevelID": {}, "paroleIsGuilty": {}}}])", cases, guilty));
+    }
+
+    void JailFirstCulprit() {
+        ChooseOfficer();
+        SolveCase();
+        TakeReward();
+    }
+
+    static Names Prisoners() { return LevelManager::Instance().CompletedLevels(); }
+    static int Marks() { return SceneObject::Find("Marks")->GetTransform().ChildCount(); }
+
+    static const Suspect* Seated() {
+        return SceneObject::Find("WitnessSeat")->GetComponentInChildren<Suspect>();
+    }
+
+    /// How many remarks of "Parole.Good" or "Parole.Bad" are on the screen.
+    static int Remarks(const std::string& kind) {
+        const drive::Look look = See();
+        int shown = 0;
+        for (int index = 0; index < 24; ++index) {
+            shown += look.Shows(Vornel::GetLocalisedText(kind + std::to_string(index)));
+        }
+        return shown;
+    }
+
+    /// Two frames apart, so that the second tap falls inside whatever the first began.
+    void TapTwice(std::string_view first, std::string_view second) {
+        WaitForControl(first);
+        Step(1);
+        const drive::Look look = See();
+        for (const std::string_view action : {first, second}) {
+            Driver().Tap(look.FindControl(action)->x, look.FindControl(action)->y);
+        }
+    }
+};
+
+struct Outcome {
+    const char* name;
+    bool guilty;
+    std::string_view decision;
+    const char* reaction;
+    const char* message;
+    bool pays;
+};
+
+class ParoleOutcome : public Parole, public testing::WithParamInterface<Outcome> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParoleOutcome,
+    testing::Values(Outcome{"ReleaseGuilty", true, RELEASE, "Character_Happy", "Parole.BadWasBad", false},
+                    Outcome{"ReleaseReformed", false, RELEASE, "Character_Happy", "Parole.GoodWasGood", true},
+                    Outcome{"KeepGuilty", true, KEEP, "Character_Angry_Guilty", "Parole.BadWasGood", true},
+                    Outcome{"KeepReformed", false, KEEP, "Character_Sad_Innocent", "Parole.GoodWasBad", false}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_P(ParoleOutcome, FirstDecisionPaysOnceAndMovesThePrisoner) {
+    const Outcome& outcome = GetParam();
+    BootWithHearingAfter(2, outcome.guilty);
+    PlayFirstCase();
+    OpenCase();
+    SolveCase();
+    TakeReward();
+    const std::string newest = Prisoners().at(0);
+    const std::string oldest = Prisoners().at(1);
+    const std::int64_t before = Money();
+
+    WaitForControl(RELEASE);
+    EXPECT_TRUE(See().Shows(LevelManager::Load(oldest)->GetDescriptionText()));
+    EXPECT_EQ(Remarks("Parole.Good") + Remarks("Parole.Bad"), 3);
+    EXPECT_EQ(Remarks("Parole.Bad") > 0, outcome.guilty);
+
+    TapTwice(outcome.decision, outcome.decision == KEEP ? RELEASE : KEEP);
+    const std::string_view moveOn = outcome.pays ? CLAIM : CONTINUE;
+    const int reward = outcome.pays ? (FIRST_REWARD + REWARD_STEP) / 2 : 0;
+    WaitForControl(moveOn);
+    EXPECT_EQ(Seated()->Object().GetComponentInChildren<VNCore::UI::UIAnimator>()->GetCurrentAnim(), outcome.reaction);
+    EXPECT_TRUE(See().Shows(Vornel::GetLocalisedText(outcome.message)));
+    EXPECT_EQ(See().Shows(fmt::format("+${}", reward)), outcome.pays);
+    EXPECT_EQ(Money(), before);
+
+    TapTwice(moveOn, moveOn);
+    WaitForScreen("StartScreen");
+    EXPECT_EQ(Money(), before + reward);
+    EXPECT_FALSE(Seated());
+    const Names expected = outcome.decision == KEEP ? Names{oldest, newest} : Names{newest};
+    EXPECT_EQ(Prisoners(), expected);
+    EXPECT_EQ(Vornel::GetList<std::string>(BucketGameplay::LEVEL_COMPLETED_LIST), expected);
+}
+
+TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
+    BootWithHearingAfter(1, false);
+    JailFirstCulprit();
+    WaitForScreen("ParoleWidget");
+    Step(1.7);
+    const auto stampsAfterTap = [&](float x, float y, double wait) {
+        Driver().Tap(x, y);
+        Step(wait);
+        return Marks();
+    };
+    EXPECT_EQ(stampsAfterTap(270, 400, 1.5), 0) << "the folder was shut";
+
+    EXPECT_THAT(See().texts, testing::Contains(ContainsRegex("^VCP-[1-9][0-9]{4}$")));
+    // The wall is blue and the board is navy, so only a face is this warm.
+    const Bitmap mugshot = Resources::Require<RenderTexture>("Art/Parole/Mugshot")->ReadPixels();
+    int warm = 0;
+    for (std::size_t at = 0; at < mugshot.pixels.size(); at += 4) warm += mugshot.pixels[at] > mugshot.pixels[at + 2] + 30;
+    EXPECT_GT(warm, mugshot.width * mugshot.height / 20);
+
+    EXPECT_EQ(stampsAfterTap(270, 400, 0.2), 1);
+    EXPECT_EQ(stampsAfterTap(300, 600, 1), 1) << "the stamp was still down";
+    EXPECT_EQ(stampsAfterTap(300, 600, 1), 2);
+    EXPECT_EQ(stampsAfterTap(270, 130, 1), 2) << "that was the desk";
+    Press(RELEASE);
+    EXPECT_EQ(stampsAfterTap(270, 400, 1), 2) << "the decision was made";
+    Press(CLAIM);
+    Step(0.1);
+    EXPECT_EQ(Marks(), 0);
+}
+
+TEST_F(Parole, SubscriberIsShownAndPaidDouble) {
+    BootWithHearingAfter(1, true);
+    JailFirstCulprit();
+    const auto market = VNCore::Arbor::Market();
+    market->BuyProduct(market->GetProductWithCode("subscription"), {});
+    const std::int64_t before = Money();
+    Press(KEEP);
+    WaitUntil("the plain reward", [](const drive::Look& look) { return look.Shows("+$50"); });
+    WaitUntil("the doubled one", [](const drive::Look& look) { return look.Shows("+$100") && look.Shows("×2"); });
+    Press(CLAIM);
+    EXPECT_EQ(Money(), before + 100);
+}
+
+TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndStartsOver) {
+    BootWithHearings(R"([{"paroleLevelID": 3, "paroleIsGuilty": true}, {"paroleLevelID": 5}])");
+    WaitForScreen("ChooseGenderScreen");
+    const auto hearings = [](int cases) {
+        std::string marks;
+        while (cases-- > 0) marks += FindComponent<ParoleSystem>()->IsParoleLevel() ? 'H' : '.';
+        return marks;
+    };
+    EXPECT_EQ(hearings(10), "..H.H..H.H");
+    Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 5);
+    EXPECT_EQ(hearings(4), "...H");
+}
+
+TEST_F(Parole, WithoutSettingsThereIsNoHearing) {
+    BootWithHearings("null");
+    WaitForScreen("ChooseGenderScreen");
+    for (int solved = 0; solved < 5; ++solved) EXPECT_FALSE(FindComponent<ParoleSystem>()->IsParoleLevel());
+}
+
+TEST_F(Parole, PrisonerWhoseCaseLeftTheCatalogueLeadsStraightToTheStart) {
+    BootWithHearingAfter(1, true);
+    JailFirstCulprit();
+    LevelManager& levels = LevelManager::Instance();
+    levels.ClearData();
+    for (const char* name : {"M01", "M02", "M03"}) levels.AddLevel(name, 1);
+    levels.DataPopulated();
+
+    WaitUntil("the jail to end", [](const drive::Look& look) { return look.screen != "JailScreen"; });
+    EXPECT_EQ(See().screen, "StartScreen");
+    EXPECT_FALSE(Seated());
+}
+
+}  // namespace
