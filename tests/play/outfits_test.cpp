@@ -30,7 +30,8 @@ protected:
     }
 
     static bool ButtonOffers(const std::string& outfit) {
-        const Image* icon = SceneObject::Find("Wardrobe")->GetTransform().Search("Outfit")->Object().GetComponent<Image>();
+        const Image* icon =
+            SceneObject::Find("Wardrobe")->GetTransform().Search("Outfit")->Object().GetComponent<Image>();
         return icon->GetSprite() == Resources::Require<Texture>("Art/Outfits/Female/" + outfit) &&
                See().Shows(Vornel::GetLocalisedText("Outfit." + outfit));
     }
@@ -82,7 +83,8 @@ TEST_F(Outfits, EveryOneCanBeWonAndHasItsSkinNameAndPicture) {
         EXPECT_THAT(Vornel::GetLocalisedText(cosmetic->localKey), testing::Not(testing::HasSubstr("Outfit")));
         if (name == "VIP") continue;
 
-        cosmetics.UnlockItemWithClientID(cosmetic->clientID, true);
+        cosmetics.UnlockItemWithClientID(cosmetic->clientID, false);
+        cosmetics.EquipCosmetic(cosmetic->clientID);
         EXPECT_THAT(Worn(), ElementsAre(name));
     }
     EXPECT_TRUE(cosmetics.HasUnlockedAllItemsInCosmeticOrder());

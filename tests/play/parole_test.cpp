@@ -47,9 +47,7 @@ protected:
     static Names Prisoners() { return LevelManager::Instance().CompletedLevels(); }
     static int Marks() { return SceneObject::Find("Marks")->GetTransform().ChildCount(); }
 
-    static const Suspect* Seated() {
-        return SceneObject::Find("WitnessSeat")->GetComponentInChildren<Suspect>();
-    }
+    static const Suspect* Seated() { return SceneObject::Find("WitnessSeat")->GetComponentInChildren<Suspect>(); }
 
     /// How many remarks of "Parole.Good" or "Parole.Bad" are on the screen.
     static int Remarks(const std::string& kind) {
@@ -61,7 +59,7 @@ protected:
         return shown;
     }
 
-    /// Two frames apart, so that the second tap falls inside whatever the first began.
+    /// Taps where the two controls are now, with no frame to spare between them.
     void TapTwice(std::string_view first, std::string_view second) {
         WaitForControl(first);
         Step(1);
@@ -80,6 +78,10 @@ struct Outcome {
     const char* message;
     bool pays;
 };
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << outcome.name;
+}
 
 class ParoleOutcome : public Parole, public testing::WithParamInterface<Outcome> {};
 
@@ -141,7 +143,8 @@ TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
     // The wall is blue and the board is navy, so only a face is this warm.
     const Bitmap mugshot = Resources::Require<RenderTexture>("Art/Parole/Mugshot")->ReadPixels();
     int warm = 0;
-    for (std::size_t at = 0; at < mugshot.pixels.size(); at += 4) warm += mugshot.pixels[at] > mugshot.pixels[at + 2] + 30;
+    for (std::size_t at = 0; at < mugshot.pixels.size(); at += 4)
+        warm += mugshot.pixels[at] > mugshot.pixels[at + 2] + 30;
     EXPECT_GT(warm, mugshot.width * mugshot.height / 20);
 
     EXPECT_EQ(stampsAfterTap(270, 400, 0.2), 1);

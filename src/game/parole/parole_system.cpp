@@ -55,6 +55,7 @@ void ParoleSystem::Describe(TypeBuilder<ParoleSystem>& type) {
         .Field("prisonerNameBoard", &ParoleSystem::m_prisonerNameBoard)
         .Field("paroleScreen", &ParoleSystem::m_paroleScreen)
         .Field("stamp", &ParoleSystem::m_stamp)
+        .Field("decisions", &ParoleSystem::m_decisions)
         .Field("statements", &ParoleSystem::m_statements)
         .Field("suspectModel", &ParoleSystem::m_suspectModel)
         .Action("Release", &ParoleSystem::Release)
@@ -143,11 +144,15 @@ void ParoleSystem::SetUpParoleScreen() {
 }
 
 void ParoleSystem::OpenParoleFolder() {
-    m_animator->PlayAnimation(OPEN_FOLDER, Guard([this] { m_canStamp = true; }));
+    m_decisions->SetActive(true);
+    m_animator->PlayAnimation(OPEN_FOLDER, Guard([this] { m_canStamp = m_decisions->IsActiveSelf(); }));
 }
 
 void ParoleSystem::Decide(bool release) {
-    if (std::exchange(m_canStamp, false)) StartRoutine(FinishSequence(release));
+    if (!m_decisions->IsActiveSelf()) return;
+    m_decisions->SetActive(false);
+    m_canStamp = false;
+    StartRoutine(FinishSequence(release));
 }
 
 Routine ParoleSystem::FinishSequence(bool release) {

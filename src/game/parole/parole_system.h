@@ -23,7 +23,7 @@ public:
     bool StartParoleCase();
     void OpenParoleFolder();
 
-    /// Only the first decision on the open folder counts.
+    /// Only a hearing's first decision counts.
     void Release() { Decide(true); }
     void KeepInJail() { Decide(false); }
 
@@ -51,6 +51,8 @@ private:
     engine::Handle<PrisonerNameBoard> m_prisonerNameBoard;
     engine::Handle<ParoleScreen> m_paroleScreen;
     engine::Handle<ParoleStamp> m_stamp;
+    /// The two controls. They are on only while a decision is wanted.
+    engine::Handle<engine::SceneObject> m_decisions;
     engine::Asset<ParoleStatements> m_statements;
     engine::Asset<engine::Prefab> m_suspectModel;
 
