@@ -1,0 +1,145 @@
+#include "ads/cross_promotion/cross_promotion_cache.h"
+
+#include <algorithm>
+
+#include "core/utils/coroutine_helper.h"
+#include "core/utils/digests.h"
+#include "core/utils/json_serializer.h"
+#include "core/utils/time_utils.h"
+#include "engine/base/saturate.h"
+#include "platform/download.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/service.h"
+#include "platform/url.h"
+#include "settings/sections.h"
+
+namespace VNCrossPromotion::CrossPromotion {
+
+using namespace engine;
+using namespace VNCore;
+using namespace VNCore::Utils;
+using platform::Files;
+using platform::Service;
+namespace Sections = VNGameSettings::Sections;
+
+namespace {
+
+constexpr int HTTP_OK = 200;
+
+std::string InDataFolder(const char* name) {
+    return Service<Files>().PersistentFolder() + name;
+}
+
+/// Other successes, such as "partial content" and "no content", do not carry the file.
+bool IsWholeFile(const platform::HttpResponse& response) {
+    return !response.error && response.status == HTTP_OK && !response.body.empty();
+}
+
+}  // namespace
+
+void CrossPromotionCache::LoadListFromDisk() {
+    const Files& files = Service<Files>();
+    const std::string path = InDataFolder(LIST_PATH);
+    if (!files.Exists(path)) return;
+
+    m_knowUrls.clear();
+    const Value content = JsonSerializer::JsonDecode(files.Read(path).value_or(""));
+    if (!content.Is<List>()) return;
+    for (const Value& item : *content.As<List>()) {
+        const Table* entry = item.As<Table>();
+        if (!entry) continue;
+        const auto* url = entry->Get("URL").As<std::string>();
+        const auto timeStamp = entry->Get("timeStamp").AsInteger();
+        const auto* format = entry->Get("format").As<std::string>();
+        if (url && timeStamp && format) m_knowUrls.push_back({*url, *timeStamp, *format});
+    }
+}
+
+void CrossPromotionCache::SaveListToDisk() const {
+    List list;
+    for (const CPCacheData& entry : m_knowUrls) {
+        list.emplace_back(Table{{"URL", entry.URL}, {"timeStamp", entry.timeStamp}, {"format", entry.format}});
+    }
+    const auto text = JsonSerializer::JsonEncode(std::move(list));
+    if (!text || !Service<Files>().Replace(InDataFolder(LIST_PATH), *text)) {
+        platform::Log::Warning("could not write the list of cross-promotion videos");
+    }
+}
+
+void CrossPromotionCache::CacheVideo(const std::string& url) {
+    if (url.empty() || IsVideoCached(url, true)) return;
+    CoroutineHelper::Run(DownloadVideo(url, platform::SafeExtension(url)));
+}
+
+Routine CrossPromotionCache::DownloadVideo(std::string url, std::string format) {
+    if (!m_downloadingVideos.insert(url).second) co_return;
+
+    const Lifeline cacheIsAlive = GetLifeline();
+    const auto transfer = platform::Download(url);
+    while (!transfer->IsDone()) co_await NextFrame();
+    if (!*cacheIsAlive) co_return;
+
+    m_downloadingVideos.erase(url);
+    const platform::HttpResponse& response = transfer->Response();
+    if (!IsWholeFile(response) || !Service<Files>().Replace(ComposeVideoPath(url, format), response.body)) co_return;
+    m_knowUrls.push_back({url, TimeUtils::GetEpochTimeSeconds(), format});
+    SaveListToDisk();
+}
+
+bool CrossPromotionCache::IsVideoCached(const std::string& url, bool updateTimeStamp) {
+    const auto entry = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
+    if (entry == m_knowUrls.end()) return false;
+    if (!Service<Files>().Exists(ComposeVideoPath(url, entry->format))) {
+        RemoveUrlFromCachedList(url);
+        return false;
+    }
+    if (updateTimeStamp) {
+        entry->timeStamp = TimeUtils::GetEpochTimeSeconds();
+        SaveListToDisk();
+    }
+    return true;
+}
+
+std::optional<std::string> CrossPromotionCache::GetCachedVideo(const std::string& url) {
+    return IsVideoCached(url, false) ? GetVideoPath(url) : std::nullopt;
+}
+
+std::optional<std::string> CrossPromotionCache::GetVideoPath(const std::string& url) const {
+    const auto entry = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
+    if (entry == m_knowUrls.end()) return std::nullopt;
+    return ComposeVideoPath(url, entry->format);
+}
+
+// The format may come from the list file, which is no more to be trusted than a URL.
+std::string CrossPromotionCache::ComposeVideoPath(const std::string& url, const std::string& format) {
+    return InDataFolder(VIDEO_PATH) + Encryption::CalculateMD5Hash(url) + "." +
+           platform::SafeExtension("video." + format);
+}
+
+void CrossPromotionCache::RemoveUrlFromCachedList(const std::string& url) {
+    std::erase_if(m_knowUrls, [&url](const CPCacheData& entry) { return entry.URL == url; });
+    SaveListToDisk();
+}
+
+void CrossPromotionCache::DeleteFromDisk(const std::string& url) {
+    if (const auto path = GetCachedVideo(url)) Service<Files>().Delete(*path);
+}
+
+void CrossPromotionCache::CalculateExpireDate() {
+    const auto settings = Sections::Find(&Sections::Document::crossPromotionSettings);
+    const std::int64_t wanted = settings ? settings->videoCacheExpireTime / TimeUtils::SECOND : 0;
+    m_expireTimeSeconds = std::max(MIN_EXPIRE_TIME_SECONDS, wanted);
+}
+
+void CrossPromotionCache::CleanOutDates() {
+    CalculateExpireDate();
+    const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
+    for (const CPCacheData& entry : std::vector(m_knowUrls)) {
+        if (SaturatingSubtract(now, entry.timeStamp) <= m_expireTimeSeconds) continue;
+        DeleteFromDisk(entry.URL);
+        RemoveUrlFromCachedList(entry.URL);
+    }
+}
+
+}  // namespace VNCrossPromotion::CrossPromotion
