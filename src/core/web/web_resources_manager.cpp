@@ -3,8 +3,8 @@
 #include "core/utils/digests.h"
 #include "core/utils/json_serializer.h"
 #include "core/utils/time_utils.h"
+#include "core/web/content_address.h"
 #include "engine/base/saturate.h"
-#include "platform/app_config.h"
 #include "platform/download.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -22,10 +22,6 @@ namespace {
 
 std::string InDataFolder(const char* name) {
     return Service<Files>().PersistentFolder() + "/" + name;
-}
-
-std::string AddressOf(const std::string& url) {
-    return Service<platform::AppConfig>().Text("backend.contentUrl") + url;
 }
 
 }  // namespace
@@ -70,7 +66,7 @@ std::optional<std::string> WebResourcesManager::GetResourcePath(const std::strin
 // The format may come from the index file, which is no more to be trusted than a URL.
 std::string WebResourcesManager::ComposeResourcePath(const std::string& url, const std::string& format) {
     return InDataFolder(CACHED_RESOURCES_PATH) + "/" + Utils::Encryption::CalculateMD5Hash(url) + "." +
-           platform::SafeExtension(AddressOf("file." + format));
+           platform::SafeExtension(ContentAddress("file." + format));
 }
 
 void WebResourcesManager::RemoveUrlFromCachedList(const std::string& url) {
@@ -133,7 +129,7 @@ void WebResourcesManager::DownloadResource(const std::string& url, std::function
         finished(false);
         return;
     }
-    platform::Download(AddressOf(url),
+    platform::Download(ContentAddress(url),
                        Guard([this, url, finished = std::move(finished)](const platform::HttpResponse& response) {
                            m_downloadingResources.erase(url);
                            finished(!response.error && Store(url, response.body));
@@ -142,7 +138,7 @@ void WebResourcesManager::DownloadResource(const std::string& url, std::function
 
 bool WebResourcesManager::Store(const std::string& url, const std::string& bytes) {
     Files& files = Service<Files>();
-    const std::string format = platform::SafeExtension(AddressOf(url));
+    const std::string format = platform::SafeExtension(ContentAddress(url));
     if (!files.CreateFolder(InDataFolder(CACHED_RESOURCES_PATH))) return false;
     if (!files.Replace(ComposeResourcePath(url, format), bytes)) return false;
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ads/cross_promotion/cross_promotion_access.h"
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
 #include "engine/base/saturate.h"
@@ -120,6 +121,7 @@ void LevelCompleteScreen::FinishedGuiltyAnim() {
     if (std::exchange(m_guiltyAnimFinished, true)) return;
     const float delay = static_cast<float>(Sections::Gameplay()->timeBeforeCollectShown) / 1000;
     StartRoutine(VNGameplay::CoroutineUtils::Delay(delay, Bind(&LevelCompleteScreen::ShowCollectButton)));
+    VNCore::Arbor::CrossPromotion()->TryShowCrossPromotionAmbient(*m_crossPromoContainer);
 }
 
 void LevelCompleteScreen::ShowCollectButton() {

@@ -1,5 +1,6 @@
 #include "gameplay_kit/components/small_components.h"
 
+#include "ads/cross_promotion/cross_promotion_access.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
@@ -14,6 +15,7 @@ PARADE_COMPONENT(KillMePlease);
 PARADE_COMPONENT(ExecuteOnTrigger);
 PARADE_COMPONENT(ExecuteOnTrigger2D);
 PARADE_COMPONENT(EventPropagator);
+PARADE_COMPONENT(TryShowAmbientAd);
 PARADE_COMPONENT(DesktopApp);
 
 void TimeStopper::OnCreate() {
@@ -54,6 +56,14 @@ void EventPropagator::Describe(TypeBuilder<EventPropagator>& type) {
         .Field("event", &EventPropagator::m_event)
         .Field("eventName", &EventPropagator::m_eventName)
         .Action("PropagateEvent", &EventPropagator::PropagateOwnEvent);
+}
+
+void TryShowAmbientAd::Describe(TypeBuilder<TryShowAmbientAd>& type) {
+    type.Base<Component>().Field("parent", &TryShowAmbientAd::m_parent);
+}
+
+void TryShowAmbientAd::OnStart() {
+    VNCore::Arbor::CrossPromotion()->TryShowCrossPromotionAmbient(m_parent ? *m_parent : GetTransform());
 }
 
 }  // namespace VNGameplay

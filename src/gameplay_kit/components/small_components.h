@@ -73,6 +73,18 @@ private:
     void PropagateOwnEvent() { PropagateEvent(m_eventName); }
 };
 
+/// Asks for the ambient cross-promotion slot at its first frame.
+class TryShowAmbientAd : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<TryShowAmbientAd>& type);
+
+private:
+    void OnStart() override;
+
+    /// Where the slot goes; without one, under this object.
+    engine::Handle<engine::Transform> m_parent;
+};
+
 /// Marks what only a build for desktop stores would use, and removes itself at its first frame.
 class DesktopApp : public engine::Component {
 private:

@@ -21,8 +21,6 @@ public:
     void PressedAdd();
     void PressedX();
 
-    bool AllowHardBackButtonPress() const override { return m_closeButtonTimer <= 0; }
-
 private:
     void OnCreate() override;
     void OnStart() override;

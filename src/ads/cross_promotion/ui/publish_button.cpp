@@ -28,7 +28,6 @@ private:
     void OnStart() override;
     void ShowBanner(const Utils::ServerImage& image);
 
-    /// Switched on when its picture arrives.
     Handle<RawImage> m_banner;
 };
 
@@ -60,7 +59,6 @@ void PublishButton::LoadImage() {
 
 void PublishButton::ShowBanner(const Utils::ServerImage& image) {
     m_banner->SetTexture(image.texture);
-    m_banner->Object().SetActive(true);
 }
 
 void PublishButton::OnPublishPressed() {
