@@ -3,6 +3,9 @@
 #include "ads/ads_access.h"
 #include "ads/ads_interface.h"
 #include "ads/ads_manager.h"
+#include "ads/cross_promotion/cross_promotion_access.h"
+#include "ads/cross_promotion/cross_promotion_interface.h"
+#include "ads/cross_promotion/cross_promotion_manager.h"
 #include "analytics/analytics_access.h"
 #include "analytics/attribution/attribution_manager.h"
 #include "analytics/consent/gdpr_interface.h"
@@ -76,6 +79,8 @@ struct Bootstrap::Modules {
     std::unique_ptr<VNAttribution::Attribution::AttributionManager> attribution;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
     Handle<VNAds::Ads::AdsManager> ads;
+    std::unique_ptr<VNCrossPromotion::CrossPromotion::CrossPromotionManager> crossPromotion;
+    std::unique_ptr<VNCrossPromotion::CrossPromotion::CrossPromotionDisplay> crossPromotionDisplay;
     std::unique_ptr<VNMarket::Market::MarketManager> market;
     std::unique_ptr<VNRating::Rating::RatingsManager> ratings;
     std::unique_ptr<VNAudio::AudioManager> audio;
@@ -104,6 +109,7 @@ void Bootstrap::Describe(TypeBuilder<Bootstrap>& type) {
     type.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     type.Field("marketInterface", &Bootstrap::m_marketInterface);
     type.Field("ratingInterface", &Bootstrap::m_ratingInterface);
+    type.Field("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
     type.Field("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     type.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
@@ -128,6 +134,7 @@ void Bootstrap::OnCreate() {
     InitialiseLocalisation();
     m_modules->localPushNotification->Initialise();
     InitialiseAds();
+    InitialiseCrossPromotion();
     InitialiseMarket();
     InitialiseRating();
     InitialiseAudio();
@@ -222,6 +229,14 @@ void Bootstrap::InitialiseAds() {
     Arbor::InitialiseAdsArbor(m_modules->ads.Get());
 }
 
+void Bootstrap::InitialiseCrossPromotion() {
+    auto& manager = Modules::Create(m_modules->crossPromotion);
+    manager.Initialise();
+    auto& display = Modules::Create(m_modules->crossPromotionDisplay);
+    display.Initialise(m_crossPromotionInterface.Get(), manager);
+    Arbor::InitialiseCrossPromotionArbor(&manager, &display);
+}
+
 void Bootstrap::InitialiseMarket() {
     auto& market = Modules::Create(m_modules->market);
     Arbor::InitialiseMarketArbor(&market);
@@ -245,6 +260,7 @@ void Bootstrap::InitialiseHaptics() {
 }
 
 void Bootstrap::OnStart() {
+    Arbor::CrossPromotion()->TryShowCrossPromotionBootInterstitial();
     AskForStoragePermissionOnce();
 }
 

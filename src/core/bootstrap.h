@@ -22,6 +22,10 @@ class CoreUIInterface;
 class SaveDataInterface;
 }  // namespace VNCore::Interface
 
+namespace VNCrossPromotion::Interface {
+class CrossPromotionInterface;
+}
+
 namespace VNGameCore::Interface {
 class GameCoreInterface;
 }
@@ -69,6 +73,7 @@ private:
     void InitialiseGDPR();
     void InitialiseLocalisation();
     void InitialiseAds();
+    void InitialiseCrossPromotion();
     void InitialiseMarket();
     void InitialiseRating();
     void InitialiseAudio();
@@ -91,6 +96,7 @@ private:
     engine::Handle<VNGDPR::Interface::GDPRInterface> m_gdprInterface;
     engine::Handle<VNGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
     engine::Handle<VNMarket::Interface::MarketInterface> m_marketInterface;
+    engine::Handle<VNCrossPromotion::Interface::CrossPromotionInterface> m_crossPromotionInterface;
     engine::Handle<VNRating::Interface::RatingInterface> m_ratingInterface;
     engine::Handle<VNGameCore::Interface::GameCoreInterface> m_gameCoreInterface;
     /// The game's objects, which the scene leaves switched off.
