@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/records/cross_promotion.h"
+#include "backend/records/player.h"
 #include "backend/server_events.h"
 #include "core/utils/time_utils.h"
 #include "settings/sections.h"
