@@ -64,10 +64,12 @@ CrossPromotionLocation* CrossPromotionDisplay::InterstitialLocation() const {
 }
 
 bool CrossPromotionDisplay::TryShowBootPromotionInterstitial(Action onFinish) {
-    if (!Template(&IDelegate::GetPrefabCrossPromotionInterstitial) || !IsOnline() || HasBoughtOffBootAds()) return false;
+    if (!Template(&IDelegate::GetPrefabCrossPromotionInterstitial) || !IsOnline() || HasBoughtOffBootAds())
+        return false;
     if (std::exchange(m_bootCrossPromoInterstititalRequested, true)) return false;
 
-    CrossPromotionLocation* boot = m_crossPromotionManager->GetLocationSettings(m_crossPromotionBootInterstitialLocation);
+    CrossPromotionLocation* boot =
+        m_crossPromotionManager->GetLocationSettings(m_crossPromotionBootInterstitialLocation);
     return boot && boot->CanShow_BootsBetween() &&
            ShowCrossPromotionInterstitial(std::move(onFinish), BOOT_ANALYTICS_LOCATION);
 }
@@ -103,7 +105,8 @@ bool CrossPromotionDisplay::IsCrossPromotionCoolingDown() const {
 
 bool CrossPromotionDisplay::TryShowCrossPromotionAmbient(Transform& containerTransform) {
     const Asset<Prefab> prefab = Template(&IDelegate::GetPrefabCrossPromotionAmbient);
-    if (!prefab || !m_crossPromotionManager->CanShowCrossPromotionAtLocation(CrossPromotionTypes::AMBIENT)) return false;
+    if (!prefab || !m_crossPromotionManager->CanShowCrossPromotionAtLocation(CrossPromotionTypes::AMBIENT))
+        return false;
     auto* slot = prefab->Instantiate<UI::CrossPromotionAmbient>(&containerTransform);
     return slot && TryShowCrossPromotionAmbient(*slot);
 }

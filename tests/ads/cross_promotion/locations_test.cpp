@@ -18,9 +18,10 @@ namespace {
 using CrossPromotionLocations = test::CrossPromotionTest;
 
 TEST_F(CrossPromotionLocations, EachAnswerRebuildsTheAdsButALocationKeepsItsFirstRecord) {
-    BootWith({{"Ambient", {{"a"}, {"lost", {{"location_id", "nowhere"}}}, {"odd", {{"object_type", "product"}}}, {"b"}}},
-              {"Banner", {{"c"}}},
-              {"Feature", {{"d"}}, {}, {{"show_ads", false}}}});
+    BootWith(
+        {{"Ambient", {{"a"}, {"lost", {{"location_id", "nowhere"}}}, {"odd", {{"object_type", "product"}}}, {"b"}}},
+         {"Banner", {{"c"}}},
+         {"Feature", {{"d"}}, {}, {{"show_ads", false}}}});
     EXPECT_EQ(At("Ambient").AdsCount(), 2);
     EXPECT_TRUE(Manager().CanShowCrossPromotionAtLocation("Banner"));
     EXPECT_FALSE(Manager().CanShowCrossPromotionAtLocation("Feature"));

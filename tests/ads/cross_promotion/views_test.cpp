@@ -138,7 +138,9 @@ TEST_F(CrossPromotionViews, AVideoIsSilentWhileAnotherAdShows) {
 }
 
 TEST_F(CrossPromotionViews, ABannerReportsOnceAndLeaves) {
-    BootWith({{"Banner", {{"a", {{"timer_ms", 1000}, {"actioned_url", "file:///etc/passwd"}}}, {"slow", {{"backup_image_url", "slow.png"}}}}}});
+    BootWith({{"Banner",
+               {{"a", {{"timer_ms", 1000}, {"actioned_url", "file:///etc/passwd"}}},
+                {"slow", {{"backup_image_url", "slow.png"}}}}}});
     std::string reports;
     const auto show = [&] {
         Display().ShowCrossPromotionBanner([&] { reports += "played "; }, [&] { reports += "failed "; });
@@ -163,7 +165,8 @@ TEST_F(CrossPromotionViews, ThePopUpCountsDownInRealTimeBeforeItCanBeClosed) {
     struct : Tracked {
         std::vector<std::string> locations;
     } listener;
-    AdEvents::CrossPromotionAdShown.Subscribe(&listener, [&](const std::string& at) { listener.locations.push_back(at); });
+    AdEvents::CrossPromotionAdShown.Subscribe(&listener,
+                                              [&](const std::string& at) { listener.locations.push_back(at); });
     bool finished = false;
     Time::SetScale(0);
     Display().ShowCrossPromotionInterstitial([&] { finished = true; }, "test");
@@ -202,7 +205,8 @@ TEST_F(CrossPromotionViews, ThePopUpClosesWhenPressedOrWithNothingToShow) {
 
 TEST_F(CrossPromotionViews, ThePublishingButtonFollowsTheSettings) {
     constexpr auto PRESS = "PublishButton.OnPublishPressed";
-    test::OverlaySettings(R"({"links": {"publishingLink": "https://games.test/", "publishingBannerURI": "i/all.png"}})");
+    test::OverlaySettings(
+        R"({"links": {"publishingLink": "https://games.test/", "publishingBannerURI": "i/all.png"}})");
     BootWith({});
     const auto prefab = Resources::Require<Prefab>("Prefabs/CrossPromotion/PublishButton");
     const SceneObject& button = prefab->Instantiate(&CoreCanvas());
@@ -267,7 +271,8 @@ TEST_F(CrossPromotionRestarts, BeingOfflineOrOwningNoAdsLeavesTheBootPopUpUndeci
 
 TEST_F(CrossPromotionRestarts, TheSlotGoesOnWhereItLeftOffAndStartsOverTheNextDay) {
     // The launch is at noon.
-    const std::pair<int, const char*> starts[] = {{0, "a picture"}, {11, "b picture"}, {13, "a picture"}, {14, "b picture"}};
+    const std::pair<int, const char*> starts[] = {
+        {0, "a picture"}, {11, "b picture"}, {13, "a picture"}, {14, "b picture"}};
     for (const auto& [hoursLater, firstOnView] : starts) {
         m_setup.epochMilliseconds = LAUNCH_EPOCH + hoursLater * TimeUtils::HOUR;
         Launch([&] {
