@@ -89,8 +89,9 @@ void VIPDog::MoveDogToCamera() {
     const float ahead = GetTransform().Position().z - target.z;
 
     if (std::abs(ahead) <= MIN_DISTANCE_TO_MOVE_DOG) {
-        // A walk that was cut short must not go on on the spot.
-        if (m_anim->GetCurrentAnim() == ANIM_DOGWALK_STATIC && !m_moveDelay.IsRunning()) SitInRow();
+        // Near enough, so a dog that was on its way somewhere sits down where it is.
+        m_moveDelay.Stop();
+        if (std::ranges::count(IDLE_ANIMS, m_anim->GetCurrentAnim()) == 0) SitInRow();
     } else if (ahead < 0) {
         MoveToPosition(target, Bind(&VIPDog::Sit));
     } else if (GetTransform().Forward().z < 0) {
