@@ -53,7 +53,9 @@ void CrossPromotionLocation::Init() {
 void CrossPromotionLocation::CheckExpiracy() {
     const std::string hash = HashOfAds();
     const bool adsChanged = Arbor::Core()->GetString(Keys::LOCATION_HASH, std::nullopt, m_name) != hash;
-    if (adsChanged || (m_locationInfo->dailyReset && IsNewDay())) {
+    // Asked even when the ads are new, or the day of installing would go unnoted and the next would not be new.
+    const bool resetIsDue = m_locationInfo->dailyReset && IsNewDay();
+    if (adsChanged || resetIsDue) {
         Arbor::Core()->SetString(Keys::LOCATION_HASH, hash, m_name);
         Arbor::Core()->SetInt(Keys::LOCATION_INDEX, 0, m_name);
     }

@@ -272,7 +272,7 @@ TEST_F(CrossPromotionRestarts, BeingOfflineOrOwningNoAdsLeavesTheBootPopUpUndeci
 TEST_F(CrossPromotionRestarts, TheSlotGoesOnWhereItLeftOffAndStartsOverTheNextDay) {
     // The launch is at noon.
     const std::pair<int, const char*> starts[] = {
-        {0, "a picture"}, {11, "b picture"}, {13, "a picture"}, {14, "b picture"}};
+        {0, "a picture"}, {13, "a picture"}, {35, "b picture"}, {37, "a picture"}};
     for (const auto& [hoursLater, firstOnView] : starts) {
         m_setup.epochMilliseconds = LAUNCH_EPOCH + hoursLater * TimeUtils::HOUR;
         Launch([&] {

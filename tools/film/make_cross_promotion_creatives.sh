@@ -2,10 +2,10 @@
 # Films the made-up games that the local backend advertises: a video and a still picture of each. Needs
 # build/parade-film.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 shoot() {
-    build/parade-film --assets tools/film/subjects --size 408x544 --seconds "$3" \
+    build/parade-film --assets tools/film/creatives --size 408x544 --seconds "$3" \
         "CrossPromotion/$1" "assets/Content/cross-promotion/$2"
 }
 
