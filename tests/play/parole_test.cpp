@@ -12,6 +12,7 @@
 #include "game/levels/level_data.h"
 #include "game/levels/level_manager.h"
 #include "game/parole/parole_system.h"
+#include "platform/stand_ins/call_log.h"
 #include "play/play_test.h"
 #include "support/settings_overlay.h"
 
@@ -57,6 +58,17 @@ protected:
             shown += look.Shows(Vornel::GetLocalisedText(kind + std::to_string(index)));
         }
         return shown;
+    }
+
+    /// Each "parole" event that analytics received, as its case and its result.
+    static Names Reported() {
+        Names lines;
+        for (const platform::Call& call : platform::CallLog::Find("AppEventsSdk", "LogAppEvent")) {
+            if (call.args.at("name") != "parole") continue;
+            const auto& parameters = call.args.at("parameters").As<platform::CallArgument::TextTable>();
+            lines.push_back(parameters.at("level_id") + " " + parameters.at("result"));
+        }
+        return lines;
     }
 
     /// Taps where the two controls are now, with no frame to spare between them.
@@ -122,6 +134,7 @@ TEST_P(ParoleOutcome, FirstDecisionPaysOnceAndMovesThePrisoner) {
     WaitForScreen("StartScreen");
     EXPECT_EQ(Money(), before + reward);
     EXPECT_FALSE(Seated());
+    EXPECT_EQ(Reported(), Names{oldest + (outcome.pays ? " correct" : " wrong")});
     const Names expected = outcome.decision == KEEP ? Names{oldest, newest} : Names{newest};
     EXPECT_EQ(Prisoners(), expected);
     EXPECT_EQ(Vornel::GetList<std::string>(BucketGameplay::LEVEL_COMPLETED_LIST), expected);
