@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "ads/stand_in/stand_in_ad.h"
-#include "drive/drive.h"
-#include "engine/scene/scene_object.h"
+#include "drive/player.h"
 #include "platform/app_config.h"
 #include "platform/service.h"
 
@@ -15,13 +12,7 @@ namespace test {
 
 namespace {
 
-using VNAds::StandIn::StandInAd;
-
 constexpr const char* CLOSE = "StandInAd.Close";
-
-bool IsCountingDown() {
-    return std::ranges::any_of(engine::FindComponents<StandInAd>(), &StandInAd::IsCountingDown);
-}
 
 void AwaitAd(drive::Drive& driver) {
     if (!driver.StepUntil([] { return drive::Look::Now().ad; })) throw std::runtime_error("No ad has started");
@@ -31,13 +22,14 @@ void AwaitAd(drive::Drive& driver) {
 
 void WatchAd(drive::Drive& driver) {
     AwaitAd(driver);
-    if (!driver.StepUntil([] { return !IsCountingDown(); })) throw std::runtime_error("The video does not end");
+    if (!driver.StepUntil([] { return !drive::IsAdCountingDown(); }))
+        throw std::runtime_error("The video does not end");
     driver.Press(CLOSE);
 }
 
 void SkipVideo(drive::Drive& driver) {
     AwaitAd(driver);
-    if (!IsCountingDown()) throw std::runtime_error("No video is playing");
+    if (!drive::IsAdCountingDown()) throw std::runtime_error("No video is playing");
     driver.Press(CLOSE);
 }
 

@@ -1,16 +1,15 @@
-#include "play/play_test.h"
+#include "drive/player.h"
 
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "gameplay_kit/wallet/simple_bank.h"
-#include "support/stand_in_ads.h"
+#include "ads/stand_in/stand_in_ad.h"
+#include "engine/render/display.h"
+#include "engine/scene/scene_object.h"
 
-namespace test {
-
-using drive::Look;
+namespace drive {
 
 namespace {
 
@@ -33,42 +32,31 @@ std::runtime_error Stuck(std::string_view what) {
 
 }  // namespace
 
-void PlayTest::Boot() {
-    Start();
-    Driver().LoadFirstScene();
+bool IsAdCountingDown() {
+    using VNAds::StandIn::StandInAd;
+    return std::ranges::any_of(engine::FindComponents<StandInAd>(), &StandInAd::IsCountingDown);
 }
 
-void PlayTest::Session(const std::function<void()>& body) {
-    Launch([&] {
-        Driver().LoadFirstScene();
-        body();
-    });
+void Player::WaitUntil(std::string_view what, const std::function<bool(const Look&)>& condition) {
+    if (!Driver().StepUntil([&] { return condition(See()); }, PATIENCE)) throw Stuck(what);
 }
 
-std::int64_t PlayTest::Money() {
-    return VNGameplay::SimpleBank::Instance().Money();
-}
-
-void PlayTest::WaitUntil(std::string_view what, const std::function<bool(const Look&)>& condition) {
-    if (!StepUntil([&] { return condition(See()); }, PATIENCE)) throw Stuck(what);
-}
-
-void PlayTest::WaitForScreen(std::string_view name) {
+void Player::WaitForScreen(std::string_view name) {
     WaitUntil(name, [&](const Look& look) { return look.screen == name; });
 }
 
-void PlayTest::WaitForControl(std::string_view action) {
+void Player::WaitForControl(std::string_view action) {
     WaitUntil(action, [&](const Look& look) { return look.FindControl(action) != nullptr; });
 }
 
-void PlayTest::ChooseOfficer() {
+void Player::ChooseOfficer() {
     Press("ChooseGenderScreen.ChooseFemale");
     Press("ChooseGenderScreen.Confirm");
 }
 
-void PlayTest::OpenCase(File file) {
+void Player::OpenCase(File file) {
     if (!See().FindControl(OPEN_FILE)) Press("StartScreen.StartGame");
-    Step(1);
+    Driver().Step(1);
     std::vector<Look::Control> files = See().controls;
     std::erase_if(files, [](const Look::Control& control) { return control.action != OPEN_FILE; });
     if (files.size() != 3) throw Stuck("three case files");
@@ -79,7 +67,7 @@ void PlayTest::OpenCase(File file) {
     WaitForScreen("GameScreen");
 }
 
-void PlayTest::Stroke(float fromX, float toX, float y, int frames) {
+void Player::Stroke(float fromX, float toX, float y, int frames) {
     WaitUntil("the pad", [](const Look& look) { return look.pad.has_value(); });
     const Look::Area pad = See().pad.value();
     Driver().Down(pad.x + pad.width * fromX, pad.y + pad.height * y);
@@ -90,30 +78,30 @@ void PlayTest::Stroke(float fromX, float toX, float y, int frames) {
     Driver().Up();
 }
 
-void PlayTest::HearStatements() {
+void Player::HearStatements() {
     WaitUntil("the pad", [](const Look& look) { return look.pad.has_value(); });
     for (int strokes = 0; See().pad; ++strokes) {
         if (strokes == 20) throw Stuck("the last statement");
-        Step(0.7);
+        Driver().Step(0.7);
         for (const std::string_view hint : {"FTUE.OnGressPressed", "FTUE.OnBlackPressed"}) {
             if (See().FindControl(hint)) Press(hint);
         }
         Stroke(0.3f, 0.7f, 0.5f, 35);
-        Step(0.3);
+        Driver().Step(0.3);
         if (See().FindControl(NEXT)) Press(NEXT);
     }
 }
 
-void PlayTest::Choose(Who who) {
+void Player::Choose(Who who) {
     WaitUntil("the row", [](const Look& look) { return look.screen == "GameScreen" && !look.pad; });
-    Step(3);
+    Driver().Step(3);
     const auto wanted = [&] {
         const std::vector<Look::Suspect> row = See().suspects;
         const auto suspect = std::ranges::find(row, who == Who::CULPRIT, &Look::Suspect::culprit);
         if (suspect == row.end()) throw Stuck("the suspect");
         return *suspect;
     };
-    const auto width = static_cast<float>(m_setup.size.width);
+    const float width = engine::Display::Size().x;
     const float middle = width / 2;
     for (int drags = 0; std::abs(wanted().x - middle) > width * 0.15f; ++drags) {
         if (drags == 30) throw Stuck("the suspect to come into view");
@@ -121,24 +109,24 @@ void PlayTest::Choose(Who who) {
         Driver().Down(middle, suspect.y);
         Driver().Move(middle - std::clamp(suspect.x - middle, -width * 0.4f, width * 0.4f), suspect.y);
         Driver().Up();
-        Step(0.1);
+        Driver().Step(0.1);
     }
     Driver().Tap(wanted().x, wanted().y);
 }
 
-void PlayTest::Arrest(Who who) {
+void Player::Arrest(Who who) {
     Choose(who);
-    Step(0.3);
+    Driver().Step(0.3);
     Press(ARREST);
     WaitForScreen("LevelCompleteScreen");
 }
 
-void PlayTest::SolveCase() {
+void Player::SolveCase() {
     HearStatements();
     Arrest(Who::CULPRIT);
 }
 
-void PlayTest::WatchVideo() {
+void Player::WatchVideo() {
     WaitUntil("a video", [](const Look& look) { return look.ad; });
     WaitUntil("the video's end", [&](const Look& look) {
         CloseAnyAd(look);
@@ -146,11 +134,11 @@ void PlayTest::WatchVideo() {
     });
 }
 
-void PlayTest::CloseAnyAd(const Look& look) {
-    if (look.FindControl(CLOSE_AD)) WatchAd(Driver());
+void Player::CloseAnyAd(const Look& look) {
+    if (look.FindControl(CLOSE_AD) && !IsAdCountingDown()) Press(CLOSE_AD);
 }
 
-void PlayTest::TakeReward(std::string_view action) {
+void Player::TakeReward(std::string_view action) {
     Press(action);
     WaitUntil("the jail", [&](const Look& look) {
         CloseAnyAd(look);
@@ -158,7 +146,7 @@ void PlayTest::TakeReward(std::string_view action) {
     });
 }
 
-void PlayTest::ReturnToStart() {
+void Player::ReturnToStart() {
     WaitUntil("the start screen", [&](const Look& look) {
         for (const std::string_view decline : DECLINES) {
             if (look.FindControl(decline)) Press(decline);
@@ -167,11 +155,11 @@ void PlayTest::ReturnToStart() {
     });
 }
 
-void PlayTest::PlayFirstCase() {
+void Player::PlayFirstCase() {
     ChooseOfficer();
     SolveCase();
     TakeReward();
     ReturnToStart();
 }
 
-}  // namespace test
+}  // namespace drive
