@@ -14,7 +14,7 @@
   const STYLE = `
     :host { all: initial; --unit: min(100vw / 540, 100vh / 960); --gap: calc(16 * var(--unit)); }
     div { position: fixed; z-index: 2147483647; -webkit-user-select: none; }
-    svg { display: block; width: calc(56 * var(--unit)); height: calc(56 * var(--unit)); }
+    svg { display: block; width: calc(56 * var(--unit)); height: calc(56 * var(--unit)); pointer-events: none; }
     path, circle { stroke: #fff; stroke-width: 4.5; stroke-linecap: round; stroke-linejoin: round; }
     text { fill: #fff; font: 800 26px Dosis, sans-serif; text-anchor: middle; }
     .close { top: var(--gap); right: var(--gap); }

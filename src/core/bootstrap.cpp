@@ -6,6 +6,7 @@
 #include "ads/cross_promotion/cross_promotion_access.h"
 #include "ads/cross_promotion/cross_promotion_interface.h"
 #include "ads/cross_promotion/cross_promotion_manager.h"
+#include "ads/xpromo/xpromo_manager.h"
 #include "analytics/analytics_access.h"
 #include "analytics/attribution/attribution_manager.h"
 #include "analytics/consent/gdpr_interface.h"
@@ -78,6 +79,7 @@ struct Bootstrap::Modules {
     std::unique_ptr<VNGDPR::GDPR::GDPRManager> gdpr;
     std::unique_ptr<VNAttribution::Attribution::AttributionManager> attribution;
     std::unique_ptr<VNLocalisation::Localisation::TextManager> text;
+    std::unique_ptr<VNXPromo::XPromoAds::XPromoManager> xPromo;
     Handle<VNAds::Ads::AdsManager> ads;
     std::unique_ptr<VNCrossPromotion::CrossPromotion::CrossPromotionManager> crossPromotion;
     std::unique_ptr<VNCrossPromotion::CrossPromotion::CrossPromotionDisplay> crossPromotionDisplay;
@@ -225,7 +227,8 @@ void Bootstrap::InitialiseLocalisation() {
 
 void Bootstrap::InitialiseAds() {
     m_modules->ads = &CreateComponentModule<VNAds::Ads::AdsManager>("AdsManager");
-    m_modules->ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), nullptr);
+    auto& xPromo = Modules::Create(m_modules->xPromo, *m_modules->server);
+    m_modules->ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), &xPromo);
     Arbor::InitialiseAdsArbor(m_modules->ads.Get());
 }
 

@@ -2,14 +2,25 @@
 
 #include "core/game_core/load_game_settings.h"
 #include "engine/assets/data.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/prefab.h"
 
 namespace test {
 
 using namespace engine;
 
+namespace {
+
+// They would take the place of other ads by chance.
+void ServeNoPromotionalAds() {
+    Resources::Add("Configs/XPromoCatalogue.json", R"({"creatives": [], "campaigns": {}})");
+}
+
+}  // namespace
+
 void FrameworkTest::SetUp() {
     EngineTest::SetUp();
+    ServeNoPromotionalAds();
     if (m_setup.startAtOnce && m_bootAtOnce) Boot();
 }
 
@@ -25,6 +36,7 @@ void FrameworkTest::FinishLoading() {
 
 void FrameworkTest::LaunchFramework(const std::function<void()>& body) {
     Launch([&] {
+        ServeNoPromotionalAds();
         Boot();
         body();
     });

@@ -8,7 +8,8 @@
 namespace test {
 
 /// The application with the framework started and no game: Prefabs/Framework/Framework alone, so the hub is complete
-/// and no frame has run. The loading screen covers everything until FinishLoading.
+/// and no frame has run. The loading screen covers everything until FinishLoading. The local backend
+/// offers no promotional ads.
 class FrameworkTest : public EngineTest {
 protected:
     /// Calls Boot, unless the fixture's constructor has turned `m_bootAtOnce` or `m_setup.startAtOnce` off.

@@ -8,6 +8,7 @@
 #include "ads/stand_in/stand_in_ad.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene_object.h"
+#include "engine/web/web_view.h"
 
 namespace drive {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double PATIENCE = 40;
 constexpr std::string_view CLOSE_AD = "StandInAd.Close";
+constexpr std::string_view CLOSE_PROMOTION = "CloseCounterController.OnClickExit";
+constexpr float CORNER = 44;
 constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
@@ -135,7 +138,16 @@ void Player::WatchVideo() {
 }
 
 void Player::CloseAnyAd(const Look& look) {
-    if (look.FindControl(CLOSE_AD) && !IsAdCountingDown()) Press(CLOSE_AD);
+    if (look.FindControl(CLOSE_AD)) {
+        if (!IsAdCountingDown()) Press(CLOSE_AD);
+    } else if (look.FindControl(CLOSE_PROMOTION)) {
+        Press(CLOSE_PROMOTION);
+    } else if (look.ad && engine::FindComponent<engine::WebView>()) {
+        // A page draws its own close control, in the top right corner.
+        const engine::Vec2 screen = engine::Display::Size();
+        const float inset = CORNER * std::min(screen.x / 540, screen.y / 960);
+        m_drive.Tap(screen.x - inset, inset);
+    }
 }
 
 void Player::TakeReward(std::string_view action) {

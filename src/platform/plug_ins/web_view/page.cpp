@@ -9,6 +9,7 @@ namespace {
 
 // So that a page which floods the game with events cannot hold up a frame.
 constexpr int MOST_EVENTS_PER_UPDATE = 200;
+constexpr int UPDATES_UNTIL_HANG = 180;
 
 }  // namespace
 
@@ -30,7 +31,6 @@ Page::Page(WebKitWebContext* context, PixelSize size) : m_surface(new Surface(si
     g_signal_connect_swapped(m_view, "load-changed", G_CALLBACK(HandleLoadChanged), this);
     g_signal_connect_swapped(m_view, "load-failed", G_CALLBACK(HandleLoadFailed), this);
     g_signal_connect_swapped(m_view, "web-process-terminated", G_CALLBACK(HandleCrash), this);
-    g_signal_connect_swapped(m_view, "notify::is-web-process-responsive", G_CALLBACK(HandleResponsiveness), this);
     g_signal_connect_swapped(m_view, "decide-policy", G_CALLBACK(DecidePolicy), this);
     ++s_openCount;
 }
@@ -48,6 +48,7 @@ std::vector<WebPage::Notice> Page::Update() {
     for (int count = 0; count < MOST_EVENTS_PER_UPDATE; ++count) {
         if (!g_main_context_iteration(nullptr, false)) break;
     }
+    WatchForHang();
     return std::exchange(m_notices, {});
 }
 
@@ -99,9 +100,13 @@ void Page::HandleCrash(Page* self) {
     self->Post(Notice::Kind::FAILED, "the page crashed");
 }
 
-void Page::HandleResponsiveness(Page* self) {
-    if (!webkit_web_view_get_is_web_process_responsive(self->m_view))
-        self->Post(Notice::Kind::FAILED, "the page hangs");
+// WebKit calls a page unresponsive after three seconds, which a slow machine may also take to start or load it.
+void Page::WatchForHang() {
+    if (webkit_web_view_get_is_web_process_responsive(m_view) || webkit_web_view_is_loading(m_view)) {
+        m_unresponsiveUpdates = 0;
+    } else if (++m_unresponsiveUpdates == UPDATES_UNTIL_HANG) {
+        Post(Notice::Kind::FAILED, "the page hangs");
+    }
 }
 
 gboolean Page::DecidePolicy(Page* self, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {

@@ -39,8 +39,8 @@ private:
     static void HandleLoadChanged(Page* self, WebKitLoadEvent event);
     static gboolean HandleLoadFailed(Page* self, WebKitLoadEvent event, const char* url, GError* error);
     static void HandleCrash(Page* self);
-    static void HandleResponsiveness(Page* self);
     static gboolean DecidePolicy(Page* self, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+    void WatchForHang();
 
     static inline int s_openCount = 0;
 
@@ -49,6 +49,7 @@ private:
     WebKitWebView* m_view = nullptr;
     std::vector<Notice> m_notices;
     bool m_loadFailed = false;
+    int m_unresponsiveUpdates = 0;
 };
 
 /// Browses the web.
