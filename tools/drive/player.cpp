@@ -146,7 +146,7 @@ void Player::CloseAnyAd(const Look& look) {
         // A page draws its own close control, in the top right corner.
         const engine::Vec2 screen = engine::Display::Size();
         const float inset = CORNER * std::min(screen.x / 540, screen.y / 960);
-        m_drive.Tap(screen.x - inset, inset);
+        Driver().Tap(screen.x - inset, inset);
     }
 }
 
