@@ -8,7 +8,7 @@
 #include "gameplay_kit/helpers/accessor.h"
 #include "gameplay_kit/helpers/collision_helper.h"
 #include "gameplay_kit/helpers/math_helper.h"
-#include "gameplay_kit/helpers/multi_scene_list_data.h"
+#include "gameplay_kit/scenes/scene_lists.h"
 #include "gameplay_kit/helpers/player_prefs_extension.h"
 #include "gameplay_kit/helpers/pool.h"
 #include "gameplay_kit/helpers/state_machine.h"

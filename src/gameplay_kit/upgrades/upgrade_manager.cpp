@@ -100,6 +100,7 @@ void UpgradeManager::UpdateUpgrade(Name name, const Settings& settings) {
 void UpgradeManager::Configure(bool useLocalisedStrings) {
     m_initialised = true;
     m_useLocalisedStrings = useLocalisedStrings;
+    CheckOfflineEarnings();
     SendUpgradesConfigured();
 }
 

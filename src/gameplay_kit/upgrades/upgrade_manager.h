@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,11 @@ class UpgradeManager : public VNCore::Utils::MonoSingleton<UpgradeManager> {
 public:
     using Name = const std::string&;
     using Settings = VNGameSettings::GameSettings::GameSettings::UpgradeSettings;
+    using ButtonSettings = VNGameSettings::GameSettings::GameSettings::VideoRewardButtonSettings;
 
+    /// In seconds.
+    static constexpr int MIN_TIME_AWAY = 60;
+    static constexpr int MAX_TIME_AWAY = 7200;
     static constexpr int MAX_CHANCE_FREE_UPGRADE = 100;
     /// As a level argument: the upgrade's own.
     static constexpr int CURRENT_LEVEL = -1;
@@ -36,6 +42,14 @@ public:
     void Configure(bool useLocalisedStrings);
     bool IsConfigured() const { return m_initialised; }
     bool Localised() const { return m_useLocalisedStrings; }
+
+    /// Registers the upgrade whose value is what a minute away earns. The settings bring their own bounds on the time
+    /// away; without `buttonSettings` no video is offered.
+    void RegisterOfflineEarnings(Name name, UpgradeData data, int defaultLevel);
+    void RegisterOfflineEarnings(Name name, const Settings& settings, std::shared_ptr<const ButtonSettings> buttonSettings, int defaultLevel);
+    /// Opens the earnings' pop-up if the player was away for long enough. Configure and every resume do so.
+    void CheckOfflineEarnings() const;
+    void ResetOfflineTime() const;
 
     int GetLevel(Name name) const { return Find(name).level; }
     bool IsAtLevelCap(Name name) const { return Definition(name).IsAtLevelCap(GetLevel(name)); }
@@ -78,6 +92,14 @@ private:
         bool hintActive = false;
     };
 
+    struct OfflineEarnings {
+        std::string upgrade;
+        int minTimeAway;
+        int maxTimeAway;
+        std::shared_ptr<const ButtonSettings> buttonSettings;
+    };
+
+    void OnApplicationPause(bool paused) override;
     const Entry& Find(Name name) const;
     Entry& Find(Name name);
     const UpgradeData& Definition(Name name) const { return Find(name).data; }
@@ -85,6 +107,7 @@ private:
     int LevelOrCurrent(Name name, int level) const { return level < 0 ? GetLevel(name) : level; }
 
     std::map<std::string, Entry> m_upgrades;
+    std::optional<OfflineEarnings> m_offlineEarnings;
     bool m_useLocalisedStrings = false;
     bool m_initialised = false;
     std::string m_lastUpgrade;

@@ -1,8 +1,8 @@
-#include "gameplay_kit/helpers/multi_scene_list_data.h"
+#include "gameplay_kit/scenes/scene_lists.h"
 
 #include <stdexcept>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/resources.h"
 
 using namespace engine;
 
@@ -17,6 +17,34 @@ int LoopedLevel(int stageIndex, int levelCount, int buffer) {
     if (stageIndex < levelCount) return stageIndex;
     buffer = std::clamp(buffer, 1, levelCount);
     return (stageIndex - levelCount) % buffer + levelCount - buffer;
+}
+
+void SimpleSceneListData::SceneData::Describe(TypeBuilder<SceneData>& type) {
+    type.Field("clientId", &SceneData::clientId).Field("scene", &SceneData::scene);
+}
+
+void SimpleSceneListData::Describe(TypeBuilder<SimpleSceneListData>& type) {
+    type.Field("levels", &SimpleSceneListData::levels);
+}
+
+int SimpleSceneListData::LoopedLevel(int stageIndex, int loopedLevelBuffer) const {
+    return VNGameplay::LoopedLevel(stageIndex, static_cast<int>(levels.size()), loopedLevelBuffer);
+}
+
+const SceneReference& SimpleSceneListData::GetScene(int stageIndex, int loopedLevelBuffer) const {
+    return levels.at(static_cast<std::size_t>(LoopedLevel(stageIndex, loopedLevelBuffer))).scene;
+}
+
+const std::string& SimpleSceneListData::GetClientId(int stageIndex, int loopedLevelBuffer) const {
+    return levels.at(static_cast<std::size_t>(LoopedLevel(stageIndex, loopedLevelBuffer))).clientId;
+}
+
+void StageDifficultyData::LevelDifficulty::Describe(TypeBuilder<LevelDifficulty>& type) {
+    type.Field("difficulties", &LevelDifficulty::difficulties);
+}
+
+void StageDifficultyData::Describe(TypeBuilder<StageDifficultyData>& type) {
+    type.Field("difficultyList", &StageDifficultyData::difficultyList).Field("levels", &StageDifficultyData::levels);
 }
 
 void MultiSceneListData::SceneData::Describe(TypeBuilder<SceneData>& type) {

@@ -28,6 +28,39 @@ void ReadPlain(const engine::Data& data, SceneReference& scene);
 /// clamped to the list. An empty list throws std::out_of_range.
 int LoopedLevel(int stageIndex, int levelCount, int buffer);
 
+/// A designer's list of levels that are each one scene.
+struct SimpleSceneListData {
+    struct SceneData {
+        static void Describe(engine::TypeBuilder<SceneData>& type);
+
+        std::string clientId;
+        SceneReference scene;
+    };
+
+    static void Describe(engine::TypeBuilder<SimpleSceneListData>& type);
+
+    int LoopedLevel(int stageIndex, int loopedLevelBuffer) const;
+    const SceneReference& GetScene(int stageIndex, int loopedLevelBuffer) const;
+    const std::string& GetClientId(int stageIndex, int loopedLevelBuffer) const;
+
+    std::vector<SceneData> levels;
+};
+
+/// How hard each piece of each stage is.
+struct StageDifficultyData {
+    struct LevelDifficulty {
+        static void Describe(engine::TypeBuilder<LevelDifficulty>& type);
+
+        /// One for each piece: an index into a list that has an entry of scenes for every difficulty.
+        std::vector<int> difficulties;
+    };
+
+    static void Describe(engine::TypeBuilder<StageDifficultyData>& type);
+
+    std::vector<std::string> difficultyList{"Easy", "Easy medium", "Medium", "Medium Hard", "Hard"};
+    std::vector<LevelDifficulty> levels;
+};
+
 /// A designer's list of levels that are each made of several scenes.
 struct MultiSceneListData {
     struct SceneData {
@@ -44,7 +77,7 @@ struct MultiSceneListData {
     const std::string& GetClientId(int stageIndex, int loopedLevelBuffer) const;
 
     bool isDifficultyScaleData = false;
-    engine::Data stageDifficultyData;
+    engine::Asset<StageDifficultyData> stageDifficultyData;
     std::vector<SceneData> levels;
 };
 
