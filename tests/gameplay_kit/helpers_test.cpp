@@ -8,12 +8,12 @@
 #include "gameplay_kit/helpers/accessor.h"
 #include "gameplay_kit/helpers/collision_helper.h"
 #include "gameplay_kit/helpers/math_helper.h"
-#include "gameplay_kit/scenes/scene_lists.h"
 #include "gameplay_kit/helpers/player_prefs_extension.h"
 #include "gameplay_kit/helpers/pool.h"
 #include "gameplay_kit/helpers/state_machine.h"
 #include "gameplay_kit/helpers/transform_extensions.h"
 #include "gameplay_kit/ranking/ranking.h"
+#include "gameplay_kit/scenes/scene_lists.h"
 #include "support/engine_test.h"
 #include "support/scene_building.h"
 

@@ -3,6 +3,8 @@
 #include "analytics/analytics_access.h"
 #include "analytics/events/provider.h"
 #include "analytics/records/base_provider.h"
+#include "gameplay_kit/earnings/offline_earnings_pop_up.h"
+#include "gameplay_kit/prize_box/pop_up_prize_box.h"
 #include "gameplay_kit/progress/game_progress_manager.h"
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 #include "gameplay_kit/wallet/simple_bank.h"
@@ -36,7 +38,8 @@ private:
     }
     void LogEventInternal(std::string_view name, const EventParameters& parameters) override {
         m_lines.push_back(std::string(name) + " " +
-                          Summary(parameters.value(), {"upgrade_id", "upgrade_cost", "upgrade_level", "reward_used"}));
+                          Summary(parameters.value(), {"upgrade_id", "upgrade_cost", "upgrade_level", "reward_used",
+                                                       "amount", "choice", "attempts", "currency_earned"}));
     }
 
     Lines& m_lines;
@@ -98,6 +101,18 @@ TEST_F(KitReportingTest, UpgradeReportsThePriceOfTheLevelThatWasGained) {
     EXPECT_THAT(m_events,
                 ElementsAre("upgrade_pressed upgrades_desk 10 1 false", "upgrade_pressed upgrades_desk 20 2 true"));
     EXPECT_THAT(m_records, ElementsAre("upgrades.desk free 1", "upgrades.desk reward 2", "accept upgrades.desk 0"));
+}
+
+TEST_F(KitReportingTest, RewardsReportTheirTotals) {
+    NoteRecords({"game_currency_context", "game_currency_adjustment", "app_action_type", "app_action_value"});
+    OfflineEarningsPopUp::OnVideoSuccess(50, OfflineEarningsPopUp::ButtonTypePressed::TRIPLE, 3);
+    EXPECT_THAT(m_records, ElementsAre("offline_earnings 100", "triple 150"));
+
+    auto& box = *PopUpPrizeBox::ShowPopup<PopUpPrizeBox>(PopUpPrizeBox::PREFAB_NAME);
+    box.Config({25});
+    engine::FindComponent<PrizeBoxCell>()->OnPress();
+    box.OnClosePrizePopUpPressed();
+    EXPECT_THAT(m_events, ElementsAre("offline_earnings_collected 150 triple", "prize_screen 1 25"));
 }
 
 }  // namespace

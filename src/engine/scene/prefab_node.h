@@ -20,6 +20,8 @@ struct Prefab::Node {
 
     struct Part {
         const ComponentType* type = nullptr;
+        /// The type's name, and a "#label" that tells apart several of one type.
+        std::string key;
         /// Shared by every template that nests this one without changing it.
         std::shared_ptr<const Data> fields;
     };

@@ -41,13 +41,13 @@ void ApplyRectangle(Node::Rectangle& rectangle, const Data& data) {
 }
 
 void ApplyComponent(Node& node, const Data& data) {
-    const ComponentType* type = ComponentType::Find(data.Key());
+    const ComponentType* type = ComponentType::Find(data.Key().substr(0, data.Key().find('#')));
     if (!type) data.Fail("unknown component type");
 
-    const auto existing = std::ranges::find(node.components, type, &Node::Part::type);
+    const auto existing = std::ranges::find(node.components, data.Key(), &Node::Part::key);
     if (existing == node.components.end()) {
         if (!data.IsObject()) data.Fail("expected an object of fields");
-        node.components.push_back({type, std::make_shared<Data>(data)});
+        node.components.push_back({type, data.Key(), std::make_shared<Data>(data)});
     } else if (data.IsNull()) {
         node.components.erase(existing);
     } else {

@@ -29,7 +29,8 @@ public:
 
     /// A level outside the table becomes the nearest one in it.
     void Init(int level, int currentXP);
-    /// Whether a level was gained; one call gains one at most. On the table's last level experience stops at its target.
+    /// Whether a level was gained; one call gains one at most. On the table's last level experience stops at its
+    /// target.
     bool GiveXP(int xp);
 
     int Level() const { return m_level; }

@@ -51,7 +51,8 @@ int FlockManager::RegisterFlockAgent(FlockAgent& agent) {
 }
 
 int FlockManager::SizeOfFlock() const {
-    return static_cast<int>(std::ranges::count_if(m_flockAgentPawns, [](const auto& agent) { return agent != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_flockAgentPawns, [](const auto& agent) { return agent != nullptr; }));
 }
 
 float FlockManager::RepulsiveForce(float distance) const {

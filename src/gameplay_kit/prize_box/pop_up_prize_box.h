@@ -11,8 +11,8 @@
 
 namespace VNGameplay {
 
-/// Nine chests, of which each key opens one, and videos for more keys. The prizes follow the order of opening, whichever
-/// chest is tapped, and are paid when the box closes.
+/// Nine chests, of which each key opens one, and videos for more keys. The prizes follow the order of opening,
+/// whichever chest is tapped, and are paid when the box closes.
 class PopUpPrizeBox : public VNCore::UI::PopUpBase {
 public:
     static constexpr const char* PREFAB_NAME = "Prefabs/Popups/PopUpPrizeBox";

@@ -1,5 +1,6 @@
 #include "gameplay_kit/ranking/ranking_widgets.h"
 
+#include "core/localisation/localisation_access.h"
 #include "core/vornel.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/prefab.h"
@@ -41,7 +42,11 @@ void RankingCell::Init(const RankedPlayer& player, int position) {
     const float shrinkage = static_cast<float>(position) * static_cast<float>(m_fontSizeChangePerPosition);
     m_nameText->SetFontSize(std::max(*m_fullFontSize - shrinkage, 1.0f));
 
-    if (m_pointsText) m_pointsText->SetText(Vornel::GetLocalisedText(m_pointsFormat, {std::to_string(player.Points())}));
+    if (m_pointsText) {
+        const bool isKey = VNCore::Arbor::Localisation()->HasText(m_pointsFormat);
+        const std::string format = isKey ? Vornel::GetLocalisedText(m_pointsFormat) : m_pointsFormat;
+        m_pointsText->SetText(FormatPattern(format, {std::to_string(player.Points())}));
+    }
     if (m_positionText) m_positionText->SetText(std::to_string(position + 1));
     if (m_colorLocalPlayerDifferent) {
         const bool local = player.IsLocalPlayer();

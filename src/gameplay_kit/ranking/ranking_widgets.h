@@ -27,6 +27,7 @@ public:
 private:
     engine::Colour IconColour(int position) const;
 
+    /// A localisation key, or the format itself.
     std::string m_pointsFormat = "{0}pts";
     engine::Handle<engine::Image> m_background;
     engine::Handle<engine::Image> m_icon;

@@ -7,7 +7,6 @@
 #include "engine/base/saturate.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
-#include "gameplay_kit/tweens/coroutine_utils.h"
 
 using namespace engine;
 
@@ -26,6 +25,11 @@ const List& Required(const Asset<List>& list) {
 /// One of the scenes, never any of the last `leftOut` unless there is no other.
 const SceneReference& Draw(const std::vector<SceneReference>& scenes, int leftOut = 0) {
     return scenes.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(scenes.size()) - leftOut)));
+}
+
+Routine CallNextFrame(Action callback) {
+    co_await NextFrame();
+    if (callback) callback();
 }
 
 }  // namespace
@@ -69,7 +73,7 @@ void SceneHandler::LoadStage(int stageIndex, Action stageLoaded, bool resetPosit
         LoadPiece(scene);
     }
     LoadPiece(m_finalScene);
-    StartRoutine(CoroutineUtils::WaitFrames(1, std::move(stageLoaded)));
+    StartRoutine(CallNextFrame(std::move(stageLoaded)));
 }
 
 void SceneHandler::LoadSceneByName(int scenarioIndex, const std::string& sceneName, Action sceneLoaded,
@@ -81,7 +85,7 @@ void SceneHandler::LoadSceneByName(int scenarioIndex, const std::string& sceneNa
         BeginStage(resetPosition);
     }
     LoadPiece(SceneReference(sceneName));
-    StartRoutine(CoroutineUtils::WaitFrames(1, std::move(sceneLoaded)));
+    StartRoutine(CallNextFrame(std::move(sceneLoaded)));
 }
 
 void SceneHandler::UnloadStage(int index, Action callback) {
@@ -90,7 +94,7 @@ void SceneHandler::UnloadStage(int index, Action callback) {
     } else if (const auto entry = m_stages.extract(index)) {
         Unload(entry.mapped());
     }
-    StartRoutine(CoroutineUtils::WaitFrames(1, std::move(callback)));
+    StartRoutine(CallNextFrame(std::move(callback)));
 }
 
 void SceneHandler::RegisterRoot(SceneRoot& root) {

@@ -71,15 +71,16 @@ float Spline::Distributed(float t) const {
 
 void Spline::CalculateDistribution() {
     m_segmentDistribution.clear();
-    const float total = GetLengthApproximately(0, 1, DISTRIBUTION_ACCURACY);
-    if (total <= 0) return;
-
+    float total = 0;
     const auto curves = static_cast<float>(CurveCount());
     for (int curve = 0; curve < CurveCount(); ++curve) {
         const float length = GetLengthApproximately(static_cast<float>(curve) / curves,
                                                     static_cast<float>(curve + 1) / curves, DISTRIBUTION_ACCURACY);
-        m_segmentDistribution.push_back(length / total);
+        m_segmentDistribution.push_back(length);
+        total += length;
     }
+    if (total <= 0) m_segmentDistribution.clear();
+    for (float& share : m_segmentDistribution) share /= total;
 }
 
 float Spline::AccuracyToStepSize(float accuracy) {

@@ -46,7 +46,8 @@ public:
     /// Registers the upgrade whose value is what a minute away earns. The settings bring their own bounds on the time
     /// away; without `buttonSettings` no video is offered.
     void RegisterOfflineEarnings(Name name, UpgradeData data, int defaultLevel);
-    void RegisterOfflineEarnings(Name name, const Settings& settings, std::shared_ptr<const ButtonSettings> buttonSettings, int defaultLevel);
+    void RegisterOfflineEarnings(Name name, const Settings& settings,
+                                 std::shared_ptr<const ButtonSettings> buttonSettings, int defaultLevel);
     /// Opens the earnings' pop-up if the player was away for long enough. Configure and every resume do so.
     void CheckOfflineEarnings() const;
     void ResetOfflineTime() const;
