@@ -58,7 +58,7 @@ void Drive::StepFrames(std::int64_t count) {
         m_application.DeliverNotices();
         LetOtherThreadsFinish();
         m_clock->Advance(FRAME_SECONDS);
-        m_application.RunFrame(engine::Engine::Draw::NO);
+        m_frameRunner ? m_frameRunner(m_application) : m_application.RunFrame(engine::Engine::Draw::NO);
     }
 }
 

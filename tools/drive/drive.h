@@ -30,6 +30,9 @@ public:
 
     void LoadFirstScene() { m_application.LoadFirstScene(); }
 
+    /// For whoever draws or times the frames: `runner` is called to run each. An empty one is the usual way again.
+    void SetFrameRunner(std::function<void(app::Application&)> runner) { m_frameRunner = std::move(runner); }
+
     /// While the game is paused only the clock moves.
     void Step(double seconds);
     void StepFrames(std::int64_t count = 1);
@@ -66,6 +69,7 @@ private:
     std::shared_ptr<platform::OffscreenWindow> m_window;
     std::shared_ptr<platform::FixedReachability> m_reachability = std::make_shared<platform::FixedReachability>();
     app::Application m_application;
+    std::function<void(app::Application&)> m_frameRunner;
     bool m_transfersAreSlow = false;
 };
 

@@ -21,9 +21,12 @@ constexpr float CORNER = 44;
 constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
-constexpr std::string_view DECLINES[] = {"PopUpProgressReward.OnNoThanksPressed",
-                                         "SpecialOfferPopup.OnClosedPopUpPressed", "ParoleSystem.KeepInJail",
-                                         "ParoleWidget.ClaimPressed", "ParoleWidget.ContinuePressed"};
+constexpr std::string_view DECLINES[] = {"PopUpUpgradeOffice.OnNoThanksPressed",
+                                         "PopUpProgressReward.OnNoThanksPressed",
+                                         "SpecialOfferPopup.OnClosedPopUpPressed",
+                                         "ParoleSystem.KeepInJail",
+                                         "ParoleWidget.ClaimPressed",
+                                         "ParoleWidget.ContinuePressed"};
 
 std::runtime_error Stuck(std::string_view what) {
     const Look look = Look::Now();

@@ -1,0 +1,21 @@
+// The yardstick for the game's start: it opens a window, clears it and leaves, and links nothing else.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        std::fprintf(stderr, "parade-bare-window: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    std::_Exit(EXIT_SUCCESS);
+}
