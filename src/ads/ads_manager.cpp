@@ -13,14 +13,18 @@ using VNMarket::Events::MarketEvents;
 
 void AdsManager::Initialise(AdSystemRewardVideos::IDelegate* rvDel, AdSystemInterstitials::IDelegate* intDel,
                             XPromoManager* xPromoManager) {
-    m_intsSystem.Initialise(GetAdSystemProvider(m_intsSystem), xPromoManager, intDel);
-    m_rvsSystem.Initialise(GetAdSystemProvider(m_rvsSystem), xPromoManager, rvDel);
-    m_bannersSystem.Initialise(GetAdSystemProvider(m_bannersSystem), xPromoManager);
-
+    InitialiseAdSystems(rvDel, intDel, xPromoManager);
     VNGDPR::GDPR::GDPREvents::GDPRCanTrackEvent.Subscribe(this, &AdsManager::SetConsent);
     MarketEvents::ProductsFetched.Subscribe(this, &AdsManager::HandleProductsStateUpdated);
     MarketEvents::InventoryFetched.Subscribe(this, &AdsManager::HandleProductsStateUpdated);
     MarketEvents::ProductPurchased.Subscribe(this, &AdsManager::HandleProductsStateUpdated);
+}
+
+void AdsManager::InitialiseAdSystems(AdSystemRewardVideos::IDelegate* rvDel, AdSystemInterstitials::IDelegate* intDel,
+                                     XPromoManager* xPromoManager) {
+    m_intsSystem.Initialise(GetAdSystemProvider(m_intsSystem), xPromoManager, intDel);
+    m_rvsSystem.Initialise(GetAdSystemProvider(m_rvsSystem), xPromoManager, rvDel);
+    m_bannersSystem.Initialise(GetAdSystemProvider(m_bannersSystem), xPromoManager);
 }
 
 AdsProviderBase* AdsManager::GetAdSystemProvider(const AdSystemBase& system) {

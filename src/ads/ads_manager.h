@@ -46,6 +46,8 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void InitialiseAdSystems(AdSystemRewardVideos::IDelegate* rvDel, AdSystemInterstitials::IDelegate* intDel,
+                             XPromoManager* xPromoManager);
     /// The first usable provider of the system's waterfall, or null.
     AdsProviderBase* GetAdSystemProvider(const AdSystemBase& system);
     /// Systems that name the same provider share it.

@@ -40,7 +40,7 @@ private:
 };
 
 /// The economy that the backend keeps: currencies, products and offers. The game's own wallet is no part of it.
-/// Ownership can change at any of MarketEvents' ProductsFetched, InventoryFetched and ProductPurchased.
+/// Ownership can change with a purchase, and whenever products, items or the inventory have been fetched.
 class Arbor::MarketAccess {
 public:
     explicit MarketAccess(VNMarket::Market::MarketManager* marketManager);

@@ -10,6 +10,7 @@
 #include "game/gameplay_events.h"
 #include "game/vip/vip_dog.h"
 #include "game/vip/vip_scene.h"
+#include "gameplay_kit/cosmetics/cosmetic_manager.h"
 #include "play/play_test.h"
 
 using namespace engine;
@@ -75,6 +76,22 @@ TEST_F(VIP, OfferPreviewsTheOutfitAndItsClosingBringsTheDog) {
         WaitForControl("StartScreen.StartGame");
         EXPECT_EQ(FindComponents<VIPDog>().size(), 3u);
     });
+}
+
+TEST_F(VIP, InventoryThatComesAfterTheProductsBringsTheDogAndTheOutfit) {
+    Boot();
+    WaitForControl("ChooseGenderScreen.ChooseFemale");
+    const auto& items = VNCore::Arbor::Market()->Deprecated();
+    items.DoInventoryTransaction(items.GetInventoryItemWithCode("subscription"), 1);
+    ASSERT_FALSE(FindComponent<VIPDog>());
+
+    VNMarket::Events::MarketEvents::SendInventoryFetchedEvent();
+    const Handle<VIPDog> dog = FindComponent<VIPDog>();
+    EXPECT_EQ(FindComponents<VIPDog>().size(), 3u);
+    EXPECT_TRUE(FindComponent<VNGameplay::CosmeticManager>()->HasUnlockedCosmetic("vip"));
+
+    VNMarket::Events::MarketEvents::SendInventoryItemsFetchedEvent();
+    EXPECT_TRUE(dog) << "an answer that changes nothing leaves the dog where it is";
 }
 
 TEST_F(VIP, OneDogSitsWhileAnotherPatrolsNoseFirst) {

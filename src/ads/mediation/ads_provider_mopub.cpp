@@ -22,19 +22,24 @@ namespace {
 
 constexpr MediationSdk::BannerSize BANNER_SIZE{320, 50};
 
+template <class Schema, class... Details>
+void SendCustomImpressionData(const ImpressionData& impressionData, const Details&... details) {
+    Arbor::Analytics()->AddEvent(Schema(impressionData, details...));
+}
+
 void KeepLoadedImpression(MopubImpressionDataWrapper& pending, const ImpressionData& impressionData) {
     if (pending.IsLoaded()) return;
     pending.AdLoaded(impressionData);
-    Arbor::Analytics()->AddEvent(
-        AdImpressionLoadedSchema(pending.GetMopubData(), pending.GetAdUniqueID(), pending.GetLoadDuration()));
+    SendCustomImpressionData<AdImpressionLoadedSchema>(pending.GetMopubData(), pending.GetAdUniqueID(),
+                                                       pending.GetLoadDuration());
 }
 
 }  // namespace
 
 void AdsProviderMoPub::Init(engine::SceneObject& /*parentObject*/) {
     SetAdUnitIds();
-    Listen(STARTED, [this](const Notice&) { OnSDKInitialised(); });
-    Listen(IMPRESSION_TRACKED, [this](const Notice& notice) { OnImpressionTrackedEvent(notice); });
+    Listen(STARTED, &AdsProviderMoPub::OnSDKInitialised);
+    Listen(IMPRESSION_TRACKED, &AdsProviderMoPub::OnImpressionTrackedEvent);
     InitMoPub();
 }
 
@@ -74,8 +79,12 @@ void AdsProviderMoPub::LoadAdapters(Sdk::Format format, const std::string& adUni
     if (m_initialised && !adUnit.empty()) Service<Sdk>().LoadAdapters(format, {adUnit});
 }
 
-void AdsProviderMoPub::Listen(Notice::Kind kind, std::function<void(const Notice&)> handler) const {
-    MoPubManager::On(kind).Subscribe(this, std::move(handler));
+void AdsProviderMoPub::Listen(Notice::Kind kind, void (AdsProviderMoPub::*handler)(const Notice&)) {
+    MoPubManager::On(kind).Subscribe(this, handler);
+}
+
+void AdsProviderMoPub::Listen(Notice::Kind kind, void (AdsProviderMoPub::*handler)()) {
+    MoPubManager::On(kind).Subscribe(this, [this, handler](const Notice&) { (this->*handler)(); });
 }
 
 void AdsProviderMoPub::OnApplicationPause(bool isPaused) {
@@ -99,12 +108,12 @@ void AdsProviderMoPub::SetConsent(bool consented) {
 void AdsProviderMoPub::DealInterstial() {
     AdsProviderBase::DealInterstial();
     LoadAdapters(Sdk::Format::INTERSTITIAL, m_interstitialAdUnit);
-    Listen(INTERSTITIAL_LOADED, [this](const Notice&) { InterstitialReadyEvent(); });
-    Listen(INTERSTITIAL_FAILED, [this](const Notice& notice) { InterstitialLoadFailedEvent(notice.text); });
-    Listen(INTERSTITIAL_SHOWN, [this](const Notice&) { InterstitialAdOpenedEvent(); });
-    Listen(INTERSTITIAL_CLICKED, [](const Notice&) { OnInterstitialAdClicked(); });
-    Listen(INTERSTITIAL_DISMISSED, [this](const Notice& notice) { InterstitialAdClosedEvent(notice.adUnitId); });
-    Listen(INTERSTITIAL_EXPIRED, [this](const Notice&) { InterstitialExpiredEvent(); });
+    Listen(INTERSTITIAL_LOADED, &AdsProviderMoPub::InterstitialReadyEvent);
+    Listen(INTERSTITIAL_FAILED, &AdsProviderMoPub::InterstitialLoadFailedEvent);
+    Listen(INTERSTITIAL_SHOWN, &AdsProviderMoPub::InterstitialAdOpenedEvent);
+    Listen(INTERSTITIAL_CLICKED, &AdsProviderMoPub::InterstitialAdClickedEvent);
+    Listen(INTERSTITIAL_DISMISSED, &AdsProviderMoPub::InterstitialAdClosedEvent);
+    Listen(INTERSTITIAL_EXPIRED, &AdsProviderMoPub::InterstitialExpiredEvent);
     MoPubManager::OnVornelIntLoaded.Subscribe(this, &AdsProviderMoPub::RewardedVornelIntLoaded);
 }
 
@@ -128,9 +137,9 @@ void AdsProviderMoPub::InterstitialReadyEvent() {
     OnInterstitialAdReady();
 }
 
-void AdsProviderMoPub::InterstitialLoadFailedEvent(const std::string& error) {
+void AdsProviderMoPub::InterstitialLoadFailedEvent(const Notice& failure) {
     m_isInterstitialReady = false;
-    OnInterstitialAdLoadFailed(error);
+    OnInterstitialAdLoadFailed(failure.text);
     m_exponentialRetryInt.StartRetryTimer();
 }
 
@@ -139,9 +148,9 @@ void AdsProviderMoPub::InterstitialAdOpenedEvent() {
     OnInterstitialAdShowSucceeded();
 }
 
-void AdsProviderMoPub::InterstitialAdClosedEvent(const std::string& adUnitId) {
+void AdsProviderMoPub::InterstitialAdClosedEvent(const Notice& notice) {
     RequestInterstitial();
-    OnInterstitialAdFinished(adUnitId);
+    OnInterstitialAdFinished(notice.adUnitId);
 }
 
 void AdsProviderMoPub::InterstitialExpiredEvent() {
@@ -152,13 +161,13 @@ void AdsProviderMoPub::InterstitialExpiredEvent() {
 void AdsProviderMoPub::DealRewards() {
     AdsProviderBase::DealRewards();
     LoadAdapters(Sdk::Format::REWARDED_VIDEO, m_rewardedVideoAdUnit);
-    Listen(VIDEO_LOADED, [this](const Notice&) { RewardedVideoAdLoadedEvent(); });
-    Listen(VIDEO_FAILED_TO_LOAD, [this](const Notice&) { RewardedVideoLoadFailedEvent(); });
-    Listen(VIDEO_SHOWN, [](const Notice&) { OnRewardedVideoAdStarted(); });
-    Listen(VIDEO_CLICKED, [](const Notice& notice) { OnRewardedVideoAdClicked({notice.adUnitId, "", 0}); });
-    Listen(VIDEO_FAILED_TO_PLAY, [this](const Notice& notice) { RewardedVideoAdShowFailedEvent(notice.text); });
-    Listen(VIDEO_REWARDED, [this](const Notice& notice) { RewardedVideoAdRewardedEvent(notice); });
-    Listen(VIDEO_CLOSED, [this](const Notice&) { RewardedVideoAdClosedEvent(); });
+    Listen(VIDEO_LOADED, &AdsProviderMoPub::RewardedVideoAdLoadedEvent);
+    Listen(VIDEO_FAILED_TO_LOAD, &AdsProviderMoPub::RewardedVideoLoadFailedEvent);
+    Listen(VIDEO_SHOWN, &AdsProviderMoPub::RewardedVideoStartEvent);
+    Listen(VIDEO_CLICKED, &AdsProviderMoPub::RewardedVideoClickedEvent);
+    Listen(VIDEO_FAILED_TO_PLAY, &AdsProviderMoPub::RewardedVideoAdShowFailedEvent);
+    Listen(VIDEO_REWARDED, &AdsProviderMoPub::RewardedVideoAdRewardedEvent);
+    Listen(VIDEO_CLOSED, &AdsProviderMoPub::RewardedVideoAdClosedEvent);
     MoPubManager::OnVornelRVLoaded.Subscribe(this, &AdsProviderMoPub::RewardedVornelRVLoaded);
 }
 
@@ -193,11 +202,11 @@ void AdsProviderMoPub::RewardedVideoLoadFailedEvent() {
     m_exponentialRetryRV.StartRetryTimer();
 }
 
-void AdsProviderMoPub::RewardedVideoAdShowFailedEvent(const std::string& error) {
+void AdsProviderMoPub::RewardedVideoAdShowFailedEvent(const Notice& failure) {
     const MopubImpressionDataWrapper& failed = m_pendingImpressionDataRV;
-    Arbor::Analytics()->AddEvent(AdImpressionErrorSchema(failed.GetMopubData(), failed.GetAdUniqueID()));
+    SendCustomImpressionData<AdImpressionErrorSchema>(failed.GetMopubData(), failed.GetAdUniqueID());
     ReplaceRewardedVideo();
-    OnRewardedVideoAdShowFailed(ERROR_CODE_FAILED_TO_PLAY, error);
+    OnRewardedVideoAdShowFailed(ERROR_CODE_FAILED_TO_PLAY, failure.text);
 }
 
 void AdsProviderMoPub::RewardedVideoAdRewardedEvent(const Notice& reward) {
@@ -217,11 +226,11 @@ void AdsProviderMoPub::RewardedVideoAdClosedEvent() {
 void AdsProviderMoPub::DealBanners() {
     AdsProviderBase::DealBanners();
     LoadAdapters(Sdk::Format::BANNER, m_bannerAdUnit);
-    Listen(BANNER_LOADED, [](const Notice&) { OnBannerAdLoaded(); });
-    Listen(BANNER_FAILED, [](const Notice& notice) { OnBannerAdLoadFailed(notice.text); });
-    Listen(BANNER_CLICKED, [](const Notice&) { OnBannerAdClicked(); });
-    Listen(BANNER_EXPANDED, [](const Notice&) { OnBannerAdScreenPresented(); });
-    Listen(BANNER_COLLAPSED, [](const Notice&) { OnBannerAdScreenDismissed(); });
+    Listen(BANNER_LOADED, &AdsProviderMoPub::BannerAdLoadedEvent);
+    Listen(BANNER_FAILED, &AdsProviderMoPub::BannerAdLoadFailedEvent);
+    Listen(BANNER_CLICKED, &AdsProviderMoPub::BannerAdClickedEvent);
+    Listen(BANNER_EXPANDED, &AdsProviderMoPub::BannerAdScreenPresentedEvent);
+    Listen(BANNER_COLLAPSED, &AdsProviderMoPub::BannerAdScreenDismissedEvent);
 }
 
 void AdsProviderMoPub::LoadBanner() {
@@ -241,10 +250,10 @@ void AdsProviderMoPub::DestroyBanner() {
     if (m_initialised && !m_bannerAdUnit.empty()) Service<Sdk>().DestroyBanner(m_bannerAdUnit);
 }
 
-void AdsProviderMoPub::OnImpressionTrackedEvent(const Notice& notice) const {
+void AdsProviderMoPub::OnImpressionTrackedEvent(const Notice& notice) {
     const auto impression = Service<Sdk>().ParseImpression(notice.text);
     if (!impression) return;
-    Arbor::Analytics()->AddEvent(AdImpressionStandardSchema(*impression));
+    SendCustomImpressionData<AdImpressionStandardSchema>(*impression);
     MopubEvents::SendImpressionTrackedEvent(notice.adUnitId, *impression);
 }
 
@@ -257,7 +266,7 @@ void AdsProviderMoPub::RewardedVornelRVLoaded(const ImpressionData& impressionDa
 }
 
 void AdsProviderMoPub::SendEarlyImpression(const MopubImpressionDataWrapper& pending) {
-    Arbor::Analytics()->AddEvent(AdImpressionEarlySchema(pending.GetMopubData(), pending.GetAdUniqueID()));
+    SendCustomImpressionData<AdImpressionEarlySchema>(pending.GetMopubData(), pending.GetAdUniqueID());
     SendEarlyTolvaImpressionEvent(pending);
     MopubEvents::SendEarlyImpressionEvent(pending);
 }

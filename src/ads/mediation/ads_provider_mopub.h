@@ -55,24 +55,36 @@ private:
     void OnSDKInitialised();
     /// Does nothing before the SDK has started.
     void LoadAdapters(Sdk::Format format, const std::string& adUnit) const;
-    void Listen(Notice::Kind kind, std::function<void(const Notice&)> handler) const;
+    void Listen(Notice::Kind kind, void (AdsProviderMoPub::*handler)(const Notice&));
+    void Listen(Notice::Kind kind, void (AdsProviderMoPub::*handler)());
 
     void RequestInterstitial();
     void InterstitialReadyEvent();
-    void InterstitialLoadFailedEvent(const std::string& error);
+    void InterstitialLoadFailedEvent(const Notice& failure);
     void InterstitialAdOpenedEvent();
-    void InterstitialAdClosedEvent(const std::string& adUnitId);
+    void InterstitialAdClickedEvent() { OnInterstitialAdClicked(); }
+    void InterstitialAdClosedEvent(const Notice& notice);
     void InterstitialExpiredEvent();
 
     void LoadRewardedVideo();
     void ReplaceRewardedVideo();
     void RewardedVideoAdLoadedEvent();
     void RewardedVideoLoadFailedEvent();
-    void RewardedVideoAdShowFailedEvent(const std::string& error);
+    void RewardedVideoStartEvent() { OnRewardedVideoAdStarted(); }
+    void RewardedVideoClickedEvent(const Notice& notice) { OnRewardedVideoAdClicked({notice.adUnitId, "", 0}); }
+    void RewardedVideoAdShowFailedEvent(const Notice& failure);
     void RewardedVideoAdRewardedEvent(const Notice& reward);
     void RewardedVideoAdClosedEvent();
 
-    void OnImpressionTrackedEvent(const Notice& notice) const;
+    void BannerAdLoadedEvent() { OnBannerAdLoaded(); }
+    void BannerAdLoadFailedEvent(const Notice& failure) { OnBannerAdLoadFailed(failure.text); }
+    void BannerAdClickedEvent() { OnBannerAdClicked(); }
+    void BannerAdScreenPresentedEvent() { OnBannerAdScreenPresented(); }
+    void BannerAdScreenDismissedEvent() { OnBannerAdScreenDismissed(); }
+    /// The SDK has no such notice yet.
+    void BannerAdLeftApplicationEvent() { OnBannerAdLeftApplication(); }
+
+    void OnImpressionTrackedEvent(const Notice& notice);
     void RewardedVornelIntLoaded(const platform::ImpressionData& impressionData);
     void RewardedVornelRVLoaded(const platform::ImpressionData& impressionData);
     /// Reports an ad before it shows, because the player may never come back from it.

@@ -16,6 +16,7 @@ public:
 
     AdSystemBanners() : AdSystemBase("Banners") {}
 
+    using AdSystemBase::Initialise;
     void Initialise(AdsProviderBase* adsProvider, XPromoManager* xPromoManager) override;
     void ProductsStateUpdated() override { LoadBanner(); }
     void SetAdsEnabled(bool enabled) override;

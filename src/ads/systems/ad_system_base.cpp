@@ -25,6 +25,10 @@ std::string AdSystemBase::GenerateUniqueAdId(std::string_view adId) {
 
 void AdSystemBase::Initialise(AdsProviderBase* adsProvider, XPromoManager* xPromoManager) {
     m_xPromoManager = xPromoManager;
+    Initialise(adsProvider);
+}
+
+void AdSystemBase::Initialise(AdsProviderBase* adsProvider) {
     m_adsProvider = adsProvider;
     if (m_adsProvider) DealProviderAd();
 }
@@ -44,6 +48,15 @@ bool AdSystemBase::IsXPromoSimulationMode() const {
     return m_xPromoManager && m_xPromoManager->SimulationMode();
 }
 
+void AdSystemBase::SetIsSimulationMode(AdSource source, AdSchema& adSchema) const {
+    if (source == AdSource::XPROMO) adSchema.SetSimulated(IsXPromoSimulationMode());
+}
+
+void AdSystemBase::SetImpressionsCount(AdSource source, AdSchema& adSchema) const {
+    if (source == AdSource::XPROMO && m_xPromoManager)
+        adSchema.SetImpressionsCount(m_xPromoManager->GetImpressionsCount());
+}
+
 void AdSystemBase::SendCalyxAdEvent(AdInteraction interaction, AdSource source) const {
     // In the order of AdInteraction.
     static constexpr std::array SET_INTERACTION{&AdSchema::SetInteractionShown,    &AdSchema::SetInteractionClicked,
@@ -52,10 +65,8 @@ void AdSystemBase::SendCalyxAdEvent(AdInteraction interaction, AdSource source) 
 
     const std::unique_ptr<AdSchema> record = GetNewAdSchema(source);
     SetAdUniqueIDToSchema(source, *record);
-    if (source == AdSource::XPROMO) {
-        record->SetSimulated(IsXPromoSimulationMode());
-        if (m_xPromoManager) record->SetImpressionsCount(m_xPromoManager->GetImpressionsCount());
-    }
+    SetIsSimulationMode(source, *record);
+    SetImpressionsCount(source, *record);
     std::invoke(SET_INTERACTION.at(static_cast<std::size_t>(interaction)), *record);
     VNCore::Arbor::Analytics()->AddEvent(*record);
 }

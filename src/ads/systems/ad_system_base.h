@@ -39,7 +39,8 @@ public:
     /// 32 upper-case hexadecimal digits.
     static std::string GenerateUniqueAdId(std::string_view adId);
 
-    /// Either may be null.
+    /// The provider and the promotional ads may be null.
+    virtual void Initialise(AdsProviderBase* adsProvider);
     virtual void Initialise(AdsProviderBase* adsProvider, XPromoManager* xPromoManager);
     virtual void CoreInitialisationCompleted() {}
     virtual void ProductsStateUpdated() {}
@@ -67,6 +68,9 @@ protected:
     std::optional<std::string> GetMediatorName(AdSource source) const;
     /// Promotional ads are then only recorded, and never shown.
     bool IsXPromoSimulationMode() const;
+    /// These two say nothing about a provider's ad.
+    void SetIsSimulationMode(AdSource source, AdSchema& adSchema) const;
+    void SetImpressionsCount(AdSource source, AdSchema& adSchema) const;
     void SendCalyxAdEvent(AdInteraction interaction, AdSource source) const;
 
     bool m_adsEnabled = true;

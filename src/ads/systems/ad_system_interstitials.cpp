@@ -38,23 +38,22 @@ void AdSystemInterstitials::Initialise(AdsProviderBase* adsProvider, XPromoManag
 }
 
 void AdSystemInterstitials::ListenToProvider() {
-    using Provider = AdsProviderBase;
-    Provider::OnInterstitialAdLoadFailedEvent.Subscribe(this, [this](const auto&) { CallInterstitialCallback(); });
-    Provider::OnInterstitialAdShowSucceededEvent.Subscribe(
-        this, [this] { SendLocationEvent(Events::AD_INTERSTITIAL_DISPLAYED); });
-    Provider::OnInterstitialAdShowFailedEvent.Subscribe(
-        this, [this](const std::string& error) { AdShowFailEvent(error, PROVIDER); });
-    Provider::OnInterstitialAdClickedEvent.Subscribe(this, [this] { AdClickedEvent(PROVIDER); });
-    Provider::OnInterstitialAdStartedEvent.Subscribe(this, [this] { AdStartedEvent(PROVIDER); });
-    Provider::OnInterstitialAdFinishedEvent.Subscribe(this, [this](const auto&) { AdFinishedEvent(PROVIDER); });
+    using Self = AdSystemInterstitials;
+    AdsProviderBase::OnInterstitialAdReadyEvent.Subscribe(this, &Self::ProviderAdReadyEvent);
+    AdsProviderBase::OnInterstitialAdLoadFailedEvent.Subscribe(this, &Self::ProviderAdLoadFailedEvent);
+    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(this, &Self::ProviderAdShowSuccessEvent);
+    AdsProviderBase::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::ProviderAdShowFailEvent);
+    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(this, &Self::ProviderAdClickedEvent);
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, &Self::ProviderAdStartedEvent);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::ProviderAdFinishedEvent);
 }
 
 void AdSystemInterstitials::ListenToXPromo() {
-    XPromoEvents::OnInterstitialAdStartedEvent.Subscribe(this, [this] { AdStartedEvent(XPROMO); });
-    XPromoEvents::OnInterstitialAdFinishedEvent.Subscribe(this, [this] { AdFinishedEvent(XPROMO); });
-    XPromoEvents::OnInterstitialAdShowFailedEvent.Subscribe(
-        this, [this](const std::string& error) { AdShowFailEvent(error, XPROMO); });
-    XPromoEvents::OnInterstitialAdClickedEvent.Subscribe(this, [this] { AdClickedEvent(XPROMO); });
+    using Self = AdSystemInterstitials;
+    XPromoEvents::OnInterstitialAdStartedEvent.Subscribe(this, &Self::XPromoAdStartedEvent);
+    XPromoEvents::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::XPromoAdFinishedEvent);
+    XPromoEvents::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::XPromoAdShowFailEvent);
+    XPromoEvents::OnInterstitialAdClickedEvent.Subscribe(this, &Self::XPromoAdClickedEvent);
 }
 
 std::vector<std::string> AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
@@ -101,6 +100,10 @@ void AdSystemInterstitials::TryToShowInterstitial(const std::string& location, A
     }
     // With neither an ad nor a placeholder, nothing else would end the request.
     if (!TryShowAnyAd() && !hasPlaceholder) CallInterstitialCallback();
+}
+
+void AdSystemInterstitials::ProviderAdShowSuccessEvent() {
+    SendLocationEvent(Events::AD_INTERSTITIAL_DISPLAYED);
 }
 
 void AdSystemInterstitials::AdStartedEvent(AdSource source) {

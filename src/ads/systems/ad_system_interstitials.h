@@ -46,7 +46,20 @@ private:
     bool CanProviderShowAt(const std::string& location) const;
 
     void ListenToProvider();
+    void ProviderAdReadyEvent() {}
+    void ProviderAdLoadFailedEvent(const std::string& /*error*/) { CallInterstitialCallback(); }
+    void ProviderAdShowSuccessEvent();
+    void ProviderAdShowFailEvent(const std::string& error) { AdShowFailEvent(error, AdSource::PROVIDER); }
+    void ProviderAdClickedEvent() { AdClickedEvent(AdSource::PROVIDER); }
+    void ProviderAdStartedEvent() { AdStartedEvent(AdSource::PROVIDER); }
+    void ProviderAdFinishedEvent(const std::string& /*adUnit*/) { AdFinishedEvent(AdSource::PROVIDER); }
+
     void ListenToXPromo();
+    void XPromoAdStartedEvent() { AdStartedEvent(AdSource::XPROMO); }
+    void XPromoAdFinishedEvent() { AdFinishedEvent(AdSource::XPROMO); }
+    void XPromoAdShowFailEvent(const std::string& error) { AdShowFailEvent(error, AdSource::XPROMO); }
+    void XPromoAdClickedEvent() { AdClickedEvent(AdSource::XPROMO); }
+
     void AdStartedEvent(AdSource source);
     void AdFinishedEvent(AdSource source);
     void AdShowFailEvent(const std::string& error, AdSource source);

@@ -37,24 +37,22 @@ void AdSystemRewardVideos::Initialise(AdsProviderBase* adsProvider, XPromoManage
 }
 
 void AdSystemRewardVideos::ListenToProvider() {
-    using Provider = AdsProviderBase;
-    Provider::OnRewardedVideoAdLoadedEvent.Subscribe(this, &AdSystemRewardVideos::AdLoadedEvent);
-    Provider::OnRewardedVideoAdStartedEvent.Subscribe(this, [this] { AdStartedEvent(PROVIDER); });
-    Provider::OnRewardedVideoAdShowFailedEvent.Subscribe(
-        this, [this](int code, const std::string& error) { AdShowFailedEvent(code, error, PROVIDER); });
-    Provider::OnRewardedVideoAdClickedEvent.Subscribe(
-        this, [this](const AdPlacement&) { SendCalyxAdEvent(AdInteraction::CLICKED, PROVIDER); });
-    Provider::OnRewardedVideoAdRewardedEvent.Subscribe(this, [this](const AdPlacement&) { AdRewardedEvent(PROVIDER); });
-    Provider::OnRewardedVideoAdSkippedEvent.Subscribe(this, [this] { AdSkippedEvent(PROVIDER); });
+    using Self = AdSystemRewardVideos;
+    AdsProviderBase::OnRewardedVideoAdLoadedEvent.Subscribe(this, &Self::AdLoadedEvent);
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(this, &Self::ProviderAdStartedEvent);
+    AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Subscribe(this, &Self::ProviderAdShowFailedEvent);
+    AdsProviderBase::OnRewardedVideoAdClickedEvent.Subscribe(this, &Self::ProviderAdClickedEvent);
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Subscribe(this, &Self::ProviderAdRewardedEvent);
+    AdsProviderBase::OnRewardedVideoAdSkippedEvent.Subscribe(this, &Self::ProviderAdSkippedEvent);
 }
 
 void AdSystemRewardVideos::ListenToXPromo() {
-    XPromoEvents::OnRewardAdStartedEvent.Subscribe(this, [this] { AdStartedEvent(XPROMO); });
-    XPromoEvents::OnRewardAdShowFailedEvent.Subscribe(
-        this, [this](int code, const std::string& error) { AdShowFailedEvent(code, error, XPROMO); });
-    XPromoEvents::OnRewardAdClickedEvent.Subscribe(this, [this] { SendCalyxAdEvent(AdInteraction::CLICKED, XPROMO); });
-    XPromoEvents::OnRewardAdRewardedEvent.Subscribe(this, [this] { AdRewardedEvent(XPROMO); });
-    XPromoEvents::OnRewardAdSkippedEvent.Subscribe(this, [this] { AdSkippedEvent(XPROMO); });
+    using Self = AdSystemRewardVideos;
+    XPromoEvents::OnRewardAdStartedEvent.Subscribe(this, &Self::XPromoAdStartedEvent);
+    XPromoEvents::OnRewardAdShowFailedEvent.Subscribe(this, &Self::XPromoAdShowFailedEvent);
+    XPromoEvents::OnRewardAdClickedEvent.Subscribe(this, &Self::XPromoAdClickedEvent);
+    XPromoEvents::OnRewardAdRewardedEvent.Subscribe(this, &Self::XPromoAdRewardedEvent);
+    XPromoEvents::OnRewardAdSkippedEvent.Subscribe(this, &Self::XPromoAdSkippedEvent);
 }
 
 std::vector<std::string> AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(

@@ -42,9 +42,26 @@ private:
     bool CanProviderShowAt(const std::string& location) const;
 
     void ListenToProvider();
+    void ProviderAdStartedEvent() { AdStartedEvent(AdSource::PROVIDER); }
+    void ProviderAdShowFailedEvent(int code, const std::string& error) {
+        AdShowFailedEvent(code, error, AdSource::PROVIDER);
+    }
+    void ProviderAdClickedEvent(const AdPlacement& /*placement*/) { AdClickedEvent(AdSource::PROVIDER); }
+    void ProviderAdRewardedEvent(const AdPlacement& /*placement*/) { AdRewardedEvent(AdSource::PROVIDER); }
+    void ProviderAdSkippedEvent() { AdSkippedEvent(AdSource::PROVIDER); }
+
     void ListenToXPromo();
+    void XPromoAdStartedEvent() { AdStartedEvent(AdSource::XPROMO); }
+    void XPromoAdShowFailedEvent(int code, const std::string& error) {
+        AdShowFailedEvent(code, error, AdSource::XPROMO);
+    }
+    void XPromoAdClickedEvent() { AdClickedEvent(AdSource::XPROMO); }
+    void XPromoAdRewardedEvent() { AdRewardedEvent(AdSource::XPROMO); }
+    void XPromoAdSkippedEvent() { AdSkippedEvent(AdSource::XPROMO); }
+
     void AdLoadedEvent();
     void AdStartedEvent(AdSource source);
+    void AdClickedEvent(AdSource source) { SendCalyxAdEvent(AdInteraction::CLICKED, source); }
     void AdRewardedEvent(AdSource source);
     void AdSkippedEvent(AdSource source);
     void AdShowFailedEvent(int code, const std::string& error, AdSource source);

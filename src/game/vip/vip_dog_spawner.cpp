@@ -11,6 +11,7 @@
 
 using namespace engine;
 using VNGameSettings::GameSettings::GameSettingsEvents;
+using VNMarket::Events::MarketEvents;
 
 static EnumNames<VIPDog::State> NamesOf(VIPDog::State) {
     using enum VIPDog::State;
@@ -29,9 +30,16 @@ void VIPDogSpawner::Describe(TypeBuilder<VIPDogSpawner>& type) {
 }
 
 void VIPDogSpawner::OnCreate() {
-    VNMarket::Events::MarketEvents::ProductsFetched.Subscribe(this, &VIPDogSpawner::TrySpawnDog);
+    MarketEvents::ProductsFetched.Subscribe(this, &VIPDogSpawner::TrySpawnDog);
+    MarketEvents::InventoryItemsFetched.Subscribe(this, &VIPDogSpawner::HandleInventoryUpdated);
+    MarketEvents::InventoryFetched.Subscribe(this, &VIPDogSpawner::HandleInventoryUpdated);
     GameSettingsEvents::GameSettingsUpdated.Subscribe(this, &VIPDogSpawner::TrySpawnDog);
     VNCore::Events::CoreEvents::PopupClosed.Subscribe(this, &VIPDogSpawner::HandlePopUpClosed);
+}
+
+// With nothing cached, the inventory may come after the products.
+void VIPDogSpawner::HandleInventoryUpdated() {
+    if (Vornel::GetSubscribed() != static_cast<bool>(m_spawnedDog)) TrySpawnDog();
 }
 
 void VIPDogSpawner::HandlePopUpClosed(VNCore::UI::PopUpBase* popUp) {

@@ -18,6 +18,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { TrySpawnDog(); }
+    void HandleInventoryUpdated();
     void HandlePopUpClosed(VNCore::UI::PopUpBase* popUp);
     void DestroyDog();
 

@@ -56,6 +56,9 @@ void CosmeticManager::Init() {
     GameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(this, &CosmeticManager::GameSettingsReceived);
     MarketEvents::ProductsFetched.Subscribe(this, &CosmeticManager::HandleProductsFetched);
     MarketEvents::ProductPurchased.Subscribe(this, &CosmeticManager::CheckSubscription);
+    // With nothing cached, these two answers may come after the products.
+    MarketEvents::InventoryItemsFetched.Subscribe(this, &CosmeticManager::CheckSubscription);
+    MarketEvents::InventoryFetched.Subscribe(this, &CosmeticManager::CheckSubscription);
 }
 
 void CosmeticManager::OnStart() {

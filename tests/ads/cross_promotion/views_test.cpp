@@ -5,6 +5,7 @@
 #include "ads/cross_promotion/ui/cross_promotion_ambient.h"
 #include "ads/cross_promotion/ui/cross_promotion_banner.h"
 #include "backend/records/cross_promotion.h"
+#include "core/audio/audio_access.h"
 #include "core/core_access.h"
 #include "core/utils/time_utils.h"
 #include "drive/drive.h"
@@ -125,7 +126,7 @@ TEST_F(CrossPromotionViews, ASlotThatCouldNotStartPlaysWhenItIsNextSwitchedOn) {
     EXPECT_EQ(OnView(), "a picture");
 }
 
-TEST_F(CrossPromotionViews, AVideoIsSilentWhileAnotherAdShows) {
+TEST_F(CrossPromotionViews, AVideoIsSilentWhileAnotherAdShowsOrSoundIsOff) {
     ServeVideos();
     BootWith({{"Ambient", {{"a"}}}});
     AddSlot();
@@ -135,6 +136,14 @@ TEST_F(CrossPromotionViews, AVideoIsSilentWhileAnotherAdShows) {
     EXPECT_TRUE(sound->Mute());
     AdEvents::SendAdShownEvent("elsewhere");
     EXPECT_FALSE(sound->Mute());
+
+    AdEvents::SendAdStartedShowEvent();
+    AdEvents::SendAdFailedShowEvent();
+    EXPECT_FALSE(sound->Mute()) << "the other ad never came";
+
+    EXPECT_GT(sound->Output()->Gain(), 0);
+    VNCore::Arbor::Audio()->SetSFXEnabled(false);
+    EXPECT_EQ(sound->Output()->Gain(), 0);
 }
 
 TEST_F(CrossPromotionViews, ABannerReportsOnceAndLeaves) {

@@ -55,6 +55,7 @@ void CrossPromotion::Describe(TypeBuilder<CrossPromotion>& type) {
 void CrossPromotion::OnCreate() {
     AdEvents::AdStartedShow.Subscribe(this, &CrossPromotion::HandleAdStartedShow);
     AdEvents::AdShown.Subscribe(this, &CrossPromotion::HandleAdShown);
+    AdEvents::AdFailedShow.Subscribe(this, [this] { Mute(false); });
 }
 
 // The routine that would have taken the spinner's request back ends here too.
