@@ -85,6 +85,10 @@ bool Arbor::MarketAccess::HasPurchasedProductWithClientID(const std::string& cli
     return m_marketManager->HasPurchasedProductWithClientID(clientID);
 }
 
+bool Arbor::MarketAccess::IsOwnershipKnown() const {
+    return m_marketManager->IsOwnershipKnown();
+}
+
 bool Arbor::MarketAccess::GetSubscribed() const {
     return m_marketManager->GetSubscribed();
 }

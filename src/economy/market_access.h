@@ -57,6 +57,9 @@ public:
     bool HasPurchasedProduct(const VNMarket::ProductPtr& product) const;
     bool HasPurchasedProductWithClientID(const std::string& clientID) const;
     bool GetSubscribed() const;
+    /// False until the items and the inventory have come from the backend or its cache. Until then a "no" from the
+    /// questions above only means "not yet known".
+    bool IsOwnershipKnown() const;
 
     VNMarket::ProductPtr GetProductWithClientID(const std::string& clientID) const;
     VNMarket::ProductPtr GetProductWithCode(const std::string& code) const;

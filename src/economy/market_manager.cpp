@@ -37,6 +37,10 @@ bool MarketManager::HasPurchasedNoAds() const {
     return settings && !settings->noAdsClientID.empty() && HasPurchasedProductWithClientID(settings->noAdsClientID);
 }
 
+bool MarketManager::IsOwnershipKnown() const {
+    return m_inventoryItemManager.HasInventory() && !m_inventoryItemManager.GetInventoryItems().empty();
+}
+
 bool MarketManager::GetSubscribed() const {
     const auto clientID = m_subscriptionManager.GetSubscriptionInventoryItemClientID();
     return clientID && PlayerOwnsInventoryItem(GetInventoryItemWithClientID(*clientID));

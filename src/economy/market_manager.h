@@ -33,6 +33,7 @@ public:
 
     bool HasPurchasedNoAds() const;
     bool GetSubscribed() const;
+    bool IsOwnershipKnown() const;
     bool HasPurchasedProductWithClientID(const std::string& clientID) const {
         return HasPurchasedProduct(GetProductWithClientID(clientID));
     }

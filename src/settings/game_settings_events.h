@@ -5,8 +5,10 @@
 namespace VNGameSettings::GameSettings {
 
 struct GameSettingsEvents {
+    using BasicEvent = engine::Event<>;
+
     /// A document has arrived from the backend. Taking a stale cached copy does not count.
-    static inline engine::Event<> GameSettingsUpdated;
+    static inline BasicEvent GameSettingsUpdated;
 
     static constexpr engine::Sender SendGameSettingsUpdatedEvent{GameSettingsUpdated};
 };

@@ -27,7 +27,7 @@ namespace detail {
 
 template <class Parent, class Child, class... Rest>
 auto Follow(const Parent* parent, std::shared_ptr<Child> Parent::* member, Rest... rest) {
-    const std::shared_ptr<const Child> child = parent ? parent->*member : nullptr;
+    std::shared_ptr<const Child> child = parent ? parent->*member : nullptr;
     if constexpr (sizeof...(rest) == 0) {
         return child;
     } else {

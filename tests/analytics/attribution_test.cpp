@@ -2,6 +2,8 @@
 #include "analytics/analytics_test.h"
 #include "analytics/consent/stored_consent.h"
 #include "backend/server_access.h"
+#include "core/vornel.h"
+#include "support/stand_in_ads.h"
 
 namespace test {
 namespace {
@@ -71,6 +73,25 @@ TEST_F(Attribution, RevenueIsReportedOnceAtEachRise) {
     ShowAd(0.5);
     EXPECT_THAT(RawEvents(),
                 ElementsAre("af_skad_revenue af_revenue=0.62500000", "af_skad_revenue af_revenue=0.50000000"));
+}
+
+TEST_F(Attribution, EachAdThatReallyShowsIsCountedOnce) {
+    m_setup.config = R"({"ads": {"standIn": {"interstitial": {"revenue": 0.25}, "rewardedVideo": {"revenue": 0.5},
+        "banner": {"revenue": 0.125}}}})";
+    Start();
+    BootAndSettle(R"({"xPromoSettings": {"systemMemorySize": 1000000}, "adSettings": {
+        "firstTimeInterstitialStartDelay": 0, "interstitialStartDelay": 0,
+        "interstitialLocationSettings": [{"location": "here", "canShow": true}]}})");
+    Vornel::ShowInterstitialAd("here", [] {});
+    WatchAd(Driver());
+    Vornel::ShowRewardAd("bonus", [] {});
+    WatchAd(Driver());
+    Vornel::EnableBannerAds(true);
+    Step(2);
+
+    EXPECT_EQ(Arbor::Core()->GetInt("attr_total_impressions", 0), 2);
+    EXPECT_EQ(Arbor::Core()->GetFloat("attr_total_revenue", 0), 0.875f);
+    EXPECT_EQ(ConversionValue(), 2);
 }
 
 TEST_F(Attribution, SessionsAndTheirTimeAreMeasuredAtPauses) {

@@ -1,9 +1,13 @@
+#include "economy/market_access.h"
 #include "economy/market_events.h"
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
 #include "gameplay_kit/cosmetics/pop_up_cosmetic_unlock.h"
 #include "gameplay_kit/progress/pop_up_progress_reward.h"
 #include "kit_test.h"
+#include "local_backend/local_backend.h"
 #include "settings/game_settings_events.h"
+#include "support/market.h"
+#include "support/settings_overlay.h"
 #include "support/stand_in_ads.h"
 
 using namespace engine;
@@ -34,6 +38,8 @@ protected:
     }
 
     void CreateManagers() {
+        test::OverlaySettings(
+            R"({"gameplaySettings": {"cosmeticSettings": {"cosmeticUnlockOrder": ["plain", "a", "b", "c"]}}})");
         SetOrder({"plain", "a", "b", "c"});
         RewardSettings().progressTowardsRewardDefault = 40;
         RewardSettings().progressTowardsRewardOverride = {};
@@ -79,6 +85,18 @@ protected:
     std::vector<Result> m_results;
 };
 using CosmeticsRestartTest = test::Restarting<CosmeticsTest>;
+
+/// With the backend, which keeps the subscription.
+class VipCosmeticsTest : public CosmeticsRestartTest {
+protected:
+    VipCosmeticsTest() { m_setup.localBackend = true; }
+
+    void StartSubscribed() {
+        StartManagers();
+        ASSERT_TRUE(StepUntil(test::MarketIsReady));
+        test::BuySubscription();
+    }
+};
 
 TEST_F(CosmeticsTest, CatalogueIsRebuiltFromTheDesignersListForEachOrder) {
     StartManagers();
@@ -131,14 +149,60 @@ TEST_F(CosmeticsTest, SkippedCosmeticsComeBackOnceAllWereSeen) {
     EXPECT_EQ(NextUnlock(), "none");
 }
 
-TEST_F(CosmeticsTest, EarlyMarketNoticeWaitsForTheListsAndThenTakesBackTheVipCosmetic) {
-    Vornel::SetList<std::string>("unlocked_items", {"plain", "a", "gold"});
-    Vornel::SetString("current_cosmetic", "gold");
-    CreateManagers();
-    VNMarket::Events::MarketEvents::SendProductsFetchedEvent();
-    StepFrames();
-    EXPECT_THAT(Vornel::GetList<std::string>("unlocked_items"), ElementsAre("plain", "a"));
-    EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), "plain");
+TEST_F(VipCosmeticsTest, EarlyMarketNoticeWaitsForTheListsAndThenTakesBackTheVipCosmetic) {
+    LaunchFramework([&] {
+        ASSERT_TRUE(StepUntil(test::MarketIsReady));
+        Step(2);
+        Vornel::SetList<std::string>("unlocked_items", {"plain", "a", "gold"});
+        Vornel::SetString("current_cosmetic", "gold");
+        CreateManagers();
+        VNMarket::Events::MarketEvents::SendProductsFetchedEvent();
+        StepFrames();
+        EXPECT_THAT(Vornel::GetList<std::string>("unlocked_items"), ElementsAre("plain", "a"));
+        EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), "plain");
+    });
+}
+
+TEST_F(VipCosmeticsTest, SubscriptionBringsItsCosmeticOnceAndLeavesALaterChoiceAlone) {
+    LaunchFramework([&] {
+        StartSubscribed();
+        EXPECT_EQ(Cosmetics().GetEquippedCosmetic()->clientID, "gold");
+        SetOrder({"plain", "a"});
+        Cosmetics().CheckSubscription();
+        EXPECT_EQ(Catalogue(), "plain a gold ");
+        Cosmetics().CycleForwardsThroughCosmetics();
+        EXPECT_EQ(Cosmetics().GetNextCosmeticID(), "gold");
+    });
+    LaunchFramework([&] {
+        StartManagers();
+        Step(3);
+        EXPECT_EQ(Catalogue(), "plain a b c gold ");
+        EXPECT_THAT(Vornel::GetList<std::string>("unlocked_items"), ElementsAre("plain", "gold"));
+        EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), "plain");
+    });
+}
+
+TEST_F(VipCosmeticsTest, AnInventoryThatHasNotArrivedTakesNothingBack) {
+    LaunchFramework([&] {
+        StartSubscribed();
+        Cosmetics().UnlockItemWithClientID("a", true);
+        Pause();
+        Resume();
+        Step(15);
+    });
+    Launch([&] {
+        for (const char* generation : {"1", "2"}) Disk().Delete(DataFolder() + "/tolva_cache.dat.gz" + generation);
+        platform::Service<local_backend::LocalBackend>().Script("inventory", 0, "", 2);
+        Boot();
+        StartManagers();
+        ASSERT_TRUE(StepUntil([] { return VNCore::Arbor::Market()->GetProductWithCode("subscription") != nullptr; }));
+        ASSERT_FALSE(Vornel::GetSubscribed());
+        EXPECT_TRUE(Cosmetics().HasUnlockedCosmetic("gold"));
+
+        ASSERT_TRUE(StepUntil(Vornel::GetSubscribed, 60));
+        EXPECT_EQ(Catalogue(), "plain a b c gold ");
+        EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), "a");
+    });
 }
 
 TEST_F(CosmeticsTest, IncreaseFallsBackToTheDefault) {

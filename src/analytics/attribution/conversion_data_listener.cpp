@@ -15,14 +15,11 @@ AppsFlyerConversionDataListener& AppsFlyerConversionDataListener::Instance() {
 }
 
 platform::AttributionSdk::Callbacks AppsFlyerConversionDataListener::SdkCallbacks() {
-    const auto raise = [this](const TextEvent& event) {
-        return Guard([&event](const std::string& text) { event.Send(text); });
-    };
     return {.requestResponse = Bind(&AppsFlyerConversionDataListener::AppsFlyerStarted),
-            .conversionDataSuccess = raise(OnConversionDataSuccessEvent),
-            .conversionDataFail = raise(OnConversionDataFailEvent),
-            .appOpenAttribution = raise(OnAppOpenAttributionSuccessEvent),
-            .appOpenAttributionFailure = raise(OnAppOpenAttributionFailEvent)};
+            .conversionDataSuccess = Guard(&onConversionDataSuccess),
+            .conversionDataFail = Guard(&onConversionDataFail),
+            .appOpenAttribution = Guard(&onAppOpenAttribution),
+            .appOpenAttributionFailure = Guard(&onAppOpenAttributionFailure)};
 }
 
 void AppsFlyerConversionDataListener::AppsFlyerStarted() {

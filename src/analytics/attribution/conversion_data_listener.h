@@ -23,6 +23,11 @@ public:
     /// To hand to the SDK. They fall silent when this listener is destroyed.
     platform::AttributionSdk::Callbacks SdkCallbacks();
 
+    static void onConversionDataSuccess(const std::string& data) { OnConversionDataSuccessEvent.Send(data); }
+    static void onConversionDataFail(const std::string& error) { OnConversionDataFailEvent.Send(error); }
+    static void onAppOpenAttribution(const std::string& data) { OnAppOpenAttributionSuccessEvent.Send(data); }
+    static void onAppOpenAttributionFailure(const std::string& error) { OnAppOpenAttributionFailEvent.Send(error); }
+
 private:
     void AppsFlyerStarted();
 

@@ -35,10 +35,10 @@ struct MethodNames {
 
 /// In the order of ConversionMethod.
 constexpr std::array<MethodNames, 4> METHODS{{
-    {"revenue", "af_skad_revenue", "af_revenue"},
-    {"impression", "ad_impressions", "impressions_count"},
-    {"session", "game_sessions", "sessions_count"},
-    {"session_time", "accumulative_session_time", "session_time"},
+    {"revenue", Manager::APPSFLYER_REVENUE_EVENT, Manager::APPSFLYER_REVENUE_PARAM},
+    {"impression", Manager::APPSFLYER_IMPRESSIONS_EVENT, Manager::APPSFLYER_IMPRESSIONS_PARAM},
+    {"session", Manager::APPSFLYER_SESSIONS_EVENT, Manager::APPSFLYER_SESSIONS_PARAM},
+    {"session_time", Manager::APPSFLYER_SESSIONS_TIME_EVENT, Manager::APPSFLYER_SESSIONS_TIME_PARAM},
 }};
 
 const MethodNames& NamesOf(Manager::ConversionMethod method) {

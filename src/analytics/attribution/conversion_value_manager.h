@@ -20,6 +20,16 @@ class AppsFlyerConversionValueManager final : public engine::Tracked {
 public:
     enum class ConversionMethod { REVENUE, IMPRESSION, SESSION, SESSION_TIME };
 
+    /// The raw event that reports a rise by each method, and its one parameter.
+    static constexpr auto APPSFLYER_REVENUE_EVENT = "af_skad_revenue";
+    static constexpr auto APPSFLYER_REVENUE_PARAM = "af_revenue";
+    static constexpr auto APPSFLYER_IMPRESSIONS_EVENT = "ad_impressions";
+    static constexpr auto APPSFLYER_IMPRESSIONS_PARAM = "impressions_count";
+    static constexpr auto APPSFLYER_SESSIONS_EVENT = "game_sessions";
+    static constexpr auto APPSFLYER_SESSIONS_PARAM = "sessions_count";
+    static constexpr auto APPSFLYER_SESSIONS_TIME_EVENT = "accumulative_session_time";
+    static constexpr auto APPSFLYER_SESSIONS_TIME_PARAM = "session_time";
+
     AppsFlyerConversionValueManager();
 
     void DoOnApplicationPause(bool paused);

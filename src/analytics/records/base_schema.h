@@ -37,11 +37,11 @@ public:
     const std::string& EventName() const { return m_eventName; }
 
     template <class Type>
-    void SetDictValue(ParameterType<Type> key, VNCore::Value value) {
+    void SetDictValue(Keys::BaseParameterType<Type> key, VNCore::Value value) {
         key.Write(m_dataDict, std::move(value));
     }
     template <class Type>
-    Type GetDictValue(ParameterType<Type> key) const {
+    Type GetDictValue(Keys::BaseParameterType<Type> key) const {
         return key.Read(m_dataDict);
     }
 

@@ -37,8 +37,12 @@ std::string FirehoseProvider::GetAPIEndPoint() {
 }
 
 void FirehoseProvider::LogEventInternal(const BaseSchema& baseSchema) {
-    m_eventCache.push_back(baseSchema.GetDataHastable());
+    CacheEvent(baseSchema);
     TryFlushCacheOnNewEvents();
+}
+
+void FirehoseProvider::CacheEvent(const BaseSchema& baseSchema) {
+    m_eventCache.push_back(baseSchema.GetDataHastable());
 }
 
 void FirehoseProvider::TryFlushCacheOnNewEvents() {
@@ -79,7 +83,7 @@ void FirehoseProvider::AddEventToServer(std::string url, std::string postData) {
     request.forceDoRequest = true;
     request.retryRequestFromDisk = true;
     request.ignoreFrozenRequestsFlag = true;
-    Arbor::Server()->AddRequest(std::move(request), "", &EventErrorCallback, {});
+    Arbor::Server()->AddRequest(std::move(request), "", &EventErrorCallback, &EventSuccessCallback);
 }
 
 void FirehoseProvider::EventErrorCallback(const Table& errorTable) {

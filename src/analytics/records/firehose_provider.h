@@ -2,6 +2,7 @@
 
 #include "analytics/records/analytic_provider_local_storage.h"
 #include "analytics/records/base_provider.h"
+#include "backend/client/request.h"
 
 namespace VNAnalytics::Analytics {
 
@@ -19,12 +20,14 @@ public:
 
 private:
     void LogEventInternal(const BaseSchema& baseSchema) override;
+    void CacheEvent(const BaseSchema& baseSchema);
     void TryFlushCacheOnNewEvents();
     void FlushCache();
     static bool ShouldSendEvents();
     void SendEventsToHTTP(std::vector<VNCore::Table> records);
     static void AddEventToServer(std::string url, std::string postData);
     static void EventErrorCallback(const VNCore::Table& errorTable);
+    static void EventSuccessCallback(const VNServer::Server::Response& /*response*/) {}
 
     AnalyticProviderLocalStorage m_localStorage;
     std::vector<VNCore::Table> m_eventCache;

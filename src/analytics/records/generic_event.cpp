@@ -8,7 +8,7 @@ template <class Type>
 void GenericEvent::SetParam(std::string_view typeWord, int index, VNCore::Value value) {
     if (index < 0 || index >= SLOT_COUNT) return;
     const std::string key = fmt::format("generic_{}_{}", typeWord, index);
-    SetDictValue(ParameterType<Type>{key}, std::move(value));
+    SetDictValue(Keys::BaseParameterType<Type>{key}, std::move(value));
 }
 
 void GenericEvent::SetEventName(std::string_view name) {

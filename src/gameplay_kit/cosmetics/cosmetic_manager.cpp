@@ -1,6 +1,7 @@
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
 
 #include "core/vornel.h"
+#include "economy/market_access.h"
 #include "economy/market_events.h"
 #include "engine/scene/describe.h"
 #include "gameplay_kit/prize_box/prize_manager.h"
@@ -83,6 +84,8 @@ void CosmeticManager::CheckSubscription() {
     if (m_subscriptionCheckWaits) return;
 
     const bool subscribed = Vornel::GetSubscribed();
+    if (!subscribed && !VNCore::Arbor::Market()->IsOwnershipKnown()) return;
+
     if (subscribed) AppendOnce(m_catalogue, m_VIPCosmetics);
     for (const Cosmetic& cosmetic : m_VIPCosmetics) {
         if (subscribed) {

@@ -21,7 +21,8 @@ public:
 
     /// Rebuilds the catalogue. An entry that the unlock order does not name is left out, even the default one.
     void GameSettingsReceived();
-    /// Grants or takes back the VIP cosmetics, as the player holds the subscription or not.
+    /// Grants or takes back the VIP cosmetics, as the player holds the subscription or not. Nothing is taken
+    /// back while the inventory is unknown.
     void CheckSubscription();
     void HandleProductsFetched() { CheckSubscription(); }
 

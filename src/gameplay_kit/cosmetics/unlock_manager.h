@@ -13,11 +13,13 @@ class UnlockManager {
 public:
     using ClientID = const std::string&;
 
-    static inline engine::Event<ClientID> CosmeticEquipped;
+    using StringDelegate = engine::Event<ClientID>;
+
+    static inline StringDelegate CosmeticEquipped;
     static constexpr engine::Sender SendCosmeticEquippedEvent{CosmeticEquipped};
-    static inline engine::Event<ClientID> CosmeticUnlocked;
+    static inline StringDelegate CosmeticUnlocked;
     static constexpr engine::Sender SendCosmeticUnlockedEvent{CosmeticUnlocked};
-    static inline engine::Event<ClientID> CosmeticSkipped;
+    static inline StringDelegate CosmeticSkipped;
     static constexpr engine::Sender SendCosmeticSkippedEvent{CosmeticSkipped};
 
     /// Loads the lists. On the first start the default cosmetic is unlocked and equipped.

@@ -11,7 +11,9 @@ class TouchArea : public engine::Component, public engine::PointerDownHandler, p
 public:
     enum class PressType { DOWN, UP };
 
-    static inline engine::Event<PressType> Input;
+    using InputEvent = engine::Event<PressType>;
+
+    static inline InputEvent Input;
     static constexpr engine::Sender SendInputEvent{Input};
 
     static void Describe(engine::TypeBuilder<TouchArea>& type);

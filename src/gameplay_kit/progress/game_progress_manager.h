@@ -10,7 +10,9 @@ class GameProgressManager : public VNCore::Utils::MonoSingleton<GameProgressMana
 public:
     static constexpr int NO_SCORE = -1;
 
-    static inline engine::Event<> LevelCompleted;
+    using BasicDelegate = engine::Event<>;
+
+    static inline BasicDelegate LevelCompleted;
     static constexpr engine::Sender SendLevelCompletedEvent{LevelCompleted};
 
     /// 0 on the first play.

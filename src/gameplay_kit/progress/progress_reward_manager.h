@@ -19,12 +19,16 @@ public:
 
     static constexpr float TARGET_PERCENT = 100;
 
-    static inline engine::Event<> ItemFillStartedEvent;
+    using BaiscDelegate = engine::Event<>;
+    using StringBoolDelegate = engine::Event<ClientID, bool>;
+    using StringDelegate = engine::Event<ClientID>;
+
+    static inline BaiscDelegate ItemFillStartedEvent;
     static constexpr engine::Sender SendItemFillStartedEvent{ItemFillStartedEvent};
     /// With whether the target was reached.
-    static inline engine::Event<ClientID, bool> ItemFillEndedEvent;
+    static inline StringBoolDelegate ItemFillEndedEvent;
     static constexpr engine::Sender SendItemFillEndedEvent{ItemFillEndedEvent};
-    static inline engine::Event<ClientID> ItemAtTargetPercent;
+    static inline StringDelegate ItemAtTargetPercent;
     static constexpr engine::Sender SendItemAtTargetPercent{ItemAtTargetPercent};
 
     bool IsEnabled() const;

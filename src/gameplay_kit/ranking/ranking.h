@@ -38,7 +38,9 @@ private:
 /// The registered players, best first. They are sorted at the end of a frame in which a score changed.
 class Ranking : public VNCore::Utils::MonoSingleton<Ranking> {
 public:
-    static inline engine::Event<> RankingChanged;
+    using BasicDelegate = engine::Event<>;
+
+    static inline BasicDelegate RankingChanged;
     static constexpr engine::Sender SendRankingChangedEvent{RankingChanged};
 
     static const std::vector<engine::Handle<RankedPlayer>>& RankedPlayers() { return s_ranking; }

@@ -14,8 +14,10 @@ class ResourcesManager : public VNCore::Utils::MonoSingleton<ResourcesManager> {
 public:
     static constexpr const char* PREFS_RESOURCE = "Resource_";
 
+    using StringLongDelegate = engine::Event<const std::string&, std::int64_t>;
+
     /// Raised with the id and its value at registration and after every change.
-    static inline engine::Event<const std::string&, std::int64_t> ResourceValueChanged;
+    static inline StringLongDelegate ResourceValueChanged;
 
     void RegisterResource(const std::string& resourceId);
     /// 0 for an id that is not registered.

@@ -12,8 +12,10 @@ namespace VNGameplay {
 /// The soft-currency wallet: one saved balance, which may go below zero.
 class SimpleBank : public VNCore::Utils::MonoSingleton<SimpleBank> {
 public:
+    using LongDelegate = engine::Event<std::int64_t>;
+
     /// Raised with the balance when it is loaded and after every operation that may have changed it.
-    static inline engine::Event<std::int64_t> MoneyValueChanged;
+    static inline LongDelegate MoneyValueChanged;
     static constexpr engine::Sender SendMoneyValueChanged{MoneyValueChanged};
 
     std::int64_t Money() const { return m_money; }
