@@ -1,5 +1,7 @@
 #include "platform/log.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -7,7 +9,7 @@
 namespace platform::Log {
 namespace {
 
-constexpr std::array LEVEL_NAMES = {"info", "warning", "error"};
+constexpr std::array LEVEL_NAMES = {"detail", "info", "warning", "error"};
 
 struct Output {
     std::recursive_mutex mutex;
@@ -29,6 +31,7 @@ void Write(Level level, std::string_view message) {
         output.sink(level, message);
         return;
     }
+    if (level == Level::DETAIL && isatty(STDERR_FILENO)) return;
     const std::string line = fmt::format("{}: {}\n", LEVEL_NAMES.at(static_cast<std::size_t>(level)), message);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

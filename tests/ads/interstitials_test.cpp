@@ -17,6 +17,14 @@ struct Interstitials : AdsTest {
     static bool CanShow(const std::string& location = "here") { return Arbor::Ads()->CanShowInterstitialAd(location); }
 };
 
+TEST_F(Interstitials, ASessionThatEndsDuringOneSaysSo) {
+    BootWith();
+    AskForInterstitial();
+    Step(1);
+    Pause();
+    EXPECT_THAT(NamedEvents("session_length"), testing::Contains(HasSubstr(R"("ad_showing":true)")));
+}
+
 TEST_F(Interstitials, APlacementShowsAgainOnlyOnceItsCoolDownIsExceeded) {
     BootWith(R"({"adSettings": {"interstitialLocationSettings": [
         {"location": "here", "canShow": true, "cooldown": 120000}, {"location": "here", "canShow": true}]}})");

@@ -1,4 +1,5 @@
 #include "backend/client_test.h"
+#include "core/core_access.h"
 #include "drive/drive.h"
 #include "platform/app_config.h"
 #include "platform/desktop/curl_http.h"
@@ -113,6 +114,8 @@ TEST_F(OverHttps, Status426AsksForAnUpdateAndSendsNothingMore) {
     Run([&] {
         Backend().Script("users", 426);
         Play(4);
+        // A pop-up that opens later must not cover the button.
+        Arbor::Core()->ShowPopUpInfo();
         Driver().Press("PopupForceUpgrade.OnUpgradePressed");
         const auto opened = CallLog::Find("UrlOpener");
         ASSERT_THAT(opened, SizeIs(1));

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/debugging/debugger.h"
+#include "core/debugging/debugger_settings.h"
 #include "core/utils/application.h"
 #include "core/utils/compression.h"
 #include "core/utils/coroutine_helper.h"
@@ -68,6 +69,14 @@ TEST(Application, VersionsCompareByNumber) {
     EXPECT_FALSE(Application::PrecedesVersion("1.10.0", "1.9.0"));
     EXPECT_FALSE(Application::PrecedesVersion("1.3.8", "1.3"));
     EXPECT_THROW(Application::PrecedesVersion("1.x", "1.2"), std::invalid_argument);
+}
+
+TEST(Debugger, ANewAssetNamesEverySystemInOrder) {
+    const Debugging::DebuggerSettingsScriptable asset;
+    std::vector<std::string_view> names;
+    for (const auto& setting : asset.Settings()) names.push_back(setting.SystemName());
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    EXPECT_EQ(names.at(static_cast<std::size_t>(Debugging::SharedSystems::Systems::SAVE_DATA)), "SAVE_DATA");
 }
 
 TEST(Debugger, RendersNestedTables) {

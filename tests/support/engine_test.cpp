@@ -19,7 +19,7 @@ using namespace platform;
 /// Keeps every line of the log while it lives, and still prints it.
 class EngineTest::CapturedLog {
 public:
-    static constexpr std::array LEVEL_NAMES = {"info", "warning", "error"};
+    static constexpr std::array LEVEL_NAMES = {"detail", "info", "warning", "error"};
 
     CapturedLog() {
         Log::SetSink([this](Log::Level level, std::string_view message) {

@@ -43,7 +43,7 @@ Table CacheSerializer::SaveRecord(std::string_view objectType, Table fields, boo
 Requests::Document CacheSerializer::LoadRecord(const Value& saved) {
     const auto* table = saved.As<Table>();
     if (!table) return nullptr;
-    const Requests::Document record = ServerObjectFactory::CreateInstance(EntryOf<std::string>(*table, "type"));
+    Requests::Document record = ServerObjectFactory::CreateInstance(EntryOf<std::string>(*table, "type"));
     if (!record) return nullptr;
     record->FillFields(EntryOf<Table>(*table, "fields"), Fields::FillMode::RESTORE);
     record->isTempObject = EntryOf<bool>(*table, "is_temp");

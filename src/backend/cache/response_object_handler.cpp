@@ -32,9 +32,13 @@ ResponseObjectHandler::ResponseObjectHandler(ServerCache& cache) : m_cache(&cach
 ResponseObjectHandler::ResponseObjectHandler(const std::vector<std::string>& hitIDs,
                                              const std::vector<std::string>& helperIDs, ServerCache& cache,
                                              std::optional<std::int64_t> createdOn)
-    : m_cache(&cache),
-      m_creationTime(createdOn.value_or(cache.GetServer().GetServerAdjustedEpochTimeMills())),
-      m_order(hitIDs) {
+    : m_cache(&cache), m_creationTime(createdOn.value_or(cache.GetServer().GetServerAdjustedEpochTimeMills())) {
+    BuildFromCache(hitIDs, helperIDs);
+}
+
+void ResponseObjectHandler::BuildFromCache(const std::vector<std::string>& hitIDs,
+                                           const std::vector<std::string>& helperIDs) {
+    m_order = hitIDs;
     for (const std::string& id : hitIDs) m_hits.Set(id, Cached(id));
     for (const std::string& id : helperIDs) m_helpers.Set(id, Cached(id));
 }

@@ -127,10 +127,10 @@ private:
     /// Each id with the record to fall back on when the cache no longer holds it.
     using Members = OrderedMap<Document>;
 
+    void BuildFromCache(const std::vector<std::string>& hitIDs, const std::vector<std::string>& helperIDs);
     void ParseResponseData(const VNCore::Table& resources);
-    void ParseHits(const VNCore::Table& resources, const std::string* singleHitID);
+    void ParseHits(const VNCore::Table& resources);
     void ParseHelperObjects(const VNCore::Table& resources);
-    void ParseLooseHelpers(const VNCore::Table& resources, const std::string* singleHitID);
     void ParseHelper(const std::string& id, const VNCore::Value& object);
     void ParseExtraData(const VNCore::Table& resources);
     void Store(Members& members, const std::string& id, const VNCore::Value& object);

@@ -24,48 +24,68 @@ bool CheckForNonStandardObject(const Table& resources) {
            !resources.Contains("order");
 }
 
+/// Without an order of its own, an answer's hits count in the order of their table.
+List OrderOf(const Table& resources) {
+    if (const auto* order = resources.Get("order").As<List>()) return *order;
+    List ids;
+    for (const auto& [id, object] : EntryOf<Table>(resources, "hits")) ids.emplace_back(id);
+    return ids;
+}
+
+/// The same answer with its loose objects put under "hits" and "helper_objects".
+Table FixNonStandardObject(const Table& resources) {
+    Table hits = EntryOf<Table>(resources, "hits");
+    List order = OrderOf(resources);
+    Table helpers = EntryOf<Table>(resources, "helper_objects");
+
+    const auto* hitID = resources.Get("object_id").As<std::string>();
+    if (hitID) {
+        hits.Set(*hitID, resources.Get(*hitID));
+        order.emplace_back(*hitID);
+    }
+
+    Table fixed;
+    for (const auto& [key, value] : resources) {
+        if (std::ranges::count(STANDARD_KEYS, key) > 0) {
+            fixed.Set(key, value);
+        } else if (!hitID || key != *hitID) {
+            helpers.Set(key, value);
+        }
+    }
+    fixed.Set("hits", std::move(hits));
+    fixed.Set("order", std::move(order));
+    fixed.Set("helper_objects", std::move(helpers));
+    return fixed;
+}
+
 }  // namespace
 
 ResponseObjectHandler::ResponseObjectHandler(const Table& resources, ServerCache& cache)
     : m_cache(&cache), m_creationTime(cache.GetServer().GetServerAdjustedEpochTimeMills()) {
-    ParseResponseData(resources);
+    if (CheckForNonStandardObject(resources)) {
+        ParseResponseData(FixNonStandardObject(resources));
+    } else {
+        ParseResponseData(resources);
+    }
 }
 
 void ResponseObjectHandler::ParseResponseData(const Table& resources) {
-    const bool isNonStandard = CheckForNonStandardObject(resources);
-    const std::string* singleHitID = isNonStandard ? resources.Get("object_id").As<std::string>() : nullptr;
-
     m_creationKey = EntryOf<std::string>(resources, "creation_key");
-    ParseHits(resources, singleHitID);
+    ParseHits(resources);
     ParseHelperObjects(resources);
-    if (isNonStandard) ParseLooseHelpers(resources, singleHitID);
     ParseExtraData(resources);
 }
 
-void ResponseObjectHandler::ParseHits(const Table& resources, const std::string* singleHitID) {
+void ResponseObjectHandler::ParseHits(const Table& resources) {
     const auto& hits = EntryOf<Table>(resources, "hits");
-    if (const auto* order = resources.Get("order").As<List>()) {
-        m_order = TextsOf(*order);
-    } else {
-        for (const auto& [id, object] : hits) m_order.push_back(id);
-    }
-    if (singleHitID) m_order.push_back(*singleHitID);
-
+    m_order = TextsOf(OrderOf(resources));
     for (const std::string& id : m_order) {
-        const bool isSingleHit = singleHitID && id == *singleHitID;
-        if (!m_hits.Find(id)) Store(m_hits, id, isSingleHit ? resources.Get(id) : hits.Get(id));
+        if (!m_hits.Find(id)) Store(m_hits, id, hits.Get(id));
     }
 }
 
 void ResponseObjectHandler::ParseHelperObjects(const Table& resources) {
     for (const auto& [id, object] : EntryOf<Table>(resources, "helper_objects")) ParseHelper(id, object);
-}
-
-void ResponseObjectHandler::ParseLooseHelpers(const Table& resources, const std::string* singleHitID) {
-    for (const auto& [key, object] : resources) {
-        const bool isTaken = (singleHitID && key == *singleHitID) || std::ranges::count(STANDARD_KEYS, key) > 0;
-        if (!isTaken) ParseHelper(key, object);
-    }
 }
 
 void ResponseObjectHandler::ParseHelper(const std::string& id, const Value& object) {

@@ -125,21 +125,25 @@ Response ServerCache::GetCachedObjectHandler(const QueueItem& item) {
 
 Response ServerCache::CheckForCachedObjects(const QueueItem& item) {
     const Request& request = item.request;
-    if (request.cacheObjectIDs.empty()) return nullptr;
-
     std::vector<std::string> helperIDs;
+    if (request.cacheObjectIDs.empty() || !HasAllCacheObjects(request, helperIDs)) return nullptr;
+    return GenerateHandlerWithCachedObjects(item, request.cacheObjectIDs, helperIDs);
+}
+
+/// Also gathers the cached records that those depend on.
+bool ServerCache::HasAllCacheObjects(const Request& request, std::vector<std::string>& helperIDs) const {
     for (const std::string& id : request.cacheObjectIDs) {
         const Document record = GetRecord(id);
-        if (!record) return nullptr;
+        if (!record) return false;
         for (std::string& dependency : record->GetCacheDependecies()) {
             if (GetObject(dependency)) {
                 helperIDs.push_back(std::move(dependency));
             } else if (request.requireCacheDependencies) {
-                return nullptr;
+                return false;
             }
         }
     }
-    return GenerateHandlerWithCachedObjects(item, request.cacheObjectIDs, helperIDs);
+    return true;
 }
 
 Response ServerCache::CheckForCachedRequest(const QueueItem& item) {

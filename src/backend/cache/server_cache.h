@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ public:
         /// When it was stored or last offered, on the device's clock.
         std::int64_t createdTime = 0;
     };
+
+    /// The two forms that the cache has been stored in. No file holds these numbers.
+    static constexpr int CACHE_VERSION_JSON = 0;
+    static constexpr int CACHE_VERSION_SERIALIZED = 1;
 
     explicit ServerCache(Server& server);
 
@@ -79,15 +84,29 @@ public:
 private:
     void AddTemporary(const Requests::Document& record);
     Response CheckForCachedObjects(const QueueItem& item);
+    bool HasAllCacheObjects(const Request& request, std::vector<std::string>& helperIDs) const;
     Response CheckForCachedRequest(const QueueItem& item);
     Response GenerateHandlerWithCachedObjects(const QueueItem& item, const std::vector<std::string>& hitIDs,
                                               const std::vector<std::string>& helperIDs);
 
+    VNCore::Table WriteOutLocalCacheSerialized() const;
+    VNCore::Table WriteOutCachedRequestsSerialized();
+    VNCore::Table WriteOutCachedObjectsSerialize() const;
+
+    bool LoadCacheSerialized(const std::optional<std::string>& content);
     void LoadBuiltInCache();
     void LoadCacheJSON();
     void RestoreRecord(std::string_view id, Requests::Document record);
-    void RestoreRequests(const VNCore::Table& savedRequests);
-    void RestoreResults(const VNCore::Table& savedResults);
+    void SaveObjectsKeptFromCache(const OrderedMap<Requests::Document>& kept);
+    void ReadInCachedObjectsSerialized(const VNCore::Table& savedRecords);
+    void ReadInCachedObjects(const VNCore::Table& objects);
+    /// These two read both the snapshot's entries and those of the JSON form.
+    void ReadInLocalCache(const VNCore::Table& savedRequests);
+    void ReadInCachedRequests(const VNCore::Table& savedResults);
+
+    /// Nobody waits for a request of an earlier run.
+    static void CachedRequestSuccess(const Response& /*response*/) {}
+    static void CachedRequestFailed(const VNCore::Table& /*error*/) {}
 
     Server& m_server;
     OrderedMap<CacheItem> m_cachedObjects;

@@ -42,28 +42,43 @@ engine::Routine EnumProcesFileCacheWrite(std::shared_ptr<CacheFiles> files, Cach
 
 CacheSerializer ServerCache::TakeSnapshot() {
     CacheSerializer snapshot;
+    snapshot.localCache = WriteOutLocalCacheSerialized();
+    // The results go before the records, because they mark those that they need.
+    snapshot.cacheRequests = WriteOutCachedRequestsSerialized();
+    snapshot.cacheObjects = WriteOutCachedObjectsSerialize();
+    return snapshot;
+}
+
+Table ServerCache::WriteOutLocalCacheSerialized() const {
+    Table saved;
     for (const auto& [key, item] : m_server.GetRequestQueue()) {
         if (!item->request.retryRequestFromDisk) continue;
-        snapshot.localCache.Set("saved_request_" + std::to_string(snapshot.localCache.size()),
-                                CacheSerializer::SaveRequest(item->request));
+        saved.Set("saved_request_" + std::to_string(saved.size()), CacheSerializer::SaveRequest(item->request));
     }
+    return saved;
+}
 
-    // The results go first, because they mark the records that they need.
+Table ServerCache::WriteOutCachedRequestsSerialized() {
+    Table saved;
     for (const auto& [key, result] : m_requestCache) {
         if (!result->ShouldWriteToDisk()) continue;
         result->StuffCache();
-        snapshot.cacheRequests.Set(key, result->GenerateHashTable());
+        saved.Set(key, result->GenerateHashTable());
     }
+    return saved;
+}
 
+Table ServerCache::WriteOutCachedObjectsSerialize() const {
+    Table saved;
     for (const auto& [id, item] : m_cachedObjects) {
         Requests::ServerObjectDocument& record = *item.objectData;
         const auto objectType = ServerObjectFactory::GetObjectType(typeid(record));
         if (!record.ShouldWriteToDisk() || !objectType) continue;
         record.Populate();
         Table fields = record.GenerateFields(Fields::Form::SNAPSHOT);
-        snapshot.cacheObjects.Set(id, CacheSerializer::SaveRecord(*objectType, std::move(fields), record.isTempObject));
+        saved.Set(id, CacheSerializer::SaveRecord(*objectType, std::move(fields), record.isTempObject));
     }
-    return snapshot;
+    return saved;
 }
 
 void ServerCache::WriteOutSerializeCache(bool threaded) {
@@ -79,25 +94,31 @@ void ServerCache::WriteOutSerializeCache(bool threaded) {
 
 void ServerCache::LoadCache() {
     const std::optional<std::string> content = m_files->ReadNewest();
-    if (const auto snapshot = Decoded(content)) return ReadInSnapshot(*snapshot);
+    if (LoadCacheSerialized(content)) return;
 
     // A file whose frame is whole but whose snapshot is not was written by something else, and so were the others.
     if (content) NukeLocalCache();
     LoadBuiltInCache();
 }
 
+bool ServerCache::LoadCacheSerialized(const std::optional<std::string>& content) {
+    const auto snapshot = Decoded(content);
+    if (snapshot) ReadInSnapshot(*snapshot);
+    return snapshot.has_value();
+}
+
 void ServerCache::LoadBuiltInCache() {
     if (const auto framed = ReadResource(CacheFiles::BUILT_IN_SNAPSHOT)) {
-        if (const auto snapshot = Decoded(CacheFiles::Unframe(*framed))) ReadInSnapshot(*snapshot);
+        LoadCacheSerialized(CacheFiles::Unframe(*framed));
     } else if (!m_files->HasSnapshot()) {
         LoadCacheJSON();
     }
 }
 
 void ServerCache::ReadInSnapshot(const CacheSerializer& snapshot) {
-    for (const auto& [id, saved] : snapshot.cacheObjects) RestoreRecord(id, CacheSerializer::LoadRecord(saved));
-    RestoreRequests(snapshot.localCache);
-    RestoreResults(snapshot.cacheRequests);
+    ReadInCachedObjectsSerialized(snapshot.cacheObjects);
+    ReadInLocalCache(snapshot.localCache);
+    ReadInCachedRequests(snapshot.cacheRequests);
 }
 
 void ServerCache::LoadCacheJSON() {
@@ -105,11 +126,9 @@ void ServerCache::LoadCacheJSON() {
     if (!text) text = ReadResource(CacheFiles::BUILT_IN_JSON);
     const Table cache = Json::TableOrEmpty(Json::DecodeAsset(text.value_or("")));
 
-    for (const auto& [id, object] : EntryOf<Table>(cache, "cached_objects")) {
-        if (!GetObject(id)) RestoreRecord(id, ServerObjectFactory::CreateFrom(object));
-    }
-    RestoreRequests(EntryOf<Table>(cache, "cached_queue"));
-    RestoreResults(EntryOf<Table>(cache, "cached_requests"));
+    ReadInCachedObjects(EntryOf<Table>(cache, "cached_objects"));
+    ReadInLocalCache(EntryOf<Table>(cache, "cached_queue"));
+    ReadInCachedRequests(EntryOf<Table>(cache, "cached_requests"));
 }
 
 void ServerCache::CleanAndLoadCache(const std::vector<std::string>& typesToKeep,
@@ -129,7 +148,7 @@ void ServerCache::CleanAndLoadCache(const std::vector<std::string>& typesToKeep,
         }
         NukeLocalCache();
         LoadBuiltInCache();
-        for (const auto& [id, record] : kept) RestoreRecord(id, record);
+        SaveObjectsKeptFromCache(kept);
     }
     WriteOutSerializeCache(false);
 }
@@ -158,13 +177,28 @@ void ServerCache::RestoreRecord(std::string_view id, Document record) {
     m_cachedObjects.Set(id, {std::move(record), false, Utils::TimeUtils::GetEpochTimeMills()});
 }
 
-void ServerCache::RestoreRequests(const Table& savedRequests) {
-    for (const auto& [name, saved] : savedRequests) {
-        if (auto request = CacheSerializer::LoadRequest(saved)) m_server.QueueRequest(std::move(*request), "", {}, {});
+void ServerCache::SaveObjectsKeptFromCache(const OrderedMap<Document>& kept) {
+    for (const auto& [id, record] : kept) RestoreRecord(id, record);
+}
+
+void ServerCache::ReadInCachedObjectsSerialized(const Table& savedRecords) {
+    for (const auto& [id, saved] : savedRecords) RestoreRecord(id, CacheSerializer::LoadRecord(saved));
+}
+
+void ServerCache::ReadInCachedObjects(const Table& objects) {
+    for (const auto& [id, object] : objects) {
+        if (!GetObject(id)) RestoreRecord(id, ServerObjectFactory::CreateFrom(object));
     }
 }
 
-void ServerCache::RestoreResults(const Table& savedResults) {
+void ServerCache::ReadInLocalCache(const Table& savedRequests) {
+    for (const auto& [name, saved] : savedRequests) {
+        auto request = CacheSerializer::LoadRequest(saved);
+        if (request) m_server.QueueRequest(std::move(*request), "", CachedRequestFailed, CachedRequestSuccess);
+    }
+}
+
+void ServerCache::ReadInCachedRequests(const Table& savedResults) {
     for (const auto& [key, saved] : savedResults) {
         if (!saved.Is<Table>()) continue;
         const auto result = std::make_shared<ResponseObjectHandler>(*this);

@@ -53,7 +53,7 @@ std::string Headers::GetHeader(std::string_view name) const {
 std::vector<std::string> Headers::GetHeaders() const {
     std::vector<std::string> lines;
     for (const auto& [name, values] : m_headers) {
-        for (const std::string& value : values) lines.push_back(name + ": " + value);
+        for (const std::string& value : values) lines.emplace_back(name).append(": ").append(value);
     }
     return lines;
 }

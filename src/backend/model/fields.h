@@ -60,6 +60,16 @@ template <class T>
 constexpr bool IS_RECORD<std::optional<T>> = IS_RECORD<T>;
 
 template <class T>
+VNCore::Value Generate(const T& field, Form form);
+
+template <class T>
+VNCore::Table PopulateDict(const std::map<std::string, T>& field, Form form) {
+    VNCore::Table table;
+    for (const auto& [key, entry] : field) table.Set(key, Generate(entry, form));
+    return table;
+}
+
+template <class T>
 VNCore::Value Generate(const T& field, Form form) {
     if constexpr (requires { *field; }) {
         if (field) return Generate(*field, form);
@@ -70,9 +80,7 @@ VNCore::Value Generate(const T& field, Form form) {
     } else if constexpr (std::is_constructible_v<VNCore::Value, const T&>) {
         return field;
     } else if constexpr (requires { typename T::mapped_type; }) {
-        VNCore::Table table;
-        for (const auto& [key, entry] : field) table.Set(key, Generate(entry, form));
-        return table;
+        return PopulateDict(field, form);
     } else {
         VNCore::List list;
         list.reserve(field.size());

@@ -59,6 +59,7 @@ public:
     void ParseResponseForKeys(const VNCore::Table& table, const std::vector<std::string>& keys, bool initEmptyArrays);
     void Populate();
     VNCore::Table GenerateHashTable(bool onlyUploadableFields);
+    VNCore::Table PopulateHashTable(bool onlyUploadableFields) { return GenerateHashTable(onlyUploadableFields); }
     void Clone(ServerObjectBase& other);
     /// Hooks for debugging, which do nothing in a shipped game.
     static void Print(std::string_view /*message*/, int /*system*/) {}

@@ -106,6 +106,7 @@ std::string ProductExtensions::GetCostCurrency(const Product& product) {
 
 std::vector<std::string> ProductExtensions::GetInventoryItemCodes(const Product& product) {
     std::vector<std::string> codes;
+    codes.reserve(product.sideEffects.size());
     for (const Product::SideEffect& effect : product.sideEffects) codes.push_back(effect.relatedCode);
     return codes;
 }

@@ -56,7 +56,8 @@ void AdsRequests::MopubILRD(const MopubILDROptions& options, ErrorCallback error
 }
 
 void AdsServer::SendMopubILRD(const std::string& json, const std::string& uniqueID) {
-    AdsRequests::MopubILRD({Utils::VendorID::get(), json, uniqueID, Utils::TimeUtils::GetEpochTimeMills()}, {}, {});
+    AdsRequests::MopubILRD({Utils::VendorID::get(), json, uniqueID, Utils::TimeUtils::GetEpochTimeMills()},
+                           MopubILRDError, MopubILRDSuccess);
 }
 
 }  // namespace VNServer::Requests

@@ -78,6 +78,10 @@ struct AdsRequests {
 class AdsServer : public BaseServer {
 public:
     void SendMopubILRD(const std::string& json, const std::string& uniqueID);
+
+private:
+    static void MopubILRDSuccess(const Response& /*response*/) {}
+    static void MopubILRDError(const VNCore::Table& /*error*/) {}
 };
 
 }  // namespace VNServer::Requests

@@ -47,7 +47,7 @@ void GDPRServer::SendUpdatedGDPRAgreed(const std::string& version, bool agreed, 
     consent.consentID = version;
     consent.status = agreed ? "consented" : "refused";
     consent.deviceTime = time;
-    GDPR::Update(GDPR::GDPROptions({consent}), {}, {}, {});
+    GDPR::Update(GDPR::GDPROptions({consent}), GDPRError, GDPRSuccess, {});
 }
 
 }  // namespace VNServer::Requests

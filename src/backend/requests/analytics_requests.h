@@ -43,6 +43,8 @@ public:
 
 private:
     static void SendUpdatedGDPRAgreed(const std::string& version, bool agreed, std::int64_t time);
+    static void GDPRSuccess(const Response& /*response*/) {}
+    static void GDPRError(const VNCore::Table& /*error*/) {}
 };
 
 }  // namespace VNServer::Requests

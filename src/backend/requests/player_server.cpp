@@ -19,7 +19,7 @@ void PlayerServer::CreatePlayer(Server::Server& server, const std::optional<Tabl
 
 void PlayerServer::GetPlayer(Server::Server& server, const std::string& playerID) {
     PlayersRequest::GetUsers(server, playerID, PlayersRequest::UsersOptions({playerID}),
-                             Forward(m_delegate, &IDelegate::Error), Bind(&PlayerServer::GetPlayerSuccess));
+                             Bind(&PlayerServer::GetPlayerError), Bind(&PlayerServer::GetPlayerSuccess));
 }
 
 void PlayerServer::UpdatePlayer(const std::string& playerID, const std::string& countryCode) {
@@ -45,8 +45,8 @@ void PlayerServer::UpdateAcquisition(const std::string& playerID, const Player::
 void PlayerServer::Update(const std::string& playerID, std::string UpdateOptions::* field, const std::string& value) {
     UpdateOptions options;
     options.*field = value;
-    PlayersRequest::UpdateUser(playerID, options, Forward(m_delegate, &IDelegate::Error),
-                               Bind(&PlayerServer::GetPlayerSuccess));
+    PlayersRequest::UpdateUser(playerID, options, Bind(&PlayerServer::UpdatePlayerError),
+                               Bind(&PlayerServer::UpdatePlayerSuccess));
 }
 
 void PlayerServer::NewPlayerSuccess(const Response& response) {

@@ -33,6 +33,9 @@ private:
     void NewPlayerSuccess(const Response& response);
     void NewPlayerError(const VNCore::Table& error);
     void GetPlayerSuccess(const Response& response);
+    void GetPlayerError(const VNCore::Table& /*error*/) { m_delegate.Error(); }
+    void UpdatePlayerSuccess(const Response& response) { GetPlayerSuccess(response); }
+    void UpdatePlayerError(const VNCore::Table& error) { GetPlayerError(error); }
 
     IDelegate& m_delegate;
 };

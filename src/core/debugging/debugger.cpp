@@ -10,7 +10,8 @@
 namespace VNCore::Debugging {
 namespace {
 
-constexpr std::array COLOUR_TEXTS{"C0C0C0FF", "FF0000FF", "00FFFFFF", "00FF00FF", "FFFF00FF", "000000FF"};
+constexpr std::array COLOUR_TEXTS{Debugger::WHITE, Debugger::RED,    Debugger::BLUE,
+                                  Debugger::GREEN, Debugger::YELLOW, Debugger::BLACK};
 
 void AppendLine(std::string& text, int level, const std::string& line) {
     text += (text.size() > 1 ? ",\n" : "\n") + Debugger::GetTabs(level) + line;
@@ -28,7 +29,7 @@ std::string Render(const Value& value, int level) {
 
 }  // namespace
 
-void Debugger::Init() {
+void Debugger::Init(const std::vector<System>& /*gameSystems*/) {
     engine::Resources::Load<DebuggerSettingsScriptable>(DebuggerSettingsScriptable::RESOURCE_PATH);
 }
 

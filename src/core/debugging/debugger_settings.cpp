@@ -6,14 +6,23 @@
 namespace VNCore::Debugging {
 namespace {
 
-constexpr std::string_view SYSTEM_NAMES =
-    "ADS ADS_BANNER ADS_INTERSTITIAL ADS_REWARD ANALYTICS ANALYTICS_STREAM ANIMATION ATTRIBUTION AUDIO BANK BOOTSTRAP "
-    "CAMERA CLIENT_AB COSMETICS CROSS_PROMOTION DEVICE_SETTINGS GAMEPLAY GAME_SETTINGS GDPR HAPTICS HTTP_REQUEST IDFA "
-    "INPUT INVENTORY LEVELS LOADING MARKET MUTATION_HISTORY NATIVE_MESSAGES NETWORK NOTIFICATIONS PHYSICS PLAYER "
-    "POPUP_MANAGER PRIZE_BOX PRODUCTS PROGRESS RATING SAVE_DATA SCREEN_MANAGER SERVER SERVER_CACHE SPECIAL_OFFERS "
-    "TEXT_MANAGER UI UPGRADES USE_STATS WEB_IMAGE WEB_RESOURCES XPROMO";
+#define PARADE_QUOTE(...) #__VA_ARGS__
+#define PARADE_TEXT_OF(...) PARADE_QUOTE(__VA_ARGS__)
+constexpr std::string_view SYSTEM_NAMES = PARADE_TEXT_OF(PARADE_SHARED_SYSTEMS);
 
 }  // namespace
+
+engine::EnumNames<SharedSystems::Systems> NamesOf(SharedSystems::Systems) {
+    engine::EnumNames<SharedSystems::Systems> names;
+    for (const std::string_view name : engine::Split(SYSTEM_NAMES, ',')) {
+        names.emplace_back(engine::Trim(name), static_cast<SharedSystems::Systems>(names.size()));
+    }
+    return names;
+}
+
+std::string_view DebuggerSetting::SystemName() const {
+    return NamesOf(m_debugSystem).at(static_cast<std::size_t>(m_debugSystem)).first;
+}
 
 void DebuggerSetting::Describe(engine::TypeBuilder<DebuggerSetting>& type) {
     type.Field("debugSystem", &DebuggerSetting::m_debugSystem).Field("isEnabled", &DebuggerSetting::m_isEnabled);
@@ -25,8 +34,8 @@ void DebuggerSettingsScriptable::Describe(engine::TypeBuilder<DebuggerSettingsSc
 }
 
 DebuggerSettingsScriptable::DebuggerSettingsScriptable() {
-    for (const std::string_view name : engine::Split(SYSTEM_NAMES, ' ')) {
-        m_debuggerSettings.emplace_back(std::string(name), DEFAULT_SYSTEM_VALUE);
+    for (const auto& [name, system] : NamesOf(SharedSystems::Systems())) {
+        m_debuggerSettings.emplace_back(system, DEFAULT_SYSTEM_VALUE);
     }
 }
 

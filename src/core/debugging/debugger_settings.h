@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/debugging/shared_systems.h"
 #include "engine/assets/asset.h"
 
 namespace VNCore::Debugging {
@@ -13,16 +14,17 @@ public:
     static void Describe(engine::TypeBuilder<DebuggerSetting>& type);
 
     DebuggerSetting() = default;
-    DebuggerSetting(std::string debugSystem, bool isEnabled)
-        : m_debugSystem(std::move(debugSystem)), m_isEnabled(isEnabled) {}
+    DebuggerSetting(SharedSystems::Systems debugSystem, bool isEnabled)
+        : m_debugSystem(debugSystem), m_isEnabled(isEnabled) {}
 
-    const std::string& SystemName() const { return m_debugSystem; }
+    SharedSystems::Systems DebugSystem() const { return m_debugSystem; }
+    std::string_view SystemName() const;
     bool IsEnabled() const { return m_isEnabled; }
     void SetEnabled(bool enabled) { m_isEnabled = enabled; }
     DebuggerSetting Clone() const { return *this; }
 
 private:
-    std::string m_debugSystem;
+    SharedSystems::Systems m_debugSystem{};
     bool m_isEnabled = false;
 };
 

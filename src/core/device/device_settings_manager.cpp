@@ -9,8 +9,8 @@ void DeviceSettingsManager::OnCreate() {
 }
 
 void DeviceSettingsManager::HandleMessage(std::string_view message, const std::string& text) {
-    if (message == "_OnProductLocaleFetched") DeviceSettings::SendRecievedCountryCodeEvent(text);
-    if (message == "_OnIDFAReceived") m_settings.HandleIDFAResponseReceived(text);
+    if (message == "_OnProductLocaleFetched") _OnProductLocaleFetched(text);
+    if (message == "_OnIDFAReceived") _OnIDFAReceived(text);
 }
 
 }  // namespace VNCore::Utils

@@ -14,6 +14,12 @@ public:
 
     DeviceSettings& Settings() { return m_settings; }
 
+    /// The plug-in calls these by name.
+    void _OnProductLocaleFetched(const std::string& countryCode) {
+        DeviceSettings::SendRecievedCountryCodeEvent(countryCode);
+    }
+    void _OnIDFAReceived(const std::string& result) { m_settings.HandleIDFAResponseReceived(result); }
+
 private:
     void OnCreate() override;
     void HandleMessage(std::string_view message, const std::string& text);

@@ -8,6 +8,9 @@ namespace VNCore::IDFA {
 /// every request is finished at once.
 class VNIDFAManager final : public engine::Tracked {
 public:
+    /// How long a platform that does ask would let a new player be.
+    static constexpr int NUM_DAYS_TIME_DELAY = 3;
+
     void Initialise() { Events::CoreEvents::SendOnIDFACompleted(); }
 
     void TryShowIDFAPopUp(const engine::Action& finishedCallback) {

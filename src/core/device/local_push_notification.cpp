@@ -29,10 +29,10 @@ int LocalPushNotification::SendLocalPushNotification(std::int64_t inMilliseconds
     if (inMilliseconds == 0) return -1;
 
     const std::int64_t seconds = inMilliseconds / TimeUtils::SECOND;
-    platform::Log::Warning("Set NOTIFICATION {}", seconds);
+    platform::Log::Detail("Set NOTIFICATION {}", seconds);
     const int id = Service<Notifications>().Schedule(
         {.delaySeconds = seconds, .title = title, .body = messageBody, .silent = true});
-    platform::Log::Warning("Notification Send with ID: {}", id);
+    platform::Log::Detail("Notification Send with ID: {}", id);
     return id;
 }
 

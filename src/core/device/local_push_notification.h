@@ -11,6 +11,8 @@ namespace VNCore::Utils {
 /// Schedules the reminders that the settings list when the game goes away, and cancels them when it is back.
 class LocalPushNotification final : public engine::Tracked {
 public:
+    static constexpr const char* CANCEL_KEY = "cancelkey";
+
     /// Cancels what an earlier run left scheduled.
     void Initialise() { CancelAllLocalNotifications(); }
     void DoOnApplicationPause(bool paused);
@@ -24,6 +26,8 @@ public:
 };
 
 struct NativeReviewRequest {
+    static constexpr float RETRY_OFFSET = 0.5f;
+
     /// This platform has no review sheet to ask for: the routine ends after a frame and runs neither callback.
     static engine::Routine RequestReview(engine::Action failedCallback, engine::Action showedCallback);
 };

@@ -34,8 +34,11 @@ struct CoreEvents {
 
 /// Both carry the number of pop-ups that are open after the change.
 struct UIEvents {
-    static inline engine::Event<int> PopUpShown;
-    static inline engine::Event<int> PopUpClosed;
+    using BasicEvent = engine::Event<>;
+    using BasicEvent1ArgInt = engine::Event<int>;
+
+    static inline BasicEvent1ArgInt PopUpShown;
+    static inline BasicEvent1ArgInt PopUpClosed;
 
     static constexpr engine::Sender SendPopUpShownEvent{PopUpShown};
     static constexpr engine::Sender SendPopUpClosedEvent{PopUpClosed};

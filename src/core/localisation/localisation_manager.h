@@ -17,6 +17,7 @@ public:
     static constexpr const char* FALLBACK_TEXT = "-KEY NOT FOUND-";
     static constexpr const char* DEFAULT_LANGUAGE_ID = "en";
     static constexpr const char* BASEFILENAME = "Localisation_";
+    static constexpr const char* FILEEXTENSION = ".txt";
     static constexpr const char* FILEFOLDER = "Configs/Localisation";
 
     /// Tries the id ("pt_BR"), then its language alone ("pt"), then English.
@@ -39,6 +40,9 @@ public:
 
     /// For authoring: writes a language's JSON below the working folder. Throws for a bad id or a failed write.
     static void SaveLanguageToFile(std::string_view language, const std::string& languageID);
+    static void SaveLanguageStringToFile(std::string_view language, const std::string& languageID) {
+        SaveLanguageToFile(language, languageID);
+    }
 
 private:
     using Language = std::shared_ptr<const LocalisedLanguage>;

@@ -53,6 +53,36 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Second names of the operations above.
+    int GetIntInternal(std::string_view key, std::string_view subKey, int defaultValue) const {
+        return GetInt(key, subKey, defaultValue);
+    }
+    float GetFloatInternal(std::string_view key, std::string_view subKey, float defaultValue) const {
+        return GetFloat(key, subKey, defaultValue);
+    }
+    bool GetBoolInternal(std::string_view key, std::string_view subKey, bool defaultValue) const {
+        return GetBool(key, subKey, defaultValue);
+    }
+    std::int64_t GetLongInternal(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const {
+        return GetLong(key, subKey, defaultValue);
+    }
+    std::optional<std::string> GetStringInternal(std::string_view key, std::string_view subKey,
+                                                 std::optional<std::string> defaultValue) const {
+        return GetString(key, subKey, std::move(defaultValue));
+    }
+    void SetIntInternal(std::string_view key, std::string_view subKey, int value) { SetInt(key, subKey, value); }
+    void SetFloatInternal(std::string_view key, std::string_view subKey, float value) { SetFloat(key, subKey, value); }
+    void SetBoolInternal(std::string_view key, std::string_view subKey, bool value) { SetBool(key, subKey, value); }
+    void SetLongInternal(std::string_view key, std::string_view subKey, std::int64_t value) {
+        SetLong(key, subKey, value);
+    }
+    void SetStringInternal(std::string_view key, std::string_view subKey, const std::optional<std::string>& value) {
+        SetString(key, subKey, value);
+    }
+    void DeleteKeyInternal(std::string_view key, std::string_view subKey) { DeleteKey(key, subKey); }
+    void DeleteKeyInternal(std::string_view key) { DeleteKey(key); }
+    void DeleteAllInternal() { DeleteAll(); }
+
     void LoadFromDisk();
     /// Hands the changed buckets to the preference store.
     void SaveToDisk();

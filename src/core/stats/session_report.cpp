@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "ads/ads_access.h"
 #include "analytics/analytics_access.h"
 #include "analytics/events/event_names.h"
 #include "analytics/events/param_names.h"
@@ -36,23 +37,19 @@ FrontItems FindFrontItems() {
     const Canvas* coreCanvas = Arbor::Core()->GetCanvas();
     if (!coreCanvas) return front;
 
-    const auto& children = coreCanvas->GetTransform().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const SceneObject& object = (*child)->Object();
+    // Among equals the later child is drawn in front.
+    for (const auto& child : coreCanvas->GetTransform().Children()) {
+        const SceneObject& object = child->Object();
         if (!object.IsActiveInHierarchy()) continue;
 
         const Canvas* canvas = object.GetComponentInParent<Canvas>();
         VisibleAnalyticItem item{canvas->SortingLayerValue(), canvas->SortingOrder(), object.Name()};
         auto& best = object.GetComponent<UI::PopUpBase>() ? front.popUp : front.screen;
-        if (!best || std::tie(item.layerValue, item.sortOrder) > std::tie(best->layerValue, best->sortOrder)) {
+        if (!best || std::tie(item.layerValue, item.sortOrder) >= std::tie(best->layerValue, best->sortOrder)) {
             best = std::move(item);
         }
     }
     return front;
-}
-
-bool IsAdShowing() {
-    return false;
 }
 
 }  // namespace
@@ -64,7 +61,7 @@ void ReportSession(std::int64_t startTime, std::int64_t endTime) {
     std::vector<Analytics::AnalyticsHandler::Param> parameters{{Params::START_TIME, startTime},
                                                                {Params::END_TIME, endTime},
                                                                {Params::SESSION_LENGTH, length},
-                                                               {Params::AD_SHOWING, IsAdShowing()}};
+                                                               {Params::AD_SHOWING, Arbor::AdsAccess::IsAdShowing()}};
     const FrontItems front = FindFrontItems();
     if (front.popUp) parameters.push_back({Params::POP_UP_NAME, front.popUp->itemName});
     if (front.screen) parameters.push_back({Params::SCREEN_NAME, front.screen->itemName});

@@ -8,25 +8,13 @@
 namespace VNCore::Utils {
 namespace {
 
-enum class Token {
-    NONE,
-    CURLY_OPEN,
-    CURLY_CLOSE,
-    SQUARED_OPEN,
-    SQUARED_CLOSE,
-    COLON,
-    COMMA,
-    STRING,
-    NUMBER,
-    TRUE,
-    FALSE,
-    NULL_VALUE
-};
+using Token = JsonSerializer::Token;
+using enum Token;
 
 constexpr std::pair<std::string_view, Token> SPELLINGS[] = {
-    {"\"", Token::STRING},     {",", Token::COMMA},        {":", Token::COLON},         {"{", Token::CURLY_OPEN},
-    {"}", Token::CURLY_CLOSE}, {"[", Token::SQUARED_OPEN}, {"]", Token::SQUARED_CLOSE}, {"true", Token::TRUE},
-    {"false", Token::FALSE},   {"null", Token::NULL_VALUE}};
+    {"\"", TOKEN_STRING},     {",", TOKEN_COMMA},        {":", TOKEN_COLON},         {"{", TOKEN_CURLY_OPEN},
+    {"}", TOKEN_CURLY_CLOSE}, {"[", TOKEN_SQUARED_OPEN}, {"]", TOKEN_SQUARED_CLOSE}, {"true", TOKEN_TRUE},
+    {"false", TOKEN_FALSE},   {"null", TOKEN_NULL}};
 
 constexpr std::string_view ESCAPE_LETTERS = "\"\\/bfnrt";
 constexpr std::string_view ESCAPED_CHARACTERS = "\"\\/\b\f\n\r\t";
@@ -42,18 +30,18 @@ public:
 
     Value ParseValue(int depth) {
         switch (LookAhead()) {
-            case Token::STRING:
+            case TOKEN_STRING:
                 return ParseString();
-            case Token::NUMBER:
+            case TOKEN_NUMBER:
                 return ParseNumber();
-            case Token::CURLY_OPEN:
+            case TOKEN_CURLY_OPEN:
                 return depth < JsonSerializer::MAX_DEPTH ? ParseObject(depth) : Fail();
-            case Token::SQUARED_OPEN:
+            case TOKEN_SQUARED_OPEN:
                 return depth < JsonSerializer::MAX_DEPTH ? ParseArray(depth) : Fail();
-            case Token::TRUE:
-            case Token::FALSE:
-                return NextToken() == Token::TRUE;
-            case Token::NULL_VALUE:
+            case TOKEN_TRUE:
+            case TOKEN_FALSE:
+                return NextToken() == TOKEN_TRUE;
+            case TOKEN_NULL:
                 NextToken();
                 return {};
             default:
@@ -72,17 +60,17 @@ private:
 
     Token NextToken() {
         EatWhitespace();
-        if (m_rest.empty()) return Token::NONE;
+        if (m_rest.empty()) return TOKEN_NONE;
         if (m_rest.front() == '-' || (m_rest.front() >= '0' && m_rest.front() <= '9')) {
             Skip(1);
-            return Token::NUMBER;
+            return TOKEN_NUMBER;
         }
         for (const auto& [spelling, token] : SPELLINGS) {
             if (!m_rest.starts_with(spelling)) continue;
             Skip(spelling.size());
             return token;
         }
-        return Token::NONE;
+        return TOKEN_NONE;
     }
 
     Token LookAhead() const { return JsonReader(m_rest).NextToken(); }
@@ -90,19 +78,19 @@ private:
     /// Skips any commas. False at the closing token, which it takes, and after a failure.
     bool HasElementBefore(Token closing) {
         if (m_failed) return false;
-        while (LookAhead() == Token::COMMA) NextToken();
+        while (LookAhead() == TOKEN_COMMA) NextToken();
         const Token token = LookAhead();
         if (token == closing) NextToken();
-        if (token == Token::NONE) Fail();
+        if (token == TOKEN_NONE) Fail();
         return token != closing && !m_failed;
     }
 
     Value ParseObject(int depth) {
         NextToken();
         Table table;
-        while (HasElementBefore(Token::CURLY_CLOSE)) {
+        while (HasElementBefore(TOKEN_CURLY_CLOSE)) {
             auto key = ParseString();
-            if (!key || NextToken() != Token::COLON) return Fail();
+            if (!key || NextToken() != TOKEN_COLON) return Fail();
             table.Set(std::move(*key), ParseValue(depth + 1));
         }
         return m_failed ? Value() : Value(std::move(table));
@@ -111,7 +99,7 @@ private:
     Value ParseArray(int depth) {
         NextToken();
         List list;
-        while (HasElementBefore(Token::SQUARED_CLOSE)) list.push_back(ParseValue(depth + 1));
+        while (HasElementBefore(TOKEN_SQUARED_CLOSE)) list.push_back(ParseValue(depth + 1));
         return m_failed ? Value() : Value(std::move(list));
     }
 
@@ -171,9 +159,14 @@ private:
         return unit;
     }
 
+    /// What is left starts with a number token.
+    std::size_t GetLastIndexOfNumber() const {
+        return std::min(m_rest.find_first_not_of("0123456789+-.eE"), m_rest.size()) - 1;
+    }
+
     Value ParseNumber() {
         EatWhitespace();
-        const std::string_view text = m_rest.substr(0, m_rest.find_first_not_of("0123456789+-.eE"));
+        const std::string_view text = m_rest.substr(0, GetLastIndexOfNumber() + 1);
         Skip(text.size());
         if (text.find('.') != std::string_view::npos) return ToFloat(text);
 

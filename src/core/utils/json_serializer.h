@@ -15,6 +15,21 @@ namespace VNCore::Utils {
 /// 15 digits. Safe on any thread.
 class JsonSerializer {
 public:
+    enum Token {
+        TOKEN_NONE,
+        TOKEN_CURLY_OPEN,
+        TOKEN_CURLY_CLOSE,
+        TOKEN_SQUARED_OPEN,
+        TOKEN_SQUARED_CLOSE,
+        TOKEN_COLON,
+        TOKEN_COMMA,
+        TOKEN_STRING,
+        TOKEN_NUMBER,
+        TOKEN_TRUE,
+        TOKEN_FALSE,
+        TOKEN_NULL
+    };
+
     /// Deeper nesting is neither read nor written.
     static constexpr int MAX_DEPTH = 128;
     static constexpr std::size_t BUILDER_CAPACITY = 2000;

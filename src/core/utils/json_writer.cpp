@@ -33,7 +33,7 @@ public:
             return mayNest && (isPretty ? SerializePrettyObject(*table, depth) : SerializeObject(*table, depth));
         }
         if (const auto* list = value.As<List>()) return mayNest && SerializeArray(*list, depth);
-        if (const auto number = value.AsNumber()) return SerializeNumber(*number);
+        if (IsNumeric(value)) return SerializeNumber(*value.AsNumber());
 
         if (const auto* text = value.As<std::string>()) {
             SerializeString(*text);
@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    static bool IsNumeric(const Value& value) { return value.AsNumber().has_value(); }
+
     bool SerializeObject(const Table& table, int depth) {
         m_text += '{';
         const char* separator = "";

@@ -30,7 +30,9 @@ namespace {
 
 constexpr auto NOT_A_PICTURE = "not a picture";
 
-std::map<std::uint64_t, std::weak_ptr<Texture>> s_cachedImages;
+using CacheImage = std::weak_ptr<Texture>;
+
+std::map<std::uint64_t, CacheImage> s_cachedImages;
 std::string s_prefixURL;
 int s_IO_OperationsCounter = 0;
 
@@ -66,12 +68,22 @@ Routine TakeDiskSlot() {
     CoroutineHelper::Run(ReleaseDiskSlot());
 }
 
+/// A picture that somebody still shows keeps its place.
+void AddImageToCache(std::uint64_t key, const Asset<Texture>& texture) {
+    if (CacheImage& cached = s_cachedImages[key]; cached.expired()) cached = texture;
+}
+
+Routine SaveImage(std::uint64_t key, std::string bytes) {
+    co_await TakeDiskSlot();
+    Service<Files>().Replace(CachePath(key), bytes);
+}
+
 /// False, with nothing called or cached, when the bytes are no picture.
 bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
     const Asset<Texture> texture = Texture::Decode(bytes);
     if (!texture) return false;
     job.Succeed({texture, false});
-    if (auto& cached = s_cachedImages[job.Key()]; cached.expired()) cached = texture;
+    AddImageToCache(job.Key(), texture);
     return true;
 }
 
@@ -93,8 +105,7 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
         job.Fail(response.error.value_or(NOT_A_PICTURE));
         co_return;
     }
-    co_await TakeDiskSlot();
-    Service<Files>().Replace(CachePath(job.Key()), response.body);
+    co_await SaveImage(job.Key(), response.body);
 }
 
 /// Goes on with `fallback`, if there is one, when the file is unreadable or damaged.
