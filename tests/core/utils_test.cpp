@@ -72,11 +72,11 @@ TEST(Application, VersionsCompareByNumber) {
 }
 
 TEST(Debugger, ANewAssetNamesEverySystemInOrder) {
-    const Debugging::DebuggerSettingsScriptable asset;
+    const VNCore::Debugging::DebuggerSettingsScriptable asset;
     std::vector<std::string_view> names;
     for (const auto& setting : asset.Settings()) names.push_back(setting.SystemName());
     EXPECT_TRUE(std::ranges::is_sorted(names));
-    EXPECT_EQ(names.at(static_cast<std::size_t>(Debugging::SharedSystems::Systems::SAVE_DATA)), "SAVE_DATA");
+    EXPECT_EQ(names.at(static_cast<std::size_t>(VNCore::Debugging::SharedSystems::Systems::SAVE_DATA)), "SAVE_DATA");
 }
 
 TEST(Debugger, RendersNestedTables) {
