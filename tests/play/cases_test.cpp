@@ -2,11 +2,15 @@
 
 #include "core/arbor.h"
 #include "economy/market_access.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/suspect.h"
+#include "game/director/game_manager.h"
 #include "game/director/jail.h"
 #include "game/gameplay_events.h"
 #include "game/levels/level_manager.h"
+#include "game/lineup/suspect_manager.h"
 #include "game/screens/choose_gender_screen.h"
 #include "game/screens/game_screen_manager.h"
 #include "game/screens/level_complete_screen.h"
@@ -100,6 +104,16 @@ TEST_F(Cases, TutorialWaitsForASketchAndLetsOnlyTheCulpritStepForward) {
     Arrest(Who::CULPRIT);
 }
 
+TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
+    Boot();
+    ChooseOfficer();
+    WaitForControl("FTUE.OnGressPressed");
+    Stroke(0.3f, 0.7f, 0.5f, 70);
+    Press("GameScreen.PressedNext");
+    WaitForControl("FTUE.OnBlackPressed");
+    EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
+}
+
 TEST_F(Cases, JailCopesWithACulpritWhoHasLeftTheCatalogue) {
     Boot();
     ChooseOfficer();
@@ -152,6 +166,11 @@ TEST_F(Cases, VideoBuysASecondPick) {
     Press("PickAgainWidget.PressedPickAgainReward");
     WatchVideo();
     Arrest(Who::CULPRIT);
+    const SuspectManager& row = GameManager::Instance().GetSuspectManager();
+    const engine::Layer overTheVerdict = row.Solution()->Object().GetLayer();
+    for (const auto& suspect : row.Suspects()) {
+        EXPECT_EQ(suspect->Object().GetLayer() == overTheVerdict, row.IsCorrect(suspect.Get()));
+    }
     TakeReward();
     EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
 }
@@ -162,6 +181,10 @@ TEST_F(Cases, DecliningTheSecondPickRestartsTheCaseAndOffersASkip) {
     WaitForControl("DrawingWidget.PressedClearButton");
     Press("SkipLevel.OnSkipPressed");
     WatchVideo();
+    StepFrames(2);
+    const GameManager& director = GameManager::Instance();
+    EXPECT_LE(director.MainCamera().GetTransform().Position().x, director.PickCamera().GetTransform().Position().x + 1)
+        << "the view cuts to the row, and does not fly through the office's wall";
     TakeReward();
     EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
 

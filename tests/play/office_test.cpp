@@ -152,9 +152,9 @@ TEST_F(Office, TheLastLevelHidesOnlyTheButtonAndOffersNothing) {
     Press(BUY);
     Step(2.8);
     EXPECT_TRUE(StartScreenShows());
-    EXPECT_FALSE(See().Shows("Earnings"));
+    EXPECT_FALSE(See().Shows("Upgrade office"));
     Step(0.4);
-    EXPECT_TRUE(See().Shows("Earnings"));
+    EXPECT_TRUE(See().Shows("Upgrade office"));
     EXPECT_FALSE(See().HasPopUp(OFFER));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/suspect.h"
+#include "game/director/game_manager.h"
 #include "game/hooks/bucket_gameplay.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_manager.h"
@@ -169,6 +170,26 @@ TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
     Press(CLAIM);
     Step(0.1);
     EXPECT_EQ(Marks(), 0);
+}
+
+TEST_F(Parole, QuittingFreesOnlyAPrisonerWhoWasReleased) {
+    const auto quitDuringHearing = [&](const std::function<void()>& decide, std::size_t prisonersLeft) {
+        Session([&] {
+            WaitForScreen("StartScreen");
+            Step(1);
+            GameManager::Instance().DoParoleSystem();
+            Step(3);
+            decide();
+        });
+        Session([&] {
+            WaitForScreen("StartScreen");
+            EXPECT_EQ(Vornel::GetList<std::string>(BucketGameplay::LEVEL_COMPLETED_LIST).size(), prisonersLeft);
+        });
+    };
+    Session([&] { PlayFirstCase(); });
+    quitDuringHearing([] {}, 1);
+    quitDuringHearing([] { FindComponent<ParoleSystem>()->KeepInJail(); }, 1);
+    quitDuringHearing([] { FindComponent<ParoleSystem>()->Release(); }, 0);
 }
 
 TEST_F(Parole, SubscriberIsShownAndPaidDouble) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/director/game_manager.h"
+#include "game/gameplay_events.h"
 #include "game/lineup/suspect_manager.h"
 #include "play/play_test.h"
 
@@ -77,6 +78,24 @@ TEST_F(Row, OnlyOneSuspectStandsForward) {
     Step(1);
     EXPECT_TRUE(OutOfLine().empty());
     EXPECT_FALSE(See().FindControl(ARREST));
+}
+
+TEST_F(Row, SomeoneWhoWasOnlyTouchedTakesNoStepBack) {
+    Suspect& first = *GameManager::Instance().GetSuspectManager().Suspects().front();
+    // As by a press that comes before the row takes input.
+    first.OnColliderPressed();
+    Driver().Tap(520, 480);
+    EXPECT_FALSE(first.IsChangingPosition());
+    Step(1);
+    EXPECT_EQ(OutOfLine(), std::vector<std::size_t>{1});
+}
+
+TEST_F(Row, ASkipThatArrivesAfterTheArrestArrestsNobodyElse) {
+    Choose(Who::INNOCENT);
+    Step(1);
+    Press(ARREST);
+    GameplayEvents::SendSkipLevelEvent();
+    WaitUntil("the verdict", [](const Look& verdict) { return verdict.Shows("Wrong suspect!"); });
 }
 
 TEST_F(Row, ArrestButtonKeepsItsPressFromTheNeighbourBehindIt) {

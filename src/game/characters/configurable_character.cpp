@@ -120,12 +120,12 @@ void ConfigurableCharacter::Configure(const DressedCharacterDescription& look, c
         SetAccesory(*expression, face, nullptr, Slot::REQUIRED);
     }
 
-    SetHeight(look.Height);
+    Common(look.Height);
     SetAccesory(*m_vfxParent, look.VFX);
     SetAccesory(*m_rightHandAccesoryParent, look.RightHandAccesories);
 }
 
-void ConfigurableCharacter::SetHeight(std::string height) {
+void ConfigurableCharacter::Common(std::string height) {
     using Look = CharacterDescription;
     static constexpr const char* HEIGHTS[] = {Look::SMALL, Look::MEDIUM, Look::TALL};
     const int drawn = Random::Range(0, static_cast<int>(std::size(HEIGHTS)));

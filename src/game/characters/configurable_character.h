@@ -42,7 +42,8 @@ private:
     /// `extraHair` is a man's beard or a woman's ponytail.
     void Configure(const DressedCharacterDescription& look, const MaterialSelector& materials,
                    engine::Transform& extraHairParent, const std::string& extraHair);
-    void SetHeight(std::string height);
+    /// Takes one draw, and poses the spine for that height.
+    void Common(std::string height);
     void HideEffects();
     void ShowEffects();
 

@@ -169,11 +169,13 @@ Routine GameManager::ChooseGuiltySequence() {
     co_await Seconds(GLASS_OPEN_DELAY);
     m_glassAnimator->PlayAnimation(ANIM_OPEN);
     m_cameraTransitionPick->Play();
+    m_pickTransitionPlayed = true;
 }
 
 void GameManager::SkippedLevelLookAtSuspects() {
     ShowRow();
-    if (m_cameraTransitionPick->GetTime() != 0) m_cameraTransitionPick->SetTime(m_cameraTransitionPick->Duration());
+    // The arrest follows at once, and its close-up would fly through the witness and the wall.
+    if (m_pickTransitionPlayed) m_cameraTransitionPick->SetTime(m_cameraTransitionPick->Duration());
     m_cameraTransitionPick->Play();
 }
 
@@ -216,7 +218,7 @@ Routine GameManager::JailSequence() {
 
 void GameManager::ProgressRewardFinished() {
     m_virtualCameraJail->SetPriority(0);
-    if (m_parole && m_parole->IsParoleLevel()) {
+    if (m_parole->IsParoleLevel()) {
         DoParoleSystem();
     } else {
         ResetScene();

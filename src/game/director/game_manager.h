@@ -103,4 +103,6 @@ private:
     ConfigEnums::Height m_chosenHeight = ConfigEnums::Height::MEDIUM;
     ConfigEnums::Gender m_chosenGender = ConfigEnums::Gender::MALE;
     engine::RoutineHandle m_hideRow;
+    /// The timeline cannot tell, because stopping rewinds it.
+    bool m_pickTransitionPlayed = false;
 };

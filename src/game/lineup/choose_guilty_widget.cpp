@@ -163,8 +163,9 @@ void ChooseGuiltyWidget::BringChosenForward() {
 
 void ChooseGuiltyWidget::DismissSuspect() {
     if (!m_chosenSuspect || IsOffLimits(m_chosenSuspect.Get())) return;
+    // Someone who was only touched never left the row, and would jump forward to take the step back.
+    if (m_guiltyButton->IsActiveSelf()) m_suspectManager->StepBack(*m_chosenSuspect);
     m_guiltyButton->SetActive(false);
-    m_suspectManager->StepBack(*m_chosenSuspect);
     m_chosenSuspect = nullptr;
 }
 
@@ -179,6 +180,7 @@ void ChooseGuiltyWidget::ArrestPressed() {
 }
 
 void ChooseGuiltyWidget::SkippedLevelGetSuspectSolution() {
+    if (m_arrestMade) return;
     m_chosenSuspect = m_suspectManager->Solution();
     GlideToChosen(Bind(&ChooseGuiltyWidget::ArrestPressed));
     BringChosenForward();

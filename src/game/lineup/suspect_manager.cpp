@@ -19,6 +19,7 @@ using ScreenID = GameScreenManager::ScreenID;
 
 namespace {
 
+constexpr const char* ROW_LAYER = "Default";
 constexpr const char* FRONT_UI_LAYER = "FrontOfUI";
 constexpr float VERDICT_DELAY = 2;
 
@@ -52,6 +53,8 @@ Vec3 SuspectManager::GetPosOfSuspect() const {
 
 void SuspectManager::StepAllBackInLine(bool force) {
     for (const Handle<Suspect>& suspect : m_suspects) {
+        // A wrong arrest has left two of them on the layer that is drawn over the verdict.
+        suspect->ChangeLayer(ROW_LAYER);
         if (force || !suspect->IsInLine()) suspect->Stepback();
     }
 }

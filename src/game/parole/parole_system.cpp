@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_access.h"
 #include "analytics/records/player_schemas.h"
+#include "core/events/core_events.h"
 #include "core/ui/ui_animator.h"
 #include "core/utils/time_utils.h"
 #include "core/vornel.h"
@@ -66,6 +67,8 @@ void ParoleSystem::OnStart() {
     m_animator = Object().GetComponent<VNCore::UI::UIAnimator>();
     m_camera = &GameManager::Instance().MainCamera();
     m_mugshotCam->SetEnabled(false);
+    // The hearing has taken its prisoner off the saved list, and quitting is no way to set him free.
+    VNCore::Events::CoreEvents::highPriorityOnApplicationQuit.Subscribe(this, &ParoleSystem::ReturnPrisoner);
 }
 
 void ParoleSystem::OnUpdate() {
@@ -91,6 +94,7 @@ bool ParoleSystem::IsParoleLevel() {
 bool ParoleSystem::StartParoleCase() {
     m_paroledCriminalData = LevelManager::Instance().GetLevelDataForParole();
     if (!m_paroledCriminalData) return false;
+    m_inCustody = true;
 
     m_paroleWidget = GameScreenManager::ReplaceScreen<ParoleWidget>(GameScreenManager::ScreenID::PAROLE_WIDGET);
     GenerateParolePrisoner();
@@ -100,9 +104,13 @@ bool ParoleSystem::StartParoleCase() {
 
 void ParoleSystem::GenerateParolePrisoner() {
     GameManager::Instance().GetWitness().Hide();
+    GenerateSuspect();
+    StartRoutine(MugshotSequence());
+}
+
+void ParoleSystem::GenerateSuspect() {
     m_prisoner = m_suspectModel->Instantiate<Suspect>();
     m_prisoner->ConfigureAsCulprit(*m_paroledCriminalData, true);
-    StartRoutine(MugshotSequence());
 }
 
 Routine ParoleSystem::MugshotSequence() {
@@ -152,6 +160,7 @@ void ParoleSystem::Decide(bool release) {
     if (!m_decisions->IsActiveSelf()) return;
     m_decisions->SetActive(false);
     m_canStamp = false;
+    m_inCustody = !release;
     StartRoutine(FinishSequence(release));
 }
 
@@ -167,7 +176,7 @@ Routine ParoleSystem::FinishSequence(bool release) {
     co_await Seconds(UI_DELAY);
 
     ShowOutcome(release, reward);
-    if (!release) LevelManager::Instance().ReturnPrisonerToJail(*m_paroledCriminalData);
+    ReturnPrisoner();
 
     const bool correct = release != m_shouldBeKeptInJail;
     ProjectAnalyticsHandler::SendParoleEvent(
@@ -197,6 +206,10 @@ void ParoleSystem::ShowOutcome(bool release, std::int64_t reward) {
     } else {
         m_paroleWidget->PlayKeepInJailWrong(finish);
     }
+}
+
+void ParoleSystem::ReturnPrisoner() {
+    if (std::exchange(m_inCustody, false)) LevelManager::Instance().ReturnPrisonerToJail(*m_paroledCriminalData);
 }
 
 void ParoleSystem::SendCalyxInteractionEvent(bool wasCorrect) {

@@ -32,6 +32,7 @@ private:
     void OnUpdate() override;
 
     void GenerateParolePrisoner();
+    void GenerateSuspect();
     engine::Routine MugshotSequence();
     void MoveSuspectToMugshot();
     void CaptureMugshot();
@@ -42,6 +43,8 @@ private:
     engine::Routine FinishSequence(bool release);
     void PlayReaction(bool release);
     void ShowOutcome(bool release, std::int64_t reward);
+    /// Back to the jail's list, unless he was released or is on it already.
+    void ReturnPrisoner();
     static void SendCalyxInteractionEvent(bool wasCorrect);
     void FinishParole();
     void RemoveSuspect();
@@ -63,6 +66,8 @@ private:
     engine::Asset<LevelData> m_paroledCriminalData;
     /// From the folder's opening until the decision.
     bool m_canStamp = false;
+    /// The prisoner is off the jail's list, but has not been released.
+    bool m_inCustody = false;
     /// The right answer.
     bool m_shouldBeKeptInJail = false;
 };

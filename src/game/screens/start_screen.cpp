@@ -20,8 +20,8 @@ void StartScreen::Describe(TypeBuilder<StartScreen>& type) {
 }
 
 void StartScreen::OnCreate() {
-    UpgradeManager::UpgradeUpgraded.Subscribe(this, &StartScreen::HandleUpgraded);
-    GameplayEvents::ShowStartScreen.Subscribe(this, &StartScreen::EnableVisual);
+    UpgradeManager::UpgradeUpgraded.Subscribe(this, &StartScreen::UpgradeUpgraded);
+    GameplayEvents::ShowStartScreen.Subscribe(this, &StartScreen::GameplayEvents_HideStartScreen);
 }
 
 void StartScreen::OnStart() {
@@ -38,7 +38,7 @@ void StartScreen::EnableVisual(bool visible) {
     m_canvasGroup->SetAlpha(visible ? 1 : 0);
 }
 
-void StartScreen::HandleUpgraded(const std::string& upgradeName) {
+void StartScreen::UpgradeUpgraded(const std::string& upgradeName) {
     if (upgradeName != ProjectUpgrades::OFFICE) return;
     // The new furniture gets the screen to itself, until the offer of the next level is over.
     if (!UpgradeManager::Instance().IsAtLevelCap(upgradeName)) EnableVisual(false);

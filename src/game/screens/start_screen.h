@@ -19,7 +19,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void HandleUpgraded(const std::string& upgradeName);
+    void GameplayEvents_HideStartScreen(bool visible) { EnableVisual(visible); }
+    void UpgradeUpgraded(const std::string& upgradeName);
 
     static inline bool s_initialised = false;
 

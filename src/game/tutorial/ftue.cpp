@@ -42,12 +42,18 @@ bool FTUE::CanDraw() {
 }
 
 void FTUE::OnCreate() {
-    GameplayEvents::PressedNext.Subscribe(this, [] { s_canDraw = false; });
+    GameplayEvents::PressedNext.Subscribe(this, &FTUE::HandleNext);
     GameplayEvents::DecisionIntroComplete.Subscribe(this, &FTUE::ShowColourHint);
     m_blackImage->SetEnabled(false);
     m_greenImage->SetEnabled(false);
     m_ftueHand->SetEnabled(false);
     if (!ForcedFTUEEnabled()) Object().Destroy();
+}
+
+void FTUE::HandleNext() {
+    s_canDraw = false;
+    // A player who ignored the green hint must not be pointed to green for the black glasses.
+    m_currentStage = std::max(m_currentStage, 1);
 }
 
 void FTUE::ShowColourHint() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    void HandleNext();
     void ShowColourHint();
 
     static inline bool s_canDraw = false;
@@ -35,7 +36,7 @@ private:
     engine::Handle<engine::Image> m_ftueHand;
 
     std::vector<engine::Handle<ColourButton>> m_buttons;
-    /// How many swatches were pressed through the tutorial.
+    /// 0 until the first swatch is pressed through the tutorial, or the first statement is passed.
     int m_currentStage = 0;
 };
 

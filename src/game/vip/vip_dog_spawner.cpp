@@ -30,10 +30,10 @@ void VIPDogSpawner::Describe(TypeBuilder<VIPDogSpawner>& type) {
 }
 
 void VIPDogSpawner::OnCreate() {
-    MarketEvents::ProductsFetched.Subscribe(this, &VIPDogSpawner::TrySpawnDog);
+    MarketEvents::ProductsFetched.Subscribe(this, &VIPDogSpawner::HandleProductsFetched);
     MarketEvents::InventoryItemsFetched.Subscribe(this, &VIPDogSpawner::HandleInventoryUpdated);
     MarketEvents::InventoryFetched.Subscribe(this, &VIPDogSpawner::HandleInventoryUpdated);
-    GameSettingsEvents::GameSettingsUpdated.Subscribe(this, &VIPDogSpawner::TrySpawnDog);
+    GameSettingsEvents::GameSettingsUpdated.Subscribe(this, &VIPDogSpawner::HandleGameSettingsReceived);
     VNCore::Events::CoreEvents::PopupClosed.Subscribe(this, &VIPDogSpawner::HandlePopUpClosed);
 }
 

@@ -19,6 +19,8 @@ private:
     void OnCreate() override;
     void OnStart() override { TrySpawnDog(); }
     void HandleInventoryUpdated();
+    void HandleProductsFetched() { TrySpawnDog(); }
+    void HandleGameSettingsReceived() { TrySpawnDog(); }
     void HandlePopUpClosed(VNCore::UI::PopUpBase* popUp);
     void DestroyDog();
 

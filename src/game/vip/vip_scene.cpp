@@ -51,10 +51,18 @@ void VIPSceneUnlock::Describe(TypeBuilder<VIPSceneUnlock>& type) {
 }
 
 void VIPSceneUnlock::OnCreate() {
+    Idle();
+    VNGameplay::TransformExtensions::DisableAllChildren(*m_bodyParts);
+    WearCosmetic(VIP_COSMETIC);
+}
+
+void VIPSceneUnlock::Idle() {
     const Handle<VNCore::UI::UIAnimator> animator = Object().GetComponent<VNCore::UI::UIAnimator>();
     animator->PlayAnimation(ANIM_CHARACTER_VIP_POSE);
-    VNGameplay::TransformExtensions::DisableAllChildren(*m_bodyParts);
-    CosmeticItem::ShowOnly(CosmeticItem::AllBelow(Object()), VIP_COSMETIC);
+}
+
+void VIPSceneUnlock::WearCosmetic(const std::string& clientID) {
+    CosmeticItem::ShowOnly(CosmeticItem::AllBelow(Object()), clientID);
 }
 
 void VIPSceneCamera::Describe(TypeBuilder<VIPSceneCamera>& type) {

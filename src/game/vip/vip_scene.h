@@ -38,6 +38,9 @@ public:
 
     static void Describe(engine::TypeBuilder<VIPSceneUnlock>& type);
 
+    void Idle();
+    void WearCosmetic(const std::string& clientID);
+
 private:
     void OnCreate() override;
 
