@@ -121,6 +121,30 @@ TEST_F(HtmlStage, AHostilePageReadsNoFileGoesNowhereAndItsFramesAreNotHeard) {
     EXPECT_TRUE(Closes()) << "a stage without timers offers to close at once";
 }
 
+TEST_F(HtmlStage, APageOpensALinkAgainOnlyAfterThePlayerHasPressedIt) {
+    Show(R"html(<script>
+        const flood = () => {
+            for (let count = 0; count < 20; ++count) postToHost('vornel://info_clicked');
+            say('flooded');
+        };
+        mraid.addEventListener('ready', flood);
+        onclick = flood;</script>)html");
+    ASSERT_TRUE(Hears("flooded"));
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+
+    Step(0.5);
+    Driver().Tap(270, 480);
+    ASSERT_TRUE(Hears("flooded", 2));
+    EXPECT_THAT(OpenedUrls(), SizeIs(2));
+}
+
+TEST_F(HtmlStage, APagePlaysItsOwnVideo) {
+    const std::string video = VNCore::Utils::ToBase64(Resources::ReadFile("Content/xpromo/comet-cat")->bytes);
+    Show("<video id=vid autoplay muted loop src='data:video/mp4;base64," + video +
+         "' ontimeupdate=\"if (currentTime > 0 && videoWidth > 0) say('playing')\"></video>");
+    EXPECT_TRUE(Hears("playing"));
+}
+
 TEST_F(HtmlStage, APageThatNeverLoadsFailsTheAdAndTheBannerReturns) {
     Show("<script>for (;;);</script>");
     for (int tenths = 0; tenths < 160; ++tenths) {

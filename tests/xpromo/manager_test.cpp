@@ -141,6 +141,40 @@ TEST_F(XPromoTest, ALowerBidLeavesThePlaceToTheProviderUnlessThatHasNoAd) {
     EXPECT_THAT(Recorded("xpromo_impression", "app_ad_no_fill"), ElementsAre(true));
 }
 
+TEST_F(XPromoTest, AnInterstitialTakesOverTheIdOfTheAdThatItOutbidsAndStartsTheCoolDown) {
+    BootServing({{.adType = "int", .slots = 2}}, R"({"adSettings": {"interstitialGlobalCoolDown": 60000}})");
+    const VNCore::Value outbid = Recorded("ad_impression_loaded", "app_ad_unique_id").front();
+    AskForInterstitial();
+    Step(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("started"));
+    EXPECT_THAT(Look::Now().popups, IsEmpty());
+
+    Driver().Press(CLOSE);
+    EXPECT_THAT(TakeHeard(), ElementsAre("callback", "interstitial shown", "shown"));
+    EXPECT_EQ(SdkCalls("ShowInterstitial"), 0u);
+    EXPECT_EQ(Vornel::GetInt("interstitials_watched", 0), 1);
+    EXPECT_THAT(Recorded("ad_interstitial", "app_ad_unique_id"), ElementsAre(outbid, outbid));
+    EXPECT_THAT(Recorded("ad_interstitial", "app_ad_context"), ElementsAre("Vornel", "Vornel"));
+
+    AskForInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("callback"));
+}
+
+TEST_F(XPromoTest, ASimulatedAdIsRecordedAndTheProvidersShowsAllTheSame) {
+    BootServing({{.name = "one", .adType = "int"}, {.name = "two", .adType = "rv", .stages = {{CARD}}}},
+                R"({"xPromoSettings": {"simulationMode": true}})");
+    AskForInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("started"));
+    WatchAd(Driver());
+    EXPECT_THAT(TakeHeard(), ElementsAre("callback", "interstitial shown", "shown"));
+    EXPECT_EQ(Vornel::GetInt("interstitials_watched", 0), 1);
+
+    AskForVideo();
+    SkipVideo(Driver());
+    EXPECT_THAT(Outcomes(), ElementsAre("Skipped")) << "the simulated reward pays nothing";
+    EXPECT_THAT(Recorded("xpromo_impression", "app_ad_simulation"), ElementsAre(true, true));
+}
+
 TEST_F(XPromoTest, AnAdWaitsUntilThePlayerHasEarnedItsMinimum) {
     BootServing({{.minLtv = 0.02f}});
     for (int video = 0; video < 2; ++video) {

@@ -73,11 +73,8 @@ XPromoManager::XPromoManager(VNServer::Server::Server& server) {
                                                                                     &XPromoManager::UpdateAdSettings);
     InitializeXPromoAds(nullptr, {});
 
-    if (server.GetAuthPlayer().authPlayerId.empty()) {
-        VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &XPromoManager::HandleNewPlayer);
-    } else {
-        RequestXPromoFromServer();
-    }
+    VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &XPromoManager::HandleNewPlayer);
+    if (!server.GetAuthPlayer().authPlayerId.empty()) RequestXPromoFromServer();
 }
 
 XPromoManager::~XPromoManager() = default;

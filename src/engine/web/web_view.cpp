@@ -120,6 +120,7 @@ void WebView::Draw(WebPage::Picture picture) {
 
 void WebView::OnPointerDown(const PointerEvent& event) {
     Touch(TouchKind::DOWN, event.position);
+    Pressed.Send();
 }
 
 void WebView::OnPointerUp(const PointerEvent& event) {

@@ -29,6 +29,8 @@ public:
     /// With the reason: it did not load, took too long to, crashed or hangs.
     Event<const std::string&> PageFailed;
     Event<const std::string&> MessageReceived;
+    /// The player has put a finger on the page. The page cannot fake it.
+    Event<> Pressed;
     /// The player asks for the view to be closed.
     Event<> CloseRequested;
 

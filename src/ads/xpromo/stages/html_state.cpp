@@ -5,7 +5,6 @@
 #include <array>
 
 #include "ads/xpromo/controls/touch_counter_recorder.h"
-#include "ads/xpromo/stages/page_messages.h"
 #include "ads/xpromo/xpromo_events.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
@@ -59,6 +58,7 @@ void XPromoHTMLState::CheckCallBacks() {
     m_page->PageFinished.Subscribe(this, &XPromoHTMLState::LoadHtml);
     m_page->PageFailed.Subscribe(this, &XPromoHTMLState::Fail);
     m_page->MessageReceived.Subscribe(this, &XPromoHTMLState::HandleMessage);
+    m_page->Pressed.Subscribe(this, [this] { m_linksSincePress.clear(); });
 }
 
 void XPromoHTMLState::HandleMessage(const std::string& text) {
@@ -71,12 +71,18 @@ void XPromoHTMLState::HandleMessage(const std::string& text) {
         case PageMessage::Kind::SKIP_AD:
             return OnSkipped();
         case PageMessage::Kind::INFO_CLICKED:
-            return GoToPrivateURL();
+            if (MayOpenLink(message->kind)) GoToPrivateURL();
+            return;
         case PageMessage::Kind::MOUSE_DOWN:
             return m_touchCounter->UpdateCounter(static_cast<float>(message->x), static_cast<float>(message->y));
         case PageMessage::Kind::CTA_CLICKED:
-            if (!IsClickThroughOpen()) OnUrlOpened(m_click_url, false);
+            if (!IsClickThroughOpen() && MayOpenLink(message->kind)) OnUrlOpened(m_click_url, false);
     }
+}
+
+// A script could otherwise open browser windows, and report clicks, without end.
+bool XPromoHTMLState::MayOpenLink(PageMessage::Kind link) {
+    return m_linksSincePress.insert(link).second;
 }
 
 // The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "ads/xpromo/stages/page_messages.h"
 #include "ads/xpromo/stages/xpromo_state.h"
 
 class TouchCounterRecorder;
@@ -22,6 +25,8 @@ private:
     void PreloadHTML();
     void CheckCallBacks();
     void HandleMessage(const std::string& text);
+    /// Each link opens once until the player next presses the page.
+    bool MayOpenLink(PageMessage::Kind link);
     void LoadHtml();
     void InitHtmlUI();
     void StartWebView();
@@ -33,6 +38,7 @@ private:
     engine::Handle<engine::WebView> m_page;
     engine::Handle<TouchCounterRecorder> m_touchCounter;
     engine::Handle<engine::SceneObject> m_background;
+    std::set<PageMessage::Kind> m_linksSincePress;
     bool m_showDebugIDs = false;
 };
 
