@@ -245,6 +245,15 @@ TEST_F(PrizeBoxRestartTest, NineChestsPayWhatTheyShowOnceAndThePositionIsSaved) 
     });
 }
 
+TEST_F(PrizeBoxTest, ACosmeticThatThisBuildLacksLeavesItsChestToMoney) {
+    Prepare();
+    Box().cosmeticUnlockOrder = {0};
+    Settings().gameplaySettings->cosmeticSettings->cosmeticUnlockOrder = {"not in this build"};
+    OpenBox();
+    TapChests({0});
+    EXPECT_EQ(ShownAmounts().front(), "10");
+}
+
 TEST_F(PrizeBoxTest, SkippedVideoGivesNoKeysAndASecondClosePaysNothing) {
     Prepare();
     Box().timeBeforeNoThanksAppears = 60'000;

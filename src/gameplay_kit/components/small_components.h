@@ -34,6 +34,8 @@ private:
 };
 
 using ColliderEvent = DesignerEvent<engine::Collider&>;
+/// Flat colliders are colliders too.
+using Collider2DEvent = ColliderEvent;
 
 /// Runs its actions when a collider enters the trigger on its object.
 class ExecuteOnTrigger : public engine::Component, public engine::TriggerHandler {

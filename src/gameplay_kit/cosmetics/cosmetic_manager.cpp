@@ -205,6 +205,11 @@ Cosmetic CosmeticManager::GetNextUnlock(bool ignoreAnyItemWithProgress) const {
     return nullptr;
 }
 
+Cosmetic CosmeticManager::GetNextUnlockToWin(bool ignoreAnyItemWithProgress) const {
+    Cosmetic next = GetNextUnlock(ignoreAnyItemWithProgress);
+    return next && !HasUnlockedCosmetic(next->clientID) ? next : nullptr;
+}
+
 bool CosmeticManager::HasUnlockedAllItemsInCosmeticOrder() const {
     return std::ranges::all_of(UnlockOrder(), [this](ClientID clientID) { return HasUnlockedCosmetic(clientID); });
 }

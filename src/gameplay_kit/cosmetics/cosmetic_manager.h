@@ -70,6 +70,8 @@ public:
     /// The first of the unlock order that is neither unlocked nor skipped; else the last, unless that is unlocked; else
     /// null. The flag keeps the prize box from giving away what the player is making progress toward.
     Cosmetic GetNextUnlock(bool ignoreAnyItemWithProgress) const;
+    /// The same, but null for an id that this build lacks: that stands for the default cosmetic, which is no prize.
+    Cosmetic GetNextUnlockToWin(bool ignoreAnyItemWithProgress) const;
     bool HasUnlockedAllItemsInCosmeticOrder() const;
 
 private:

@@ -55,11 +55,14 @@ private:
 /// Announces, and if asked saves, the changes of the Experience on its object.
 class ExperienceManager : public VNCore::Utils::MonoSingleton<ExperienceManager> {
 public:
+    using FloatDelegate = engine::Event<float>;
+    using LevelUpDelegate = engine::Event<int, int>;
+
     /// With the normalised experience.
-    static inline engine::Event<float> XPChanged;
+    static inline FloatDelegate XPChanged;
     static constexpr engine::Sender SendXPChangedEvent{XPChanged};
     /// With the new level and its reward.
-    static inline engine::Event<int, int> LevelUp;
+    static inline LevelUpDelegate LevelUp;
     static constexpr engine::Sender SendLevelUpEvent{LevelUp};
 
     static void Describe(engine::TypeBuilder<ExperienceManager>& type);

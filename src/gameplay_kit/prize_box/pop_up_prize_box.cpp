@@ -45,7 +45,7 @@ void PopUpPrizeBox::Config(std::vector<int> unlocks) {
     m_closeButton->SetActive(false);
     m_unlocks = std::move(unlocks);
     m_unlocks.resize(MAX_CELLS_CAN_UNLOCK);
-    m_cosmeticOnOffer = CosmeticManager::Instance().GetNextUnlock(true);
+    m_cosmeticOnOffer = CosmeticManager::Instance().GetNextUnlockToWin(true);
     m_bestUnlock->SetSprite(m_cosmeticOnOffer ? m_cosmeticOnOffer->displayImage : m_bestFallback);
 
     while (m_cells.size() < NUMBER_OF_CELLS) {

@@ -27,8 +27,10 @@ public:
     /// As a chest's value: it holds the cosmetic.
     static constexpr int COSMETIC = -1;
 
+    using ClosedDelegate = engine::Event<bool, std::int64_t>;
+
     /// Raised when the pop-up is destroyed, with whether a cosmetic was won, and the money.
-    static inline engine::Event<bool, std::int64_t> PopUpClosed;
+    static inline ClosedDelegate PopUpClosed;
 
     static void Describe(engine::TypeBuilder<PopUpPrizeBox>& type);
 

@@ -45,14 +45,13 @@ bool ProgressRewardManager::HasProgressedEnoughToUnlock(ClientID clientID) const
 
 engine::Asset<CosmeticData> ProgressRewardManager::TakeCosmeticAtStake() {
     CosmeticManager& cosmetics = CosmeticManager::Instance();
-    engine::Asset<CosmeticData> next = cosmetics.GetNextUnlock(false);
+    engine::Asset<CosmeticData> next = cosmetics.GetNextUnlockToWin(false);
     if (next && HasProgressedEnoughToUnlock(next->clientID)) {
         UserSkippedReward(next->clientID);
         cosmetics.SkipItemWithClientID(next->clientID);
-        next = cosmetics.GetNextUnlock(false);
+        next = cosmetics.GetNextUnlockToWin(false);
     }
-    // An id of the order that this build lacks stands for the default cosmetic, which nobody should watch a video for.
-    return next && !cosmetics.HasUnlockedCosmetic(next->clientID) ? next : nullptr;
+    return next;
 }
 
 void ProgressRewardManager::TryDoUnlockFlow(int levelForOverride, ResultCallback callback) {

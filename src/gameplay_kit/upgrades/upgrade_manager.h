@@ -28,9 +28,12 @@ public:
     /// As a level argument: the upgrade's own.
     static constexpr int CURRENT_LEVEL = -1;
 
-    static inline engine::Event<Name> UpgradeUpgraded;
+    using StringDelegate = engine::Event<Name>;
+    using BasicDelegate = engine::Event<>;
+
+    static inline StringDelegate UpgradeUpgraded;
     static constexpr engine::Sender SendUpgradeUpgraded{UpgradeUpgraded};
-    static inline engine::Event<> Configured;
+    static inline BasicDelegate Configured;
     static constexpr engine::Sender SendUpgradesConfigured{Configured};
 
     void Register(Name name, UpgradeData data, int defaultLevel);
