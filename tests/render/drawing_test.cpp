@@ -109,6 +109,32 @@ TEST_F(Drawing, ADeeperCameraDrawsItsLayerInFrontOfTheInterface) {
     EXPECT_THAT(PixelAt(20, 100), Shows(GREEN));
 }
 
+TEST_F(Drawing, OnlyASolidSheetOverTheWholeScreenSavesDrawingTheWorld) {
+    SpawnCamera();
+    const auto drawsWorld = [&](const std::string& sheet) {
+        SceneObject& canvas = Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [)" + sheet + "]}");
+        Rendering::Screenshot();
+        const int without = Rendering::LastFrame().draws;
+        SceneObject& tile = SpawnTile({0, 0, 0}, RED).Object();
+        Rendering::Screenshot();
+        tile.DestroyNow();
+        canvas.DestroyNow();
+        return Rendering::LastFrame().draws > without;
+    };
+
+    EXPECT_FALSE(drawsWorld(R"({"name": "A", "rect": {"anchor": "fill"}, "components": {"Image": {}}})"));
+    for (const std::string leaky : {
+             R"("rect": {"anchor": "fill", "inset": [0, 2, 0, 0]}, "components": {"Image": {}})",
+             R"("rect": {"anchor": "fill"}, "rotation": [0, 0, 10], "components": {"Image": {}})",
+             R"("rect": {"anchor": "fill"}, "components": {"Image": {"radius": 20}})",
+             R"("rect": {"anchor": "fill"}, "components": {"Image": {"gradient": "#FFFFFF80"}})",
+             R"("rect": {"anchor": "fill"}, "components": {"Image": {"fillAmount": 0.9}})",
+             R"("rect": {"anchor": "fill"}, "components": {"Image": {}, "CanvasGroup": {"alpha": 0.9}})",
+         }) {
+        EXPECT_TRUE(drawsWorld(R"({"name": "A", )" + leaky + "}")) << leaky;
+    }
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     SpawnCamera();
     const auto shared = std::make_shared<Material>();
@@ -130,6 +156,21 @@ TEST_F(Drawing, AnSvgStaysSharpAndUprightHoweverLargeItIsShown) {
     EXPECT_THAT(PixelAt(47, 103), Shows(RED));
     EXPECT_THAT(PixelAt(53, 103), Shows(BLUE));
     EXPECT_THAT(PixelAt(47, 97), Shows(BLUE));
+}
+
+TEST_F(Drawing, AHurriedSvgShowsAtOnceAndIsSharpWhenTheWorkerIsDone) {
+    Resources::Add("Line.svg", R"(<svg width="512" height="512"><rect width="1" height="512" fill="#F00"/></svg>)");
+    const auto line = Resources::Require<Texture>("Line");
+    RenderTexture copy(512, 512);
+    const auto alphaOfLine = [&] {
+        const Texture::Hurry hurry;
+        copy.CopyFrom(*line);
+        return copy.ReadPixels().At(0, 100).a;
+    };
+
+    EXPECT_NEAR(alphaOfLine(), 0.25f, 0.1f);
+    StepFrames();
+    EXPECT_GT(alphaOfLine(), 0.9f);
 }
 
 TEST_F(Drawing, ALineFollowsItsPointsAndItsWidthCurve) {

@@ -3,7 +3,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/game_core/load_game_settings.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/scene_object.h"
 #include "figures.h"
 #include "game.h"
 
@@ -21,9 +23,10 @@ constexpr int LATE_CASE = 34;
 constexpr int LAST_CASE = 41;
 constexpr std::size_t LONGEST_ROW = 8;
 
-enum class Phase { START, SKETCHING, ROW, LONGEST, VERDICT, JAIL, PAROLE, AD };
-constexpr std::string_view PHASE_NAMES[] = {"start screen", "sketching", "shorter rows", "the longest row",
-                                            "verdict",      "jail",      "parole",       "ads"};
+enum class Phase { LOADING, START, SKETCHING, ROW, LONGEST, VERDICT, JAIL, PAROLE, AD };
+constexpr std::string_view PHASE_NAMES[] = {"loading screen", "start screen",    "sketching",
+                                            "shorter rows",   "the longest row", "verdict",
+                                            "jail",           "parole",          "ads"};
 
 /// Draws and times every frame, and files it under the phase that it shows.
 class FrameLog {
@@ -42,7 +45,8 @@ public:
                                times.whole.size(), Median(times.whole), Median(times.onMainThread),
                                Median(times.onAllThreads), Median(times.triangles)));
             Report(fmt::format("{}: slowest frame", name), Percentile(times.whole, 1), HITCH_LIMIT, "ms",
-                   fmt::format("at most {:.1f} ms on this thread", Percentile(times.onMainThread, 1)));
+                   fmt::format("at most {:.1f} ms on this thread; the slowest update takes {:.1f}",
+                               Percentile(times.onMainThread, 1), Percentile(times.update, 1)));
             Report(fmt::format("{}: median update", name), Median(times.update), UPDATE_LIMIT, "ms");
         }
     }
@@ -76,6 +80,7 @@ private:
     }
 
     Phase PhaseOf(const drive::Look& look) {
+        if (engine::FindComponent<VNGameCore::LoadGame::VNLoadGameSettings>()) return Phase::LOADING;
         if (look.ad) return Phase::AD;
         if (look.screen == "GameScreen") {
             m_hasSketched = m_hasSketched || look.pad;

@@ -8,6 +8,7 @@
 namespace bench {
 namespace {
 
+constexpr int FRAMES_PER_LOOK = 12;
 constexpr int FRAMES_PER_GLIMPSE = 45;
 constexpr std::string_view UPGRADE = "UpgradeButton.OnPressed";
 constexpr double UPGRADE_SECONDS = 3;
@@ -23,6 +24,7 @@ app::Host HostFor(const std::string& folder) {
 }  // namespace
 
 Game::Game(const std::string& folder, PlugIns plugIns) : m_drive(HostFor(folder), app::Options().size) {
+    m_framesPerLook = FRAMES_PER_LOOK;
     if (plugIns == PlugIns::WITHOUT) platform::Provide(std::make_shared<platform::PlugIns>(folder));
     m_drive.LoadFirstScene();
 }

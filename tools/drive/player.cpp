@@ -44,7 +44,9 @@ bool IsAdCountingDown() {
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool(const Look&)>& condition) {
-    if (!Driver().StepUntil([&] { return condition(See()); }, PATIENCE)) throw Stuck(what);
+    int frame = 0;
+    const auto isSeen = [&] { return frame++ % m_framesPerLook == 0 && condition(See()); };
+    if (!Driver().StepUntil(isSeen, PATIENCE)) throw Stuck(what);
 }
 
 void Player::WaitForScreen(std::string_view name) {

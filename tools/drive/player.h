@@ -44,6 +44,10 @@ public:
     /// From the very first screen to the start screen.
     void PlayFirstCase();
 
+protected:
+    /// Looking takes longer than a frame does, so a player with far to go may look less often while he waits.
+    int m_framesPerLook = 1;
+
 private:
     void CloseAnyAd(const Look& look);
 };

@@ -8,6 +8,7 @@
 #include "core/utils/wait_for_threaded_task.h"
 #include "engine/base/contain.h"
 #include "engine/base/saturate.h"
+#include "platform/workers.h"
 
 using namespace engine;
 using namespace VNCore;
@@ -18,6 +19,7 @@ namespace VNServer::Server {
 namespace {
 
 constexpr float PROCESSING_PAUSE_SECONDS = 30;
+constexpr std::size_t LARGE_ANSWER_BYTES = 50'000;
 
 int CodeOf(const Value& code) {
     const auto* integer = code.As<std::int32_t>();
@@ -43,10 +45,13 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
     }
     if (CheckServerKnownErrors(*exchange, *item)) co_return;
 
-    const auto answer = std::make_shared<Answer>(Answer{received.status, received.message, std::move(received.Text)});
+    const bool isLarge = received.Text.size() > LARGE_ANSWER_BYTES;
+    auto answer = std::make_shared<Answer>(Answer{received.status, received.message, std::move(received.Text)});
     co_await Utils::WaitForThreadedTask([answer] { answer->DecodeBody(); });
     if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
     DeliverAnswer(*answer, *item);
+    // Freeing a large answer takes about as long as delivering it did.
+    if (isLarge) platform::Workers::Start([spent = std::move(answer)] {});
 }
 
 bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <charconv>
 #include <climits>
 #include <memory>
 
@@ -45,10 +46,30 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t at, std::size_t lengt
     return number;
 }
 
-// A few bytes can claim gigabytes of pixels, so a header is checked before the decoder takes its word.
-bool PngFits(std::string_view png) {
+glm::uvec2 PngSize(std::string_view png) {
     constexpr std::size_t SIZE_AT = 16;
-    return std::max(NumberAt(png, SIZE_AT, 4), NumberAt(png, SIZE_AT + 4, 4)) <= Bitmap::LARGEST_SIDE;
+    return {NumberAt(png, SIZE_AT, 4), NumberAt(png, SIZE_AT + 4, 4)};
+}
+
+/// The whole number between `opening` and a closing quote; 0 when there is none.
+unsigned AttributeOf(std::string_view tag, std::string_view opening) {
+    const std::size_t start = tag.find(opening);
+    if (start == std::string_view::npos) return 0;
+    unsigned number = 0;
+    const char* const end = tag.data() + tag.size();
+    const char* const after = std::from_chars(tag.data() + start + opening.size(), end, number).ptr;
+    return after != end && *after == '"' ? number : 0;
+}
+
+glm::uvec2 SvgSize(std::string_view svg) {
+    std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
+    tag = tag.substr(0, tag.find('>'));
+    return {AttributeOf(tag, " width=\""), AttributeOf(tag, " height=\"")};
+}
+
+// A few bytes can claim gigabytes of pixels, so a header is checked before the decoder takes its word.
+bool Fits(glm::uvec2 size) {
+    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Bitmap::LARGEST_SIDE;
 }
 
 bool JpegFits(std::string_view jpeg) {
@@ -80,10 +101,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
     // The bytes may be a download, so they never reach the library's many other decoders.
-    if (IMG_isPNG(stream.get())) return PngFits(bytes) ? FromSurface(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
+    if (IMG_isPNG(stream.get())) return Fits(PngSize(bytes)) ? FromSurface(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
     if (IMG_isJPG(stream.get())) return JpegFits(bytes) ? FromSurface(IMG_LoadJPG_RW(stream.get())) : std::nullopt;
     if (IMG_isSVG(stream.get())) return FromSurface(IMG_LoadSVG_RW(stream.get()));
     return std::nullopt;
+}
+
+std::optional<glm::ivec2> Bitmap::StatedSize(std::string_view bytes) {
+    const Stream stream = Open(bytes);
+    if (!stream) return std::nullopt;
+    const glm::uvec2 size = IMG_isPNG(stream.get()) ? PngSize(bytes) : IsSvg(bytes) ? SvgSize(bytes) : glm::uvec2(0);
+    return Fits(size) ? std::optional(glm::ivec2(size)) : std::nullopt;
 }
 
 bool Bitmap::IsSvg(std::string_view bytes) {

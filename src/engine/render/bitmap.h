@@ -22,6 +22,8 @@ struct Bitmap {
     static Bitmap Filled(int width, int height, Colour colour);
     /// From a PNG, JPEG or SVG file's bytes; nothing when they are none of these, or damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// What the header of a PNG or an SVG says, if that is whole pixels and a size that Decode would take.
+    static std::optional<glm::ivec2> StatedSize(std::string_view bytes);
     static bool IsSvg(std::string_view bytes);
     /// Draws an SVG as large as fits the given size, keeping its proportions.
     static std::optional<Bitmap> Rasterise(std::string_view svg, int width, int height);

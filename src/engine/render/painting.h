@@ -30,6 +30,8 @@ public:
     };
 
     virtual Placement Place() const = 0;
+    /// Outside the world: whether it paints its whole viewport solidly, so that nothing under it need be drawn.
+    virtual bool HidesEverything() const = 0;
 
     /// Called with the target and viewport set, premultiplied blending on, and culling, scissor and depth writes off;
     /// the depth test is on for WORLD alone. There is no stencil. Any of that state may be left changed, except the

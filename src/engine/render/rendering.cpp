@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene_object.h"
 #include "platform/service.h"
@@ -32,9 +33,16 @@ gl::Target s_screen;
 Workspace s_forScreen;
 Workspace s_forTextures;
 gl::Statistics s_lastFrame;
+WarmUp s_warmUp(s_forScreen.scene, s_forScreen.layer);
 
-/// Paints, into the bound target, what lies on a camera or, for a view without one, on the screen.
-void PaintOver(const View& view) {
+/// A camera's world or, when there is a painting, that over the camera or the screen.
+struct Pass {
+    View view;
+    Painting* painting = nullptr;
+};
+
+/// What lies on a camera or, for a view without one, on the screen.
+void AddPaintings(std::vector<Pass>& passes, const View& view) {
     const Painting::Stage stage = view.camera ? Painting::Stage::CAMERA : Painting::Stage::SCREEN;
     std::vector<std::pair<int, Painting*>> paintings;
     for (Painting* painting : Roster<Painting>::Members()) {
@@ -44,12 +52,26 @@ void PaintOver(const View& view) {
         }
     }
     std::stable_sort(paintings.begin(), paintings.end(), [](auto a, auto b) { return a.first < b.first; });
+    for (const auto& [order, painting] : paintings) passes.push_back({view, painting});
+}
 
-    gl::SetViewport(view.viewport);
-    for (const auto& [order, painting] : paintings) {
-        gl::ResetState(gl::Blend::OVER);
-        painting->Paint(view);
+void AddCamera(std::vector<Pass>& passes, const Camera& camera) {
+    const Transform& transform = camera.GetTransform();
+    const View view{&camera, camera.WorldToClip(), transform.Position(), transform.Rotation(), camera.PixelRect()};
+    passes.push_back({view});
+    AddPaintings(passes, view);
+}
+
+/// Drops the passes that a later one would paint over, and says whether there were any.
+bool DropHidden(std::vector<Pass>& passes, const Rect& screen) {
+    for (std::ptrdiff_t index = std::ssize(passes) - 1; index > 0; --index) {
+        const Pass& pass = passes[index];
+        if (pass.painting && pass.view.viewport == screen && pass.painting->HidesEverything()) {
+            passes.erase(passes.begin(), passes.begin() + index);
+            return true;
+        }
     }
+    return false;
 }
 
 void Collect(DrawList& list, LayerMask layers) {
@@ -63,8 +85,9 @@ void Collect(DrawList& list, LayerMask layers) {
     }
 }
 
-void DrawWorld(DrawList& list, const gl::Target& destination, Workspace& workspace) {
-    const View& view = list.GetView();
+void DrawWorld(const View& view, const gl::Target& destination, Workspace& workspace) {
+    DrawList list(view);
+    Collect(list, view.camera->Layers());
     const bool clears = view.camera->ClearMode() == Camera::Clear::COLOUR;
     const Rect covered = list.Covered();
     if (covered.width == 0 || covered.height == 0) {
@@ -92,44 +115,48 @@ void DrawWorld(DrawList& list, const gl::Target& destination, Workspace& workspa
     gl::Stretch();
 }
 
-void DrawCamera(const Camera& camera, const gl::Target& destination, Workspace& workspace) {
-    const Transform& transform = camera.GetTransform();
-    DrawList list({&camera, camera.WorldToClip(), transform.Position(), transform.Rotation(), camera.PixelRect()});
-    Collect(list, camera.Layers());
-    DrawWorld(list, destination, workspace);
-    destination.Bind();
-    PaintOver(list.GetView());
+void Draw(const std::vector<Pass>& passes, const gl::Target& destination, Workspace& workspace) {
+    for (const auto& [view, painting] : passes) {
+        if (!painting) {
+            DrawWorld(view, destination, workspace);
+            continue;
+        }
+        destination.Bind();
+        gl::SetViewport(view.viewport);
+        gl::ResetState(gl::Blend::OVER);
+        painting->Paint(view);
+    }
 }
 
-void DrawScreen() {
+/// Says whether something hid the world.
+bool DrawScreen() {
     gl::RequireContext();
     gl::TakeStatistics();
-    s_screen.Resize(Display::Width(), Display::Height());
-    s_screen.Clear(BLACK);
 
-    // Textures come first, so that the screen shows this frame's.
     std::vector<Camera*> cameras = Roster<Camera>::Members();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        return std::pair(!a->Target(), a->Depth()) < std::pair(!b->Target(), b->Depth());
-    });
+    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->Depth() < b->Depth(); });
+    std::vector<Pass> passes;
     for (const Camera* camera : cameras) {
-        if (camera->Target()) {
-            Rendering::DrawToTexture(*camera);
-        } else {
-            DrawCamera(*camera, s_screen, s_forScreen);
-        }
+        // Textures are drawn at once, so that the screen shows this frame's.
+        camera->Target() ? Rendering::DrawToTexture(*camera) : AddCamera(passes, *camera);
     }
 
+    s_screen.Resize(Display::Width(), Display::Height());
     const Rect area = s_screen.Area();
-    s_screen.Bind();
-    PaintOver({.worldToClip = glm::ortho(0.0f, area.width, 0.0f, area.height), .viewport = area});
+    AddPaintings(passes, {.worldToClip = glm::ortho(0.0f, area.width, 0.0f, area.height), .viewport = area});
+    const bool isWorldHidden = DropHidden(passes, area);
+
+    s_screen.Clear(BLACK);
+    Draw(passes, s_screen, s_forScreen);
     s_lastFrame = gl::TakeStatistics();
+    return isWorldHidden;
 }
 
 }  // namespace
 
 void Rendering::DrawFrame() {
-    DrawScreen();
+    const Texture::Hurry hurry;
+    if (DrawScreen()) s_warmUp.Step();
 
     const auto& window = platform::Service<platform::Window>();
     const platform::PixelRect to = window.Viewport();
@@ -151,7 +178,10 @@ Bitmap Rendering::Screenshot() {
 }
 
 void Rendering::DrawToTexture(const Camera& camera) {
-    if (camera.Target()) DrawCamera(camera, camera.Target()->Target(), s_forTextures);
+    if (!camera.Target()) return;
+    std::vector<Pass> passes;
+    AddCamera(passes, camera);
+    Draw(passes, camera.Target()->Target(), s_forTextures);
 }
 
 void Rendering::WaitUntilDrawn() {

@@ -14,9 +14,10 @@ public:
         int triangles = 0;
     };
 
-    /// Draws every running camera in order of depth, then what lies over the screen, into the window.
+    /// Draws every running camera in order of depth, then what lies over the screen, into the window. It does not
+    /// wait for a large SVG, which may be blurred for a moment.
     static void DrawFrame();
-    /// Draws the same picture without touching the window, and returns it. It has the size of the Display.
+    /// Draws the same picture, sharp, without touching the window, and returns it. It has the size of the Display.
     static Bitmap Screenshot();
     /// Draws one camera into its target texture, whether or not it is running.
     static void DrawToTexture(const Camera& camera);

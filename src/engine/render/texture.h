@@ -15,9 +15,19 @@ namespace engine {
 /// and its alpha is premultiplied. An SVG is rasterised at the size it is shown at, so it is always sharp.
 class Texture : public NamedAsset {
 public:
+    /// While one exists, a large SVG is rasterised on a worker, and shown at another size until that is done.
+    class Hurry {
+    public:
+        Hurry() { s_hurried = true; }
+        Hurry(const Hurry&) = delete;
+        Hurry& operator=(const Hurry&) = delete;
+        ~Hurry() { s_hurried = false; }
+    };
+
     explicit Texture(Bitmap bitmap);
     virtual ~Texture() = default;
 
+    /// Of a PNG or an SVG, only the size is read until it is drawn.
     static Asset<Texture> FromFile(const AssetFile& file);
     /// From a PNG, JPEG or SVG file's bytes; null when they are none of these, or damaged.
     static Asset<Texture> Decode(std::string_view bytes);
@@ -40,17 +50,26 @@ protected:
     Texture(int width, int height) : m_width(width), m_height(height) {}
 
 private:
+    struct Order;
+
     const gl::Texture& RasterFor(Vec2 shownSize) const;
+    void OrderRaster(int side) const;
+    void CollectOrder() const;
+
+    static inline bool s_hurried = false;
 
     int m_width = 0;
     int m_height = 0;
     bool m_streamed = false;
     std::string m_svg;
-    /// Held until it is uploaded.
+    /// Each is held until it is uploaded.
+    mutable std::string m_png;
     mutable Bitmap m_waiting;
     mutable gl::Texture m_uploaded;
     /// Of an SVG, by the length of the longer side.
     mutable std::map<int, gl::Texture> m_rasters;
+    /// The raster that a worker is making.
+    mutable std::shared_ptr<Order> m_order;
 };
 
 }  // namespace engine

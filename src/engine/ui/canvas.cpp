@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <array>
 #include <glm/geometric.hpp>
 
 #include "engine/camera/camera.h"
@@ -40,6 +41,19 @@ Mat4 PixelsToClip() {
     matrix[2][2] = 0;
     matrix[3] = {-1, -1, 0, 1};
     return matrix;
+}
+
+bool FillsScreen(const CanvasItem& item) {
+    if (!item.graphic || item.opacity < 1 || !item.masks.empty() || item.warp != Mat4(1)) return false;
+    const Rect solid = item.graphic->SolidArea();
+    if (solid.width <= 0 || solid.height <= 0) return false;
+
+    // The middles of the screen's corner pixels.
+    const Vec2 low(0.5f);
+    const Vec2 high = Display::Size() - 0.5f;
+    return std::ranges::all_of(std::array{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, [&](Vec2 corner) {
+        return solid.Contains(Vec2(item.rect->InverseTransformPoint(Vec3(corner, 0))));
+    });
 }
 
 void PaintItem(Painter& painter, const CanvasItem& item, std::size_t masksApplied, float pixelsPerWorldUnit) {
@@ -175,6 +189,10 @@ Painting::Placement Canvas::Place() const {
         placement.camera = GetCamera();
     }
     return placement;
+}
+
+bool Canvas::HidesEverything() const {
+    return SortsByItself() && std::ranges::any_of(ListCanvasItems(*this), FillsScreen);
 }
 
 void Canvas::Paint(const View& view) {

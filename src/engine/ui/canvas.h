@@ -57,6 +57,7 @@ public:
     void FitToScreen();
 
     Placement Place() const override;
+    bool HidesEverything() const override;
     void Paint(const View& view) override;
     void Check() const override;
 

@@ -25,6 +25,8 @@ public:
 
     /// Draws in the rectangle's own space.
     virtual void Paint(Painter& /*painter*/) const {}
+    /// An area of that space through which nothing shows; it need not be the largest.
+    virtual Rect SolidArea() const { return {}; }
 
     void Check() const override { GetRect(); }
 

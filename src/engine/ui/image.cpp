@@ -83,6 +83,13 @@ void Image::Paint(Painter& painter) const {
     PaintWhole(painter, area);
 }
 
+Rect Image::SolidArea() const {
+    if (m_sprite || m_hollow || m_fillAmount < 1 || m_colour.a < 1 || m_gradient.a < 1) return {};
+    const Rect area = GetRect().LocalRect();
+    const float inset = std::max({m_radius, m_border, 0.0f}) + m_edge;
+    return {area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset};
+}
+
 void Image::PaintWhole(Painter& painter, const Rect& area) const {
     if (!m_sprite) {
         PaintShape(painter, area);

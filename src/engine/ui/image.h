@@ -23,6 +23,7 @@ public:
     void SetRadius(float radius) { m_radius = radius; }
 
     void Paint(Painter& painter) const override;
+    Rect SolidArea() const override;
 
 private:
     void PaintWhole(Painter& painter, const Rect& area) const;

@@ -9,6 +9,21 @@ namespace {
 
 constexpr int PAGE_SIDE = 1024;
 
+/// One byte a pixel, which reads as white with that alpha, premultiplied.
+gl::Name AllocatePage() {
+    gl::Name page(gl::Name::Kind::TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, page.Get());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, PAGE_SIDE, PAGE_SIDE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    return page;
+}
+
 }  // namespace
 
 /// Sends new glyphs to the device when it is next bound.
@@ -19,14 +34,13 @@ public:
     void Put(int x, int y, Coverage coverage) { m_arrivals.push_back({x, y, std::move(coverage)}); }
 
     void Bind(int unit, Vec2 /*shownSize*/) const override {
-        if (!m_texture) m_texture.Allocate(PAGE_SIDE, PAGE_SIDE);
-        m_texture.Bind(unit);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        if (!m_texture) m_texture = AllocatePage();
+        glBindTexture(GL_TEXTURE_2D, m_texture.Get());
         for (const auto& [x, y, coverage] : m_arrivals) {
-            std::vector<std::uint32_t> pixels;
-            pixels.reserve(coverage.alpha.size());
-            for (const std::uint8_t alpha : coverage.alpha) pixels.push_back(alpha * 0x01010101u);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, coverage.width, coverage.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, coverage.width, coverage.height, GL_RED, GL_UNSIGNED_BYTE,
+                            coverage.alpha.data());
         }
         m_arrivals.clear();
     }
@@ -38,7 +52,7 @@ private:
         Coverage coverage;
     };
 
-    mutable gl::Texture m_texture;
+    mutable gl::Name m_texture;
     mutable std::vector<Arrival> m_arrivals;
 };
 

@@ -136,9 +136,17 @@ Name::~Name() {
     }
 }
 
+Bitmap Texture::Prepare(const Bitmap& bitmap) {
+    return {bitmap.width, bitmap.height,
+            Flipped(bitmap, [](int channel, int alpha) { return (channel * alpha + 127) / 255; })};
+}
+
 void Texture::Upload(const Bitmap& bitmap, Mipmaps mipmaps) {
-    const auto pixels = Flipped(bitmap, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
-    Store(bitmap.width, bitmap.height, pixels.data(), mipmaps);
+    UploadPrepared(Prepare(bitmap), mipmaps);
+}
+
+void Texture::UploadPrepared(const Bitmap& prepared, Mipmaps mipmaps) {
+    Store(prepared.width, prepared.height, prepared.pixels.data(), mipmaps);
 }
 
 void Texture::Allocate(int width, int height) {

@@ -68,8 +68,11 @@ class Texture {
 public:
     enum class Mipmaps { NO, YES };
 
-    /// Flips the bitmap and premultiplies its alpha.
+    /// Flips the bitmap and premultiplies its alpha, as the device wants it. Safe on any thread.
+    static Bitmap Prepare(const Bitmap& bitmap);
+
     void Upload(const Bitmap& bitmap, Mipmaps mipmaps);
+    void UploadPrepared(const Bitmap& prepared, Mipmaps mipmaps);
     void Allocate(int width, int height);
     void Bind(int unit) const;
 
