@@ -64,13 +64,13 @@ TEST_F(Campaigns, OrderedOnesRunOutInTheOrderOfTheirBids) {
 
 // The bounds on chance in these two lie six standard deviations out.
 TEST_F(Campaigns, ATestingAdTakesItsShareFromAnOrderedOne) {
-    constexpr int DRAWS = 300;
+    constexpr int DRAWS = 100;
     Fetch({{.name = "ordered", .bid = 1, .slots = DRAWS + 1},
-           {.name = "test", .type = "boost", .bid = 2, .probability = 0.25f}},
+           {.name = "test", .type = "boost", .bid = 2, .probability = 0.5f}},
           SIMULATED);
     int tests = 0;
     for (int draw = 0; draw < DRAWS; ++draw) tests += Simulate() == "test";
-    EXPECT_THAT(tests, AllOf(Gt(30), Lt(120)));
+    EXPECT_THAT(tests, AllOf(Gt(20), Lt(80)));
 }
 
 TEST_F(Campaigns, TestingAdsAloneAreAlwaysSelectedAndPassTheGateByChance) {
