@@ -21,7 +21,8 @@ constexpr float CORNER = 44;
 constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
-constexpr std::string_view DECLINES[] = {"PopUpUpgradeOffice.OnNoThanksPressed",
+constexpr std::string_view DECLINES[] = {"RatePopUp.OnNotNowPressed",
+                                         "PopUpUpgradeOffice.OnNoThanksPressed",
                                          "PopUpProgressReward.OnNoThanksPressed",
                                          "SpecialOfferPopup.OnClosedPopUpPressed",
                                          "ParoleSystem.KeepInJail",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <openssl/sha.h>
+#include <sys/mman.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -70,6 +71,22 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
+void TuneAllocator() {
+    // A software renderer frees and takes back large blocks every frame; returning them to the system halves its speed.
+    mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+
+    // Touching fresh memory a small page at a time is much of a slow frame, above all in a virtual machine. So the heap
+    // gets its addresses now, which costs no memory, and asks for huge pages there.
+    char* const oldEnd = static_cast<char*>(sbrk(0));
+    mallopt(M_TOP_PAD, 192 * MEGABYTE);
+    void* volatile beyondTheEnd = std::malloc(MEGABYTE);
+    std::free(beyondTheEnd);
+    mallopt(M_TOP_PAD, MEGABYTE);
+    const char* const newEnd = static_cast<char*>(sbrk(0));
+    if (newEnd > oldEnd) madvise(oldEnd, static_cast<std::size_t>(newEnd - oldEnd), MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 std::optional<std::string> Variable(const char* name) {
@@ -120,9 +137,7 @@ bool HasSoundOutput() {
 }
 
 void PrepareProcess() {
-    // A software renderer frees and takes back large blocks every frame; returning them to the system halves its speed.
-    mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
-    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    TuneAllocator();
 
     struct sigaction action{};
     action.sa_handler = [](int) { s_askedToQuit = true; };
