@@ -14,7 +14,7 @@ template <std::integral To, class From>
 constexpr To SaturatingCast(From value) {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::floating_point<From>) {
-        if (value != value) return 0;
+        if (value != value) return 0;  // NOLINT(misc-redundant-expression): std::isnan is not constexpr.
         if (value <= static_cast<From>(Limits::min())) return Limits::min();
         if (value >= static_cast<From>(Limits::max())) return Limits::max();
     } else {

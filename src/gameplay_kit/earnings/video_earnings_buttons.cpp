@@ -22,7 +22,8 @@ namespace {
 constexpr auto IGNORE_COUNT_KEY = "double_button_ignore_count";
 
 float WholeSeconds(std::int64_t milliseconds) {
-    return static_cast<float>(milliseconds / VNCore::Utils::TimeUtils::SECOND);
+    const std::int64_t seconds = milliseconds / VNCore::Utils::TimeUtils::SECOND;
+    return static_cast<float>(seconds);
 }
 
 }  // namespace

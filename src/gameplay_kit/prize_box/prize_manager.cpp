@@ -67,6 +67,7 @@ int PrizeManager::GetWrappedPrize(int index) const {
 std::vector<int> PrizeManager::GetNextUnlocks() const {
     const int position = Vornel::GetInt(POSITION_KEY, 0);
     std::vector<int> amounts;
+    amounts.reserve(NUMBER_OF_PRIZES);
     for (int chest = 0; chest < NUMBER_OF_PRIZES; ++chest) {
         amounts.push_back(GetWrappedPrize(SaturatingAdd(position, chest)));
     }
