@@ -117,7 +117,7 @@ bool Preferences::Flush() {
 
     Json document = Json::object();
     for (const auto& [key, entry] : m_entries) {
-        std::visit([&](const auto& value) { document[key] = value; }, entry);
+        document[key] = std::visit([](const auto& value) { return Json(value); }, entry);
     }
     if (!m_files.Replace(m_path, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
         Log::Error("{} could not be written", m_path);

@@ -32,6 +32,7 @@ constexpr std::string_view DECLINES[] = {"RatePopUp.OnNotNowPressed",
 std::runtime_error Stuck(std::string_view what) {
     const Look look = Look::Now();
     std::vector<std::string> actions;
+    actions.reserve(look.controls.size());
     for (const Look::Control& control : look.controls) actions.push_back(control.action);
     return std::runtime_error(fmt::format("waited in vain for {}; the screen is {} with {}, texts {} and controls {}",
                                           what, look.screen.value_or("none"), look.popups, look.texts, actions));

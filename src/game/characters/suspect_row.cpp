@@ -7,7 +7,7 @@ using namespace engine;
 
 SuspectRow GenerateSuspectRow(const LevelData& level, const Prefab& suspectModel, Transform& parent) {
     const LineUp lineUp = LineUpCase(level, [&](const auto& look) {
-        const Handle<Suspect> suspect = suspectModel.Instantiate<Suspect>(&parent);
+        Handle<Suspect> suspect = suspectModel.Instantiate<Suspect>(&parent);
         suspect->Configure(look, false);
         return suspect;
     });

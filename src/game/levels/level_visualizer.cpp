@@ -30,7 +30,7 @@ void LevelVisualizer::Generate(bool stickdata) {
     const LineUp lineUp = LineUpCase(*m_level, [&]<class Look>(const Look& look) {
         constexpr bool female = std::same_as<Look, FemaleCharacterDescription>;
         const Prefab& model = female ? *m_femaleModel : *m_maleModel;
-        const Handle<ConfigurableCharacter> rig = model.Instantiate<ConfigurableCharacter>(&GetTransform());
+        Handle<ConfigurableCharacter> rig = model.Instantiate<ConfigurableCharacter>(&GetTransform());
         if constexpr (female) {
             rig->ConfigureFemale(look, *m_materialSelector, stickdata);
         } else {

@@ -62,7 +62,8 @@ void CurlExchange::SetHeaders() {
     // A name with nothing after its colon switches curl's own header off; "name;" sends an empty one.
     m_headers = curl_slist_append(m_headers, "Expect:");
     for (const auto& [name, value] : m_request.headers) {
-        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        std::string line = name;
+        line.append(value.empty() ? ";" : ": ").append(value);
         m_headers = curl_slist_append(m_headers, line.c_str());
     }
     curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
