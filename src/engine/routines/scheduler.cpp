@@ -71,6 +71,7 @@ Runs& AllRuns() {
 void ResumeDue(bool atEndOfFrame) {
     Runs& runs = AllRuns();
     // Routines started during this pass are appended, and wait for the next one.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         if (runs[i]->IsDue(atEndOfFrame)) runs[i]->Step();
     }

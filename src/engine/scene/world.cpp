@@ -238,6 +238,7 @@ void World::RunStarts() {
     // What is created or switched on by an OnStart starts in the same phase.
     do {
         TidyRunning();
+        // NOLINTNEXTLINE(modernize-loop-convert): the list can grow meanwhile.
         for (std::size_t i = 0, count = world.running.size(); i < count; ++i) {
             Component& component = *world.running[i];
             if (!component.m_running || std::exchange(component.m_started, true)) continue;
@@ -249,6 +250,7 @@ void World::RunStarts() {
 void World::RunHook(void (Component::*hook)(), const char* name) {
     TidyRunning();
     const std::vector<Component*>& running = TheWorld().running;
+    // NOLINTNEXTLINE(modernize-loop-convert): the list can grow meanwhile.
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         Component& component = *running[i];
         if (component.m_running && component.m_started) Call(component, name, [&] { (component.*hook)(); });

@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 #include <optional>
 
@@ -21,10 +23,9 @@ namespace {
 constexpr float PROBES[] = {0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
 
 SceneObject* FrontObjectAt(const std::vector<CanvasItem>& items, Vec2 screenPoint) {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->CatchesPressAt(screenPoint)) return &item->rect->Object();
-    }
-    return nullptr;
+    const auto front = std::find_if(items.rbegin(), items.rend(),
+                                    [&](const CanvasItem& item) { return item.CatchesPressAt(screenPoint); });
+    return front == items.rend() ? nullptr : &front->rect->Object();
 }
 
 template <class Test>
@@ -32,7 +33,7 @@ std::optional<Vec2> FindPointOnScreen(const CanvasItem& item, Test test) {
     const Rect area = item.rect->LocalRect();
     for (const float y : PROBES) {
         for (const float x : PROBES) {
-            const Vec2 point = glm::floor(LocalPointToScreen(*item.rect, area.Min() + area.Size() * Vec2(x, y)));
+            Vec2 point = glm::floor(LocalPointToScreen(*item.rect, area.Min() + area.Size() * Vec2(x, y)));
             if (WholeScreen().Contains(point) && test(point)) return point;
         }
     }
