@@ -30,6 +30,7 @@ constexpr int PAUSES = 10;
 std::string AnswerOf(int records) {
     static int s_nextId = 0;
     std::vector<std::string> hits;
+    hits.reserve(static_cast<std::size_t>(records));
     for (int record = 0; record < records; ++record) {
         hits.push_back(fmt::format(
             R"(\"p{0}\":{{\"object_type\":\"product\",\"object_id\":\"p{0}\",\"created_on\":1700000000000,)"
@@ -93,10 +94,10 @@ void MeasureRows(const std::string& folder) {
 void MeasureAnswers(const std::string& folder) {
     Game game(folder);
     game.Driver().Step(5);
-    std::vector<double> small;
-    std::vector<double> large;
-    for (int run = 0; run < ANSWER_RUNS; ++run) small.push_back(TimeAnswer(game.Driver(), RECORDS));
-    for (int run = 0; run < ANSWER_RUNS; ++run) large.push_back(TimeAnswer(game.Driver(), 10 * RECORDS));
+    std::vector<double> small(ANSWER_RUNS);
+    std::vector<double> large(ANSWER_RUNS);
+    for (double& time : small) time = TimeAnswer(game.Driver(), RECORDS);
+    for (double& time : large) time = TimeAnswer(game.Driver(), 10 * RECORDS);
 
     Report("an answer of 1,000 records, main thread", Median(small), 10, "ms");
     Report("ten times the records", Median(large) / Median(small), 12, "x", fmt::format("{:.1f} ms", Median(large)));

@@ -43,6 +43,11 @@ Name AttachSamples(GLenum attachment, GLenum format, int width, int height) {
     return buffer;
 }
 
+/// GL takes an offset into the bound buffer in the guise of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 void RequireContext() {
@@ -240,7 +245,7 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stri
         const bool bytes = attribute.type == Attribute::Type::BYTE;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(stride), BufferOffset(attribute.offset));
     }
 
     m_indexed = !indices.empty();
@@ -256,7 +261,7 @@ void Geometry::Draw(int first, int count) const {
     glBindVertexArray(m_array.Get());
     if (m_indexed) {
         const std::size_t offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(offset));
     } else {
         glDrawArrays(GL_TRIANGLES, first, count);
     }

@@ -172,11 +172,13 @@ Mesh Tube(const std::vector<Vec3>& path, const std::vector<float>& radii, Ends e
     Mesh mesh;
     const int sides = detail.Segments(*std::max_element(radii.begin(), radii.end()));
     const int endSteps = std::max(sides / 4, 2);
+    const Vec3 beforeFirst = points[ends == Ends::JOINED ? last - 1 : 0];
+    const Vec3 afterLast = points[ends == Ends::JOINED ? 1 : last];
     Vec3 across(0);
     for (std::size_t index = 0; index <= last; ++index) {
         const Vec3& point = points[index];
-        const Vec3& before = index > 0 ? points[index - 1] : (ends == Ends::JOINED ? points[last - 1] : point);
-        const Vec3& after = index < last ? points[index + 1] : (ends == Ends::JOINED ? points[1] : point);
+        const Vec3& before = index > 0 ? points[index - 1] : beforeFirst;
+        const Vec3& after = index < last ? points[index + 1] : afterLast;
         Vec3 along = Normalised(Normalised(point - before) + Normalised(after - point));
         if (along == Vec3(0)) along = UP;
 
