@@ -138,10 +138,12 @@ Mesh Lathe(const Outline& profile, Ends ends, const Sweep& sweep, Detail detail)
     mesh.AddGrid(0, static_cast<int>(facings.size()));
 
     if (!sweep.capped || span >= 360) return mesh;
-    for (const auto& [degrees, outwards] : {std::pair(sweep.arc.x, -90.0f), std::pair(sweep.arc.y, 90.0f)}) {
+    const auto addCap = [&](float degrees, float outwards) {
         AddCap(mesh, profile, Turned({1, 0}, degrees + outwards),
                [&](std::size_t point) { return Turned(profile[point].at, degrees); });
-    }
+    };
+    addCap(sweep.arc.x, -90);
+    addCap(sweep.arc.y, 90);
     return mesh;
 }
 
