@@ -21,11 +21,14 @@ Stream Open(std::string_view bytes) {
 
 /// Takes over `loaded`.
 std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
-    const Surface source(loaded, SDL_FreeSurface);
+    Surface source(loaded, SDL_FreeSurface);
     if (!source || std::min(source->w, source->h) < 1 || std::max(source->w, source->h) > Bitmap::LARGEST_SIDE) {
         return std::nullopt;
     }
-    const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const Surface rgba =
+        source->format->format == SDL_PIXELFORMAT_RGBA32
+            ? std::move(source)
+            : Surface(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
 
     Bitmap bitmap{rgba->w, rgba->h};

@@ -135,6 +135,8 @@ bool DrawScreen() {
 
     std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->Depth() < b->Depth(); });
+    if (std::ranges::none_of(cameras, [](const Camera* camera) { return camera->Target() != nullptr; }))
+        s_forTextures = {};
     std::vector<Pass> passes;
     for (const Camera* camera : cameras) {
         // Textures are drawn at once, so that the screen shows this frame's.

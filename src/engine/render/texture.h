@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +10,8 @@
 #include "engine/render/gl/objects.h"
 
 namespace engine {
+
+class SvgRasters;
 
 /// A picture that can be drawn. It reaches the graphics device only when first drawn; there (0, 0) is its bottom left
 /// and its alpha is premultiplied. An SVG is rasterised at the size it is shown at, so it is always sharp.
@@ -50,26 +52,16 @@ protected:
     Texture(int width, int height) : m_width(width), m_height(height) {}
 
 private:
-    struct Order;
-
-    const gl::Texture& RasterFor(Vec2 shownSize) const;
-    void OrderRaster(int side) const;
-    void CollectOrder() const;
-
     static inline bool s_hurried = false;
 
     int m_width = 0;
     int m_height = 0;
     bool m_streamed = false;
-    std::string m_svg;
+    std::shared_ptr<SvgRasters> m_svg;
     /// Each is held until it is uploaded.
     mutable std::string m_png;
     mutable Bitmap m_waiting;
     mutable gl::Texture m_uploaded;
-    /// Of an SVG, by the length of the longer side.
-    mutable std::map<int, gl::Texture> m_rasters;
-    /// The raster that a worker is making.
-    mutable std::shared_ptr<Order> m_order;
 };
 
 }  // namespace engine

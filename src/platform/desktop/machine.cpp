@@ -75,6 +75,8 @@ void TuneAllocator() {
     // A software renderer frees and takes back large blocks every frame; returning them to the system halves its speed.
     mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
     mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    // Or else each worker's arena would keep the most that it ever held.
+    mallopt(M_ARENA_MAX, 1);
 
     // Touching fresh memory a small page at a time is much of a slow frame, above all in a virtual machine. So the heap
     // gets its addresses now, which costs no memory, and asks for huge pages there.

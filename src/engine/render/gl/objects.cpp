@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -18,12 +19,12 @@ Statistics s_drawn;
 
 /// Turns a picture upside down, passing each pixel that is not opaque through `convert(channel, alpha)`.
 template <class Convert>
-std::vector<std::uint8_t> Flipped(const Bitmap& bitmap, Convert convert) {
-    const std::size_t pitch = static_cast<std::size_t>(bitmap.width) * CHANNELS;
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(bitmap.pixels.size());
-    for (auto rowEnd = bitmap.pixels.end(); rowEnd != bitmap.pixels.begin(); rowEnd -= pitch) {
-        pixels.insert(pixels.end(), rowEnd - pitch, rowEnd);
+Bitmap Flipped(Bitmap bitmap, Convert convert) {
+    std::vector<std::uint8_t>& pixels = bitmap.pixels;
+    const auto pitch = static_cast<std::ptrdiff_t>(bitmap.width * CHANNELS);
+    for (std::ptrdiff_t row = 0; row < bitmap.height / 2; ++row) {
+        const auto upper = pixels.begin() + row * pitch;
+        std::swap_ranges(upper, upper + pitch, pixels.end() - (row + 1) * pitch);
     }
     for (std::size_t at = 0; at < pixels.size(); at += CHANNELS) {
         const int alpha = pixels[at + 3];
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> Flipped(const Bitmap& bitmap, Convert convert) {
             pixels[channel] = static_cast<std::uint8_t>(convert(pixels[channel], alpha));
         }
     }
-    return pixels;
+    return bitmap;
 }
 
 Name AttachSamples(GLenum attachment, GLenum format, int width, int height) {
@@ -141,9 +142,8 @@ Name::~Name() {
     }
 }
 
-Bitmap Texture::Prepare(const Bitmap& bitmap) {
-    return {bitmap.width, bitmap.height,
-            Flipped(bitmap, [](int channel, int alpha) { return (channel * alpha + 127) / 255; })};
+Bitmap Texture::Prepare(Bitmap bitmap) {
+    return Flipped(std::move(bitmap), [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
 }
 
 void Texture::Upload(const Bitmap& bitmap, Mipmaps mipmaps) {
@@ -224,9 +224,8 @@ Bitmap Target::ReadPixels() const {
     Bitmap bitmap = Bitmap::Filled(m_width, m_height, BLACK);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    bitmap.pixels =
-        Flipped(bitmap, [](int channel, int alpha) { return alpha == 0 ? 255 : std::min(channel * 255 / alpha, 255); });
-    return bitmap;
+    return Flipped(std::move(bitmap),
+                   [](int channel, int alpha) { return alpha == 0 ? 255 : std::min(channel * 255 / alpha, 255); });
 }
 
 void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stride,

@@ -69,7 +69,7 @@ public:
     enum class Mipmaps { NO, YES };
 
     /// Flips the bitmap and premultiplies its alpha, as the device wants it. Safe on any thread.
-    static Bitmap Prepare(const Bitmap& bitmap);
+    static Bitmap Prepare(Bitmap bitmap);
 
     void Upload(const Bitmap& bitmap, Mipmaps mipmaps);
     void UploadPrepared(const Bitmap& prepared, Mipmaps mipmaps);

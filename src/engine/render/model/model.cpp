@@ -131,6 +131,7 @@ const std::vector<Model::Part>& Model::Parts() const {
         m_parts = merger.TakeParts();
         for (Part& part : *m_parts) {
             part.bounds = part.mesh.Measure();
+            part.triangles = part.mesh.TriangleCount();
             m_bounds.Include(part.bounds);
         }
     }
@@ -144,7 +145,7 @@ const Bounds& Model::GetBounds() const {
 
 int Model::TriangleCount() const {
     int triangles = 0;
-    for (const Part& part : Parts()) triangles += part.mesh.TriangleCount();
+    for (const Part& part : Parts()) triangles += part.triangles;
     return triangles;
 }
 

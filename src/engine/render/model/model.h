@@ -33,9 +33,11 @@ public:
 
     struct Part {
         Surface surface;
-        Mesh mesh;
-        Bounds bounds;
+        /// Moves to the device, into `geometry`, when the part is first drawn.
+        mutable Mesh mesh;
         mutable gl::Geometry geometry;
+        Bounds bounds;
+        int triangles = 0;
     };
 
     explicit Model(std::shared_ptr<const ModelNode> root) : m_root(std::move(root)) {}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/objects.h"
+
+namespace engine {
+
+/// One SVG on the device, at the sizes that it has been shown at. The large rasters of all SVGs share a budget: when a
+/// new one exceeds it, those go that were shown longest ago.
+class SvgRasters {
+public:
+    enum class Wait { NO, YES };
+
+    explicit SvgRasters(std::string svg);
+    SvgRasters(const SvgRasters&) = delete;
+    SvgRasters& operator=(const SvgRasters&) = delete;
+    ~SvgRasters();
+
+    /// One whose longer side has at least that many pixels. Without waiting, a large one that is missing is left to a
+    /// worker, and another size stands in for it.
+    const gl::Texture& For(float pixels, Wait wait);
+
+private:
+    struct Order;
+    struct Raster {
+        gl::Texture texture;
+        std::size_t bytes = 0;
+        std::int64_t lastShown = 0;
+    };
+
+    int StandInFor(int side) const;
+    void PlaceOrder(int side);
+    void Keep(int side, const Bitmap& prepared);
+    static void KeepToBudget();
+
+    std::string m_svg;
+    /// By the length of the longer side.
+    std::map<int, Raster> m_rasters;
+    /// The raster that a worker is making.
+    std::shared_ptr<Order> m_order;
+};
+
+}  // namespace engine
