@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,11 @@ double ReadMegabytes(std::string_view field) {
     throw std::runtime_error("cannot read the process's memory");
 }
 
+double HeapInUse() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
 double MegabytesBelow(const std::string& folder) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -39,14 +45,15 @@ void MeasureMemory(const std::string& folder) {
     game.DrawGlimpses();
     while (game.CasesSolved() < EARLY_CASES) game.PlayCase();
     const double early = ReadMegabytes("VmRSS:");
+    const double earlyHeap = HeapInUse();
     const double earlyFiles = MegabytesBelow(folder);
     while (game.CasesSolved() < ALL_CASES) game.PlayCase();
     const double late = ReadMegabytes("VmRSS:");
 
     Report("peak memory without the plug-ins", ReadMegabytes("VmHWM:"), 200, "MB");
     Report("growth from the 20th to the 200th case", late - early, 5, "MB",
-           fmt::format("{:.1f} to {:.1f} MB; the data folder goes from {:.2f} to {:.2f} MB", early, late, earlyFiles,
-                       MegabytesBelow(folder)));
+           fmt::format("{:.1f} to {:.1f} MB; heap in use {:.1f} to {:.1f}; data folder {:.2f} to {:.2f}", early, late,
+                       earlyHeap, HeapInUse(), earlyFiles, MegabytesBelow(folder)));
 }
 
 void MeasureAssets(const std::string& /*folder*/) {

@@ -41,7 +41,8 @@ std::string AnswerOf(int records) {
                        fmt::join(hits, ","));
 }
 
-/// What all frames from the request until the answer is dropped take, beyond what idle frames would.
+/// What all frames from the request until the answer is dropped cost the main thread, beyond what idle
+/// frames would. This is processor time, since a sum over ninety frames would else be mostly the machine's other work.
 double TimeAnswer(drive::Drive& driver, int records) {
     const auto body = std::make_shared<std::string>(AnswerOf(records));
     dynamic_cast<platform::HttpRouter&>(platform::Service<platform::Http>())
@@ -50,7 +51,7 @@ double TimeAnswer(drive::Drive& driver, int records) {
 
     std::vector<double> frames;
     driver.SetFrameRunner([&](app::Application& application) {
-        const Stopwatch stopwatch;
+        const Stopwatch stopwatch(Stopwatch::Kind::THREAD);
         application.RunFrame(Engine::Draw::NO);
         frames.push_back(stopwatch.Milliseconds());
     });
@@ -106,15 +107,19 @@ void MeasureAnswers(const std::string& folder) {
 void MeasurePause(const std::string& folder) {
     Game game(folder);
     std::vector<double> times;
+    std::vector<double> busy;
     while (game.CasesSolved() < PAUSES) {
         game.PlayCase();
+        const Stopwatch onMainThread(Stopwatch::Kind::THREAD);
         const Stopwatch stopwatch;
         game.Driver().Pause();
+        busy.push_back(onMainThread.Milliseconds());
         times.push_back(stopwatch.Milliseconds());
         game.Driver().Resume();
     }
-    Report("a pause after a case, the slowest", Percentile(times, 1), 20, "ms",
-           fmt::format("{} pauses; median {:.1f} ms", times.size(), Median(times)));
+    Report(
+        "a pause after a case, the slowest", Percentile(times, 1), 20, "ms",
+        fmt::format("{} pauses; median {:.1f} ms, {:.1f} on this thread", times.size(), Median(times), Median(busy)));
 }
 
 }  // namespace bench

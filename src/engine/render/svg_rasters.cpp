@@ -15,7 +15,7 @@ constexpr int SMALLEST_SIDE = 32;
 constexpr int LARGEST_SIDE = 2048;
 /// Up to this side a raster takes about a millisecond, and little memory.
 constexpr int QUICK_SIDE = 128;
-constexpr std::size_t BUDGET_BYTES = 10 << 20;
+constexpr std::size_t BUDGET_BYTES = 8 << 20;
 
 // Never destroyed, like the assets that it lists.
 std::vector<SvgRasters*>& Everyone() {

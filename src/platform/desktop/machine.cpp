@@ -72,19 +72,20 @@ bool Exists(const fs::path& path) {
 }
 
 void TuneAllocator() {
-    // A software renderer frees and takes back large blocks every frame; returning them to the system halves its speed.
+    // A software renderer frees and takes back blocks every frame; returning them to the system halves its speed.
     mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
-    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
     // Or else each worker's arena would keep the most that it ever held.
     mallopt(M_ARENA_MAX, 1);
+    // A picture that finds no room in the heap does not make it grow, so it leaves no hole there either.
+    mallopt(M_MMAP_THRESHOLD, MEGABYTE);
 
     // Touching fresh memory a small page at a time is much of a slow frame, above all in a virtual machine. So the heap
-    // gets its addresses now, which costs no memory, and asks for huge pages there.
+    // is at once made as large as the first case needs, which costs nothing until it is used, and gets huge pages.
     char* const oldEnd = static_cast<char*>(sbrk(0));
-    mallopt(M_TOP_PAD, 192 * MEGABYTE);
-    void* volatile beyondTheEnd = std::malloc(MEGABYTE);
+    mallopt(M_TOP_PAD, 64 * MEGABYTE);
+    void* volatile beyondTheEnd = std::malloc(MEGABYTE / 2);
     std::free(beyondTheEnd);
-    mallopt(M_TOP_PAD, MEGABYTE);
+    mallopt(M_TOP_PAD, MEGABYTE / 8);
     const char* const newEnd = static_cast<char*>(sbrk(0));
     if (newEnd > oldEnd) madvise(oldEnd, static_cast<std::size_t>(newEnd - oldEnd), MADV_HUGEPAGE);
 }
