@@ -10,25 +10,22 @@
 namespace test {
 namespace {
 
+bool s_hasFailed = false;
+
 /// Prints each failure as it happens, whoever was collecting them in the parent.
 class Reporter final : public testing::ScopedFakeTestPartResultReporter {
 public:
     Reporter() : ScopedFakeTestPartResultReporter(INTERCEPT_ONLY_CURRENT_THREAD, nullptr) {}
 
-    bool HasFailed() const { return m_hasFailed; }
-
     void ReportTestPartResult(const testing::TestPartResult& result) override {
         if (!result.failed()) return;
-        m_hasFailed = true;
+        s_hasFailed = true;
         std::cerr << result << '\n';
     }
-
-private:
-    bool m_hasFailed = false;
 };
 
 [[noreturn]] void BeTheChild(const std::function<void()>& body) {
-    Reporter reporter;
+    const Reporter reporter;
     try {
         body();
     } catch (const std::exception& error) {
@@ -36,12 +33,16 @@ private:
     } catch (...) {
         ADD_FAILURE() << "the child threw";
     }
-    std::fflush(nullptr);
-    // No destructors: the fixture and its folder are the parent's.
-    _exit(reporter.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndChild();
 }
 
 }  // namespace
+
+void EndChild() {
+    std::fflush(nullptr);
+    // No destructors: the fixture and its folder are the parent's.
+    _exit(s_hasFailed ? EXIT_FAILURE : EXIT_SUCCESS);
+}
 
 void RunInChild(const std::function<void()>& body) {
     std::fflush(nullptr);

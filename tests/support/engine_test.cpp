@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "drive/drive.h"
+#include "engine/base/random.h"
 #include "engine/render/display.h"
 #include "engine/render/rendering.h"
 #include "platform/app_config.h"
@@ -15,6 +16,13 @@
 namespace test {
 
 using namespace platform;
+
+namespace {
+
+/// Seeds the entropy, so that a test repeats exactly while no two of its launches share their identifiers.
+std::uint64_t s_launches = 0;
+
+}  // namespace
 
 /// Keeps every line of the log while it lives, and still prints it.
 class EngineTest::CapturedLog {
@@ -50,7 +58,9 @@ private:
 EngineTest::EngineTest()
     : m_log(std::make_unique<CapturedLog>()),
       m_network(std::make_shared<FakeHttp>()),
-      m_disk(std::make_shared<FaultyFiles>(m_folder.Path(), m_folder.Path() + "/cache")) {}
+      m_disk(std::make_shared<FaultyFiles>(m_folder.Path(), m_folder.Path() + "/cache")) {
+    s_launches = 0;
+}
 
 EngineTest::~EngineTest() = default;
 
@@ -67,6 +77,7 @@ void EngineTest::Start() {
     if (std::exchange(s_started, true)) {
         throw std::logic_error("the application starts once per process: use ctest or a --gtest_filter for one test");
     }
+    engine::Entropy::Replay(s_launches);
     app::Host host{
         .assetsFolder = Machine::FindAssetsFolder(),
         .localBackend = m_setup.localBackend,
@@ -87,6 +98,7 @@ void EngineTest::Stop() {
 }
 
 void EngineTest::Launch(const std::function<void()>& body) {
+    ++s_launches;
     RunInChild([&] {
         Start();
         body();

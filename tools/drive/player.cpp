@@ -3,12 +3,14 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "ads/stand_in/stand_in_ad.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene_object.h"
 #include "engine/web/web_view.h"
+#include "gameplay_kit/progress/game_progress_manager.h"
 
 namespace drive {
 
@@ -18,6 +20,7 @@ constexpr double PATIENCE = 40;
 constexpr std::string_view CLOSE_AD = "StandInAd.Close";
 constexpr std::string_view CLOSE_PROMOTION = "CloseCounterController.OnClickExit";
 constexpr float CORNER = 44;
+constexpr std::string_view START = "StartScreen.StartGame";
 constexpr std::string_view NEXT = "GameScreen.PressedNext";
 constexpr std::string_view ARREST = "ChooseGuiltyWidget.ArrestPressed";
 constexpr std::string_view OPEN_FILE = "FileButton.OnPressed";
@@ -25,9 +28,52 @@ constexpr std::string_view DECLINES[] = {"RatePopUp.OnNotNowPressed",
                                          "PopUpUpgradeOffice.OnNoThanksPressed",
                                          "PopUpProgressReward.OnNoThanksPressed",
                                          "SpecialOfferPopup.OnClosedPopUpPressed",
+                                         "RatePopUp.OnNotNowPressed",
                                          "ParoleSystem.KeepInJail",
                                          "ParoleWidget.ClaimPressed",
                                          "ParoleWidget.ContinuePressed"};
+
+/// Beside those, the controls that lead on. Where several are within reach, the first is pressed.
+constexpr std::string_view WAYS_ON[] = {CLOSE_AD,
+                                        CLOSE_PROMOTION,
+                                        "CrossPromotionInterstitialPopup.PressedX",
+                                        "ClearInterstitialPopUp.OnClosePressed",
+                                        "PopUpCosmeticUnlock.OnCloseButtonPressed",
+                                        "PopUpGDPR.OnNoThanksPressed",
+                                        "PopUpGDPR.OnClosedPopUpPressed",
+                                        "PopUpInfo.OnClosedPopUpPressed",
+                                        "PopUpSettings.OnClosePressed",
+                                        "VNIDFAPopUp.OnDeclinePressed",
+                                        "ChooseGenderScreen.Confirm",
+                                        "ChooseGenderScreen.ChooseFemale",
+                                        OPEN_FILE,
+                                        START,
+                                        "FTUE.OnGressPressed",
+                                        "FTUE.OnBlackPressed",
+                                        NEXT,
+                                        ARREST,
+                                        "PickAgainWidget.PressedNoThanks",
+                                        "LevelCompleteScreen.Collect"};
+constexpr int MOST_MOVES_IN_A_CASE = 400;
+
+/// Enlarged, the sketch hides the row.
+bool HidesTheRow(const Look::Control& control) {
+    const engine::Vec2 screen = engine::Display::Size();
+    return control.action == "GameScreen.OnNotePadZoomPressed" &&
+           glm::distance(engine::Vec2(control.x, control.y), screen / 2.0f) < screen.x / 3;
+}
+
+/// Of several files, the first: it needs no video.
+const Look::Control* FindWayOn(const Look& look) {
+    for (const auto actions : {std::span<const std::string_view>(DECLINES), {WAYS_ON}}) {
+        for (const std::string_view action : actions) {
+            const auto control = std::ranges::find(look.controls, action, &Look::Control::action);
+            if (control != look.controls.end()) return &*control;
+        }
+    }
+    const auto sketch = std::ranges::find_if(look.controls, HidesTheRow);
+    return sketch == look.controls.end() ? nullptr : &*sketch;
+}
 
 std::runtime_error Stuck(std::string_view what) {
     const Look look = Look::Now();
@@ -43,6 +89,10 @@ std::runtime_error Stuck(std::string_view what) {
 bool IsAdCountingDown() {
     using VNAds::StandIn::StandInAd;
     return std::ranges::any_of(engine::FindComponents<StandInAd>(), &StandInAd::IsCountingDown);
+}
+
+int Player::CasesSolved() {
+    return VNGameplay::GameProgressManager::CurrentLevel();
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool(const Look&)>& condition) {
@@ -65,7 +115,7 @@ void Player::ChooseOfficer() {
 }
 
 void Player::OpenCase(File file) {
-    if (!See().FindControl(OPEN_FILE)) Press("StartScreen.StartGame");
+    if (!See().FindControl(OPEN_FILE)) Press(START);
     Driver().Step(1);
     std::vector<Look::Control> files = See().controls;
     std::erase_if(files, [](const Look::Control& control) { return control.action != OPEN_FILE; });
@@ -111,17 +161,23 @@ void Player::Choose(Who who) {
         if (suspect == row.end()) throw Stuck("the suspect");
         return *suspect;
     };
+    for (int drags = 0; !Approach(wanted()); ++drags) {
+        if (drags == 30) throw Stuck("the suspect to come into view");
+    }
+}
+
+bool Player::Approach(const Look::Suspect& suspect) {
     const float width = engine::Display::Size().x;
     const float middle = width / 2;
-    for (int drags = 0; std::abs(wanted().x - middle) > width * 0.15f; ++drags) {
-        if (drags == 30) throw Stuck("the suspect to come into view");
-        const Look::Suspect suspect = wanted();
-        Driver().Down(middle, suspect.y);
-        Driver().Move(middle - std::clamp(suspect.x - middle, -width * 0.4f, width * 0.4f), suspect.y);
-        Driver().Up();
-        Driver().Step(0.1);
+    if (std::abs(suspect.x - middle) <= width * 0.15f) {
+        Driver().Tap(suspect.x, suspect.y);
+        return true;
     }
-    Driver().Tap(wanted().x, wanted().y);
+    Driver().Down(middle, suspect.y);
+    Driver().Move(middle - std::clamp(suspect.x - middle, -width * 0.4f, width * 0.4f), suspect.y);
+    Driver().Up();
+    Driver().Step(0.1);
+    return false;
 }
 
 void Player::Arrest(Who who) {
@@ -170,7 +226,7 @@ void Player::ReturnToStart() {
         for (const std::string_view decline : DECLINES) {
             if (look.FindControl(decline)) Press(decline);
         }
-        return look.FindControl("StartScreen.StartGame") != nullptr;
+        return look.FindControl(START) != nullptr;
     });
 }
 
@@ -179,6 +235,29 @@ void Player::PlayFirstCase() {
     SolveCase();
     TakeReward();
     ReturnToStart();
+}
+
+void Player::MakeAMove() {
+    const Look look = See();
+    const auto culprit = std::ranges::find(look.suspects, true, &Look::Suspect::culprit);
+    if (const Look::Control* control = FindWayOn(look)) {
+        Driver().Tap(control->x, control->y);
+    } else if (look.ad) {
+        CloseAnyAd(look);
+    } else if (look.pad) {
+        Stroke(0.3f, 0.7f, 0.5f, 20);
+    } else if (look.screen == "GameScreen" && culprit != look.suspects.end()) {
+        Approach(*culprit);
+    }
+    Driver().Step(0.4);
+}
+
+void Player::FinishACase() {
+    const int solvedBefore = CasesSolved();
+    for (int moves = 0; CasesSolved() == solvedBefore || !See().FindControl(START); ++moves) {
+        if (moves == MOST_MOVES_IN_A_CASE) throw Stuck("the end of a case");
+        MakeAMove();
+    }
 }
 
 }  // namespace drive

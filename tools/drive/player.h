@@ -20,6 +20,7 @@ public:
     virtual Drive& Driver() = 0;
 
     static Look See() { return Look::Now(); }
+    static int CasesSolved();
     void Press(std::string_view action) { Driver().Press(action); }
     void WaitUntil(std::string_view what, const std::function<bool(const Look&)>& condition);
     void WaitForScreen(std::string_view name);
@@ -44,11 +45,18 @@ public:
     /// From the very first screen to the start screen.
     void PlayFirstCase();
 
+    /// One sensible move, or a short wait, in whatever state the game is.
+    void MakeAMove();
+    /// From any state to the start screen, with one more case solved.
+    void FinishACase();
+
 protected:
     /// Looking takes longer than a frame does, so a player with far to go may look less often while he waits.
     int m_framesPerLook = 1;
 
 private:
+    /// Drags the row toward him. Once he is in the middle it taps him instead, and gives true.
+    bool Approach(const Look::Suspect& suspect);
     void CloseAnyAd(const Look& look);
 };
 

@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <random>
 
 namespace engine {
+
+namespace {
+
+std::mutex s_replayLock;
+std::optional<Generator> s_replay;
+
+}  // namespace
 
 // SplitMix64. Every case's row depends on this sequence, so it must never change.
 std::uint32_t Generator::Next() {
@@ -40,7 +49,16 @@ std::int32_t Random::SeedHash(std::string_view text) {
     return static_cast<std::int32_t>(hash);
 }
 
+void Entropy::Replay(std::uint64_t seed) {
+    const std::lock_guard lock(s_replayLock);
+    s_replay.emplace(seed);
+}
+
 std::uint64_t Entropy::Bits() {
+    if (const std::lock_guard lock(s_replayLock); s_replay) {
+        const std::uint64_t high = s_replay->Next();
+        return high << 32 | s_replay->Next();
+    }
     thread_local std::random_device device;
     return std::uint64_t{device()} << 32 | device();
 }

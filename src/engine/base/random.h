@@ -38,6 +38,9 @@ public:
 /// Chance that no seed can repeat, for identifiers, sampling and the choice of ads. Safe on any thread.
 class Entropy {
 public:
+    /// For tests: from now on the chance follows from `seed`, and no longer from the system.
+    static void Replay(std::uint64_t seed);
+
     static std::uint64_t Bits();
     static int Range(int min, int max) { return Generator(Bits()).Range(min, max); }
     static float Range(float min, float max) { return Generator(Bits()).Range(min, max); }

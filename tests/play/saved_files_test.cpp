@@ -1,0 +1,179 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/vornel.h"
+#include "engine/base/strings.h"
+#include "game/director/pending_reward.h"
+#include "game/hooks/bucket_gameplay.h"
+#include "game/hooks/project_upgrades.h"
+#include "gameplay_kit/upgrades/upgrade_manager.h"
+#include "play/seeded_play_test.h"
+#include "support/child_process.h"
+
+namespace fs = std::filesystem;
+using Fault = test::FaultyFiles::Fault;
+
+namespace {
+
+constexpr std::string_view UPGRADE = "UpgradeButton.OnPressed";
+constexpr std::string_view OUTFIT = "PopUpProgressReward.OnRewardVideoClicked";
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// Each run of the game notes the progress that the next one may find: that of its last pause, or any that it has had
+/// since, because the game also saves by itself. A mixture of two is never right.
+class SavedFiles : public test::SeededPlayTest {
+protected:
+    static std::string Progress() {
+        return fmt::format("{} cases, ${}, office {}, prisoners {}", CasesSolved(), Money() + PendingReward::Amount(),
+                           VNGameplay::UpgradeManager::Instance().GetLevel(ProjectUpgrades::OFFICE),
+                           Vornel::GetList<std::string>(BucketGameplay::LEVEL_COMPLETED_LIST));
+    }
+
+    void NoteProgress() {
+        const std::string progress = Progress();
+        if (!m_noted.empty() && m_noted.back() == progress) return;
+        m_noted.push_back(progress);
+        WriteFile(NotesPath(), fmt::format("{}", fmt::join(m_noted, "\n")));
+    }
+
+    void NoteSave() {
+        m_noted.clear();
+        NoteProgress();
+    }
+
+    /// Waits for the first screen.
+    void ExpectNotedProgress() {
+        WaitUntil("a screen", [](const drive::Look& look) { return look.screen.has_value(); });
+        if (const auto notes = platform::ReadWholeFile(NotesPath())) {
+            EXPECT_THAT(engine::Split(*notes, '\n'), testing::Contains(Progress()));
+        }
+    }
+
+    void PauseAndSave() {
+        Pause();
+        if (!Disk().HasFailed()) NoteSave();
+        Resume();
+    }
+
+    /// Buys what can be bought, because that is when the game saves by itself.
+    void PlayOn() {
+        for (const std::string_view action : {UPGRADE, OUTFIT}) {
+            const drive::Look look = See();
+            if (const auto* control = look.FindControl(action)) Driver().Tap(control->x, control->y);
+        }
+        if (See().ad) WatchVideo();
+        MakeAMove();
+        if (OneIn(25)) PauseAndSave();
+    }
+
+    /// By their path below the data folder.
+    std::map<std::string, std::string> ReadSavedFiles() const {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
+            if (!entry.is_regular_file()) continue;
+            files[fs::relative(entry, DataFolder())] = platform::ReadWholeFile(entry.path()).value();
+        }
+        return files;
+    }
+
+    void RestoreSavedFiles(const std::map<std::string, std::string>& files) const {
+        fs::remove_all(DataFolder());
+        for (const auto& [name, bytes] : files) WriteFile(fs::path(DataFolder()) / name, bytes);
+    }
+
+private:
+    std::string NotesPath() const { return m_notesFolder.Path() + "/progress"; }
+
+    test::TemporaryFolder m_notesFolder;
+    std::vector<std::string> m_noted;
+};
+
+PARADE_SEEDED_SUITE(SavedFiles, 1);
+
+TEST_P(SavedFiles, AKillLeavesTheLastCompletedSave) {
+    // Only the disk outlives a kill, so the moments that differ are those between two of its operations.
+    for (const int mostOperations : {40, 40, 150, 150, 150, 40, 150}) {
+        Disk().FailOperation(m_chance.Range(0, mostOperations), Fault::FROM_THEN_ON);
+        NextSession([&] {
+            ExpectNotedProgress();
+            NoteSave();
+            EveryFrame([&] {
+                NoteProgress();
+                if (Disk().HasFailed()) test::EndChild();
+            });
+            for (int moves = 0; moves < 2000; ++moves) PlayOn();
+            FAIL() << "the game has stopped saving";
+        });
+    }
+    Disk().StopFailing();
+    NextSession([&] {
+        ExpectNotedProgress();
+        FinishACase();
+    });
+}
+
+TEST_P(SavedFiles, AFullDiskStopsOnlyTheSaving) {
+    // It fills during the very first start, and there is room again before the end.
+    Disk().FailOperation(m_chance.Range(0, 30), Fault::FROM_THEN_ON);
+    NextSession([&] {
+        FinishACase();
+        PauseAndSave();
+        ASSERT_TRUE(Disk().HasFailed());
+        Disk().StopFailing();
+        NoteSave();
+    });
+
+    // It fills during play, and stays full.
+    Disk().StopFailing();
+    NextSession([&] {
+        ExpectNotedProgress();
+        NoteSave();
+        Disk().FailOperation(m_chance.Range(0, 60), Fault::FROM_THEN_ON);
+        EveryFrame([this, isFull = false]() mutable {
+            if (!std::exchange(isFull, Disk().HasFailed())) NoteProgress();
+        });
+        for (int moves = 0; moves < 2000 && !Disk().HasFailed(); ++moves) PlayOn();
+        FinishACase();
+    });
+
+    Disk().FailOperation(0, Fault::FROM_THEN_ON);
+    NextSession([&] { ExpectNotedProgress(); });
+}
+
+TEST_P(SavedFiles, ADamagedFileCostsOnlyWhatItHeld) {
+    NextSession([&] {
+        FinishACase();
+        PauseAndSave();
+    });
+    const auto whole = ReadSavedFiles();
+    ASSERT_THAT(whole, testing::Contains(testing::Key("preferences.json")));
+
+    auto allDamaged = whole;
+    bool isCut = OneIn(2);
+    for (auto& [name, bytes] : allDamaged) {
+        isCut = !isCut;
+        isCut ? CutShort(bytes) : Scramble(bytes);
+        SCOPED_TRACE(name + (isCut ? " cut short" : " scrambled"));
+        auto files = whole;
+        files[name] = bytes;
+        RestoreSavedFiles(files);
+        NextSession([&] {
+            if (name == "preferences.json") return FinishACase();
+            ExpectNotedProgress();
+            WaitForControl("StartScreen.StartGame");
+            Step(2);
+        });
+    }
+    RestoreSavedFiles(allDamaged);
+    NextSession([&] { FinishACase(); });
+}
+
+}  // namespace
