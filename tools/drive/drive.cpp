@@ -104,7 +104,7 @@ void Drive::Tap(float x, float y) {
     Up();
 }
 
-void Drive::Press(std::string_view action, double seconds) {
+bool Drive::TryPress(std::string_view action, double seconds) {
     std::optional<Look::Control> seen;
     const auto isAtRest = [&] {
         const Look look = Look::Now();
@@ -114,10 +114,13 @@ void Drive::Press(std::string_view action, double seconds) {
         seen = control ? std::optional(*control) : std::nullopt;
         return atRest;
     };
-    if (StepUntil(isAtRest, seconds) && seen) {
-        Tap(seen->x, seen->y);
-        return;
-    }
+    if (!StepUntil(isAtRest, seconds) || !seen) return false;
+    Tap(seen->x, seen->y);
+    return true;
+}
+
+void Drive::Press(std::string_view action, double seconds) {
+    if (TryPress(action, seconds)) return;
     std::string others;
     for (const Look::Control& control : Look::Now().controls) others += " " + control.action;
     throw std::runtime_error(fmt::format("{} cannot be pressed; within reach are:{}", action, others));

@@ -46,6 +46,8 @@ public:
     void Tap(float x, float y);
     /// Waits up to `seconds` for a control with that action to be within reach and at rest, and taps it.
     void Press(std::string_view action, double seconds = 10);
+    /// The same for a control that may be on its way out; false in place of the throw.
+    bool TryPress(std::string_view action, double seconds);
 
     void Pause() { SetFocused(false); }
     void Resume() { SetFocused(true); }

@@ -224,7 +224,7 @@ void Player::TakeReward(std::string_view action) {
 void Player::ReturnToStart() {
     WaitUntil("the start screen", [&](const Look& look) {
         for (const std::string_view decline : DECLINES) {
-            if (look.FindControl(decline)) Press(decline);
+            if (look.FindControl(decline)) Driver().TryPress(decline, 1);
         }
         return look.FindControl(START) != nullptr;
     });
