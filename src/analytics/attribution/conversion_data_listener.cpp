@@ -23,7 +23,7 @@ platform::AttributionSdk::Callbacks AppsFlyerConversionDataListener::SdkCallback
 }
 
 void AppsFlyerConversionDataListener::AppsFlyerStarted() {
-    platform::Log::Info("attribution has started");
+    platform::Log::Detail("attribution has started");
     OnAppsFlyerStartedEvent.Send();
 }
 
