@@ -99,9 +99,12 @@ private:
 PARADE_SEEDED_SUITE(SavedFiles, 1);
 
 TEST_P(SavedFiles, AKillLeavesTheLastCompletedSave) {
-    // Only the disk outlives a kill, so the moments that differ are those between two of its operations.
-    for (const int mostOperations : {40, 40, 150, 150, 150, 40, 150}) {
-        Disk().FailOperation(m_chance.Range(0, mostOperations), Fault::FROM_THEN_ON);
+    // Only the disk outlives a kill, so the moments that differ are those between two of its operations. Most of them
+    // are the local backend's, so every other kill is aimed at a pause.
+    for (int life = 0; life < 6; ++life) {
+        const bool isAimed = life % 2 == 1;
+        Disk().StopFailing();
+        if (!isAimed) Disk().FailOperation(m_chance.Range(0, life == 0 ? 40 : 150), Fault::FROM_THEN_ON);
         NextSession([&] {
             ExpectNotedProgress();
             NoteSave();
@@ -109,8 +112,13 @@ TEST_P(SavedFiles, AKillLeavesTheLastCompletedSave) {
                 NoteProgress();
                 if (Disk().HasFailed()) test::EndChild();
             });
-            for (int moves = 0; moves < 2000; ++moves) PlayOn();
-            FAIL() << "the game has stopped saving";
+            for (int moves = isAimed ? m_chance.Range(30, 80) : 2000; moves > 0; --moves) PlayOn();
+            ASSERT_TRUE(isAimed) << "the game has stopped saving";
+
+            Disk().FailOperation(m_chance.Range(0, 3 * (life - 1)), Fault::FROM_THEN_ON);
+            NoteProgress();
+            PauseAndSave();
+            test::EndChild();
         });
     }
     Disk().StopFailing();
