@@ -32,7 +32,7 @@ void PendingReward::Multiply(std::int64_t factor) {
 std::int64_t PendingReward::Pay(std::int64_t factor, const char* context) {
     const std::int64_t sum = engine::SaturatingMultiply(Amount(), factor);
     if (sum > 0) {
-        // Cleared first: the wallet saves itself, and that save must not still hold the debt.
+        // Cleared first, so that no save can hold both the debt and its payment.
         ResourcesManager::Instance().OverrideValue(RESOURCE_TEMP_MONEY, 0);
         VNGameplay::SimpleBank::Instance().AddMoney(sum, context);
     }
