@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "ads/ads_test.h"
 #include "ads/providers/ads_provider_base.h"
 #include "analytics/records/ad_schemas.h"
@@ -130,6 +131,23 @@ TEST_F(RewardVideos, ATriggerCountsOffers) {
     eachTime.SetActive(false);
     eachTime.SetActive(true);
     EXPECT_EQ(Arbor::Analytics()->GetOrJoinEvent<VNAnalytics::Analytics::RewardAdOfferedSchema>().OfferedCount(), 3);
+}
+
+TEST_F(RewardVideos, WithoutTheAdsManagerNothingShowsAndOnlyTheReleaseRuns) {
+    BootWith();
+    ASSERT_TRUE(Arbor::Ads()->CanShowRewardAd("bonus"));
+    engine::FindComponent<VNAds::Ads::AdsManager>()->Object().Destroy();
+    StepFrames();
+
+    EXPECT_FALSE(Arbor::Ads()->CanShowRewardAd("bonus"));
+    AskForVideo();
+    int released = 0;
+    Vornel::ShowRewardAd("bonus", [] { ADD_FAILURE(); }, [&] { ++released; });
+    Step(2);
+    EXPECT_EQ(released, 1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_FALSE(Look::Now().ad);
+    EXPECT_THAT(Look::Now().popups, IsEmpty());
 }
 
 }  // namespace
