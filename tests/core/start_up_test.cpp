@@ -184,6 +184,24 @@ TEST_F(StartUp, PausingSavesBetweenTheTwoNoticesAndSchedulesReminders) {
     EXPECT_THAT(CallLog::Find("Notifications", "CancelAll"), SizeIs(1));
 }
 
+TEST_F(StartUp, QuittingSavesBetweenTheTwoQuitNotices) {
+    Boot();
+    const auto adsOnDisk = [&] {
+        return platform::Preferences(Disk(), DataFolder() + "/preferences.json").HasKey("BUCKET_ADS");
+    };
+    bool savedBeforeHighNotice = true;
+    bool savedBeforeLowNotice = false;
+    CoreEvents::highPriorityOnApplicationQuit.Subscribe(&lifetime, [&] {
+        savedBeforeHighNotice = adsOnDisk();
+        Vornel::SetInt("ads_watched", 3);
+    });
+    CoreEvents::lowPriorityOnApplicationQuit.Subscribe(&lifetime, [&] { savedBeforeLowNotice = adsOnDisk(); });
+
+    Quit();
+    EXPECT_FALSE(savedBeforeHighNotice);
+    EXPECT_TRUE(savedBeforeLowNotice);
+}
+
 TEST_F(StartUp, SessionsAreResumesAndLongOnesReportWhatWasShowing) {
     Boot();
     Step(3);
