@@ -4,7 +4,9 @@
 #include "analytics/rating_access.h"
 #include "core/core_access.h"
 #include "core/device/idfa_manager.h"
+#include "core/vornel.h"
 #include "settings/game_settings_access.h"
+#include "support/framework_test.h"
 
 namespace {
 
@@ -61,6 +63,15 @@ TEST(ServiceHub, TheFirstRegistrationOfAModuleLasts) {
     ASSERT_NE(first, nullptr);
     Arbor::InitialiseGDPRArbor(nullptr);
     EXPECT_EQ(Arbor::GDPR(), first);
+}
+
+using Facade = test::FrameworkTest;
+
+TEST_F(Facade, CountsUpFromNothingAndFillsInTexts) {
+    EXPECT_EQ(Vornel::IncrementAndSetInt("ads_watched"), 1);
+    EXPECT_EQ(Vornel::IncrementAndSetInt("ads_watched", {}, 2), 3);
+    EXPECT_EQ(Vornel::GetInt("ads_watched", 0), 3);
+    EXPECT_EQ(Vornel::GetLocalisedText("SettingsScreen.EmailSubject", {"Parade"}), "Help with Parade");
 }
 
 }  // namespace

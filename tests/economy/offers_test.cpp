@@ -190,6 +190,13 @@ TEST_F(OffersTest, OfferCanShowOnlyWhileNoPopUpIsOpen) {
     EXPECT_FALSE(offers.CanShowSpecialOfferAtLocation("home"));
 }
 
+TEST_F(OffersTest, TheFacadeShowsAnOfferOverAnOpenPopUp) {
+    OpenWithOffers({ALWAYS});
+    Vornel::ShowPopUpInfo();
+    EXPECT_FALSE(Market().TryToShowSpecialOfferAtLocation("home", false));
+    EXPECT_TRUE(Vornel::TryToShowSpecialOfferAtLocation("home"));
+}
+
 TEST_F(OffersTest, ShippedOffersFollowTheirTriggersAndCoolDownsAcrossStarts) {
     for (const std::string expected : {"", "", "No ads", "VIP badge", "", "No ads"}) {
         Session([&] {
