@@ -3,6 +3,7 @@
 #include "ads/mediation/mopub_manager.h"
 #include "ads/mediation/vornel_mopub.h"
 #include "ads/providers/ads_provider_base.h"
+#include "local_backend/local_backend.h"
 #include "platform/app_config.h"
 
 namespace test {
@@ -75,6 +76,22 @@ TEST_F(Mediation, LoadTimeLeavesOutPausesAndOnlyTheFirstSoundNoticeCounts) {
     }
     EXPECT_THAT(Recorded("ad_impression_loaded", "app_ad_network_name"), ElementsAre("first"));
     EXPECT_NEAR(Recorded("ad_impression_loaded", "app_ad_load_time").at(0).AsNumber().value(), 1200, 50);
+}
+
+TEST_F(Mediation, AnAdShownWithoutItsImpressionIsReportedWithoutAnId) {
+    platform::Service<platform::AppConfig>().Overlay(R"({"ads": {"standIn": {"loadSeconds": 100}}})", "the test");
+    BootWith();
+    ASSERT_TRUE(StepUntil([] { return SdkCalls("RequestInterstitial") == 1; }));
+    MoPubManager::Receive({Kind::INTERSTITIAL_LOADED, "unit", "", 0});
+    AskForInterstitial();
+    ASSERT_EQ(SdkCalls("ShowInterstitial"), 1);
+    const auto& backend = platform::Service<local_backend::LocalBackend>();
+    ASSERT_TRUE(StepUntil([&] { return !backend.Received("mopub-impressions").empty(); }));
+
+    const auto reports = backend.Received("mopub-impressions");
+    EXPECT_EQ(reports[0].status / 100, 2);
+    EXPECT_EQ(Member(reports[0].args, "ildr_response"), "empty");
+    EXPECT_TRUE(Member(reports[0].args, "client_unique_id").IsNull());
 }
 
 TEST_F(Mediation, AResumeWithoutAPauseIsIgnored) {

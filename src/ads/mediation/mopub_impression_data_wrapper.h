@@ -23,8 +23,8 @@ public:
     bool IsLoaded() const { return m_loaded; }
     /// In milliseconds, without the time spent paused.
     std::int64_t GetLoadDuration() const { return m_loadedTime - m_loadStartTime; }
-    /// Empty before the first load.
-    const std::string& GetAdUniqueID() const { return m_adUniqueId; }
+    /// None before the first load.
+    const std::optional<std::string>& GetAdUniqueID() const { return m_adUniqueId; }
     const platform::ImpressionData& GetMopubData() const { return m_impressionData; }
     std::string GetJsonRepresenation() const { return m_loaded ? m_impressionData.jsonRepresentation : "empty"; }
 
@@ -35,7 +35,7 @@ private:
     /// Only while paused.
     std::optional<std::int64_t> m_lastPauseTime;
     bool m_loaded = false;
-    std::string m_adUniqueId;
+    std::optional<std::string> m_adUniqueId;
 };
 
 }  // namespace VNAds::Ads

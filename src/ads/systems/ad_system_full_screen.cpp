@@ -88,7 +88,7 @@ engine::Action AdSystemFullScreen::RecordShown(AdSource source) const {
 
 std::string AdSystemFullScreen::PendingAdUniqueId() const {
     const auto* pending = m_adsProvider ? std::invoke(m_format.providerPendingData, *m_adsProvider) : nullptr;
-    return pending ? pending->GetAdUniqueID() : "";
+    return pending ? pending->GetAdUniqueID().value_or("") : "";
 }
 
 void AdSystemFullScreen::SetAdUniqueIDToSchema(AdSource source, AdSchema& adSchema) const {

@@ -37,7 +37,7 @@ void XPromoServer::GetXPromo(const std::string& vornelSDKVersion) {
 }
 
 AdsRequests::MopubILDROptions::MopubILDROptions(std::string vendorID, std::string impressionData,
-                                                std::string adUniqueID, std::int64_t deviceTime)
+                                                std::optional<std::string> adUniqueID, std::int64_t deviceTime)
     : m_vendorID(std::move(vendorID)),
       m_impressionData(std::move(impressionData)),
       m_adUniqueID(std::move(adUniqueID)),
@@ -55,7 +55,7 @@ void AdsRequests::MopubILRD(const MopubILDROptions& options, ErrorCallback error
     options.Queue({.method = "POST", .endpoint = "mopub-impressions"}, error, success);
 }
 
-void AdsServer::SendMopubILRD(const std::string& json, const std::string& uniqueID) {
+void AdsServer::SendMopubILRD(const std::string& json, const std::optional<std::string>& uniqueID) {
     AdsRequests::MopubILRD({Utils::VendorID::get(), json, uniqueID, Utils::TimeUtils::GetEpochTimeMills()},
                            MopubILRDError, MopubILRDSuccess);
 }

@@ -60,14 +60,14 @@ private:
 
 struct AdsRequests {
     struct MopubILDROptions : BaseOptions {
-        MopubILDROptions(std::string vendorID, std::string impressionData, std::string adUniqueID,
+        MopubILDROptions(std::string vendorID, std::string impressionData, std::optional<std::string> adUniqueID,
                          std::int64_t deviceTime);
         void UpdateArgs(VNCore::Table& args) const override;
 
     private:
         std::string m_vendorID;
         std::string m_impressionData;
-        std::string m_adUniqueID;
+        std::optional<std::string> m_adUniqueID;
         std::int64_t m_deviceTime;
     };
 
@@ -77,7 +77,8 @@ struct AdsRequests {
 /// Reports the revenue of one ad impression. The outcome is not reported.
 class AdsServer : public BaseServer {
 public:
-    void SendMopubILRD(const std::string& json, const std::string& uniqueID);
+    /// Without an id when the SDK showed an ad whose impression it never reported.
+    void SendMopubILRD(const std::string& json, const std::optional<std::string>& uniqueID);
 
 private:
     static void MopubILRDSuccess(const Response& /*response*/) {}
