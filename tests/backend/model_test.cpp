@@ -121,8 +121,9 @@ TEST(RecordModel, ConvertsScalarsThatFitAndKeepsTheFieldOtherwise) {
 TEST(RecordModel, MergesRecordsAndMapsAndReplacesLists) {
     auto sample = Filled<Sample>(R"({"part":{"size":5},"parts":[{"size":3},null,7,{}],"numbers":[],
                                      "grid":[[1,"2"],[],[true]],"totals":{"a":1,"bad":[]}})");
-    ASSERT_EQ(sample.parts.size(), 2u);
+    ASSERT_EQ(sample.parts.size(), 3u);
     EXPECT_EQ(sample.parts[0].size, 3);
+    EXPECT_EQ(sample.parts[1].size, 1);
     EXPECT_FALSE(sample.numbers);
     EXPECT_EQ(sample.grid, (std::vector<std::vector<int>>{{1, 2}, {}, {0}}));
 
@@ -135,7 +136,23 @@ TEST(RecordModel, MergesRecordsAndMapsAndReplacesLists) {
 
     sample.ParseResponseInternal(TableOf(R"({"numbers":[]})"), true);
     EXPECT_EQ(sample.numbers, std::vector<int>());
-    EXPECT_FALSE(Filled<Sample>(R"({"part":[1]})").part);
+}
+
+TEST(RecordModel, ReadsAnyOtherValueWhereARecordOrAListBelongsAsAnEmptyOne) {
+    const auto made = Filled<Sample>(R"({"part":[1]})");
+    ASSERT_TRUE(made.part);
+    EXPECT_EQ(made.part->size, 1);
+
+    auto sample = Filled<Sample>(R"({"part":{"size":5},"parts":[{}],"numbers":[1],"totals":{"a":1}})");
+    sample.ParseResponse(TableOf(R"({"part":"x","parts":"x","numbers":{},"totals":3})"));
+    EXPECT_EQ(sample.part->size, 5);
+    EXPECT_EQ(sample.parts.size(), 1u);
+    EXPECT_EQ(sample.numbers, std::vector<int>{1});
+    EXPECT_EQ(sample.totals.size(), 1u);
+
+    sample.ParseResponseInternal(TableOf(R"({"parts":"x","numbers":false})"), true);
+    EXPECT_TRUE(sample.parts.empty());
+    EXPECT_EQ(sample.numbers, std::vector<int>());
 }
 
 TEST(RecordModel, GeneratesEachForm) {

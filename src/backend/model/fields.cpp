@@ -96,9 +96,11 @@ bool Fill(Table& field, const Value& value, FillMode) {
 }
 
 bool Fill(Requests::ServerObjectBase& field, const Value& value, FillMode mode) {
-    const auto* table = value.As<Table>();
-    if (table) field.FillFields(*table, mode == FillMode::RESTORE ? mode : FillMode::MERGE);
-    return table != nullptr;
+    if (value.IsNull()) return false;
+    // Anything else where a record belongs reads as an empty table, which leaves the record as it is.
+    if (const auto* table = value.As<Table>())
+        field.FillFields(*table, mode == FillMode::RESTORE ? mode : FillMode::MERGE);
+    return true;
 }
 
 Value GenerateRecord(const Requests::ServerObjectBase& record, Form form) {

@@ -108,13 +108,17 @@ bool Fill(std::shared_ptr<T>& field, const VNCore::Value& value, FillMode mode) 
 
 template <class T>
 bool Fill(std::vector<T>& field, const VNCore::Value& value, FillMode mode) {
+    static const VNCore::List NO_ITEMS;
+    if (value.IsNull()) return false;
+    // Anything else where a list belongs reads as an empty list.
     const auto* list = value.As<VNCore::List>();
-    if (!list || (list->empty() && mode == FillMode::MERGE)) return false;
+    if (!list) list = &NO_ITEMS;
+    if (list->empty() && mode == FillMode::MERGE) return false;
 
     field.clear();
     field.reserve(list->size());
     for (const VNCore::Value& item : *list) {
-        // A scalar that does not convert keeps its place as zero; a record list never holds a gap.
+        // A scalar that does not convert keeps its place as zero; a null leaves no gap in a record list.
         T element{};
         if (Fill(element, item, mode) || !IS_RECORD<T>) field.push_back(std::move(element));
     }

@@ -33,7 +33,8 @@ namespace VNServer::Requests {
 ///
 /// A field is a bool, int32, int64, float, string, raw Table or record; a vector or string-keyed map of fields; or an
 /// optional or shared_ptr of one, which stays empty until a value arrives. Filling never fails: an entry that is
-/// missing, null or of a kind that does not convert leaves its field alone. Main thread only.
+/// missing, null or of a kind that does not convert leaves its field alone, except that any other value where a record
+/// or a list belongs reads as an empty one. Main thread only.
 class ServerObjectBase {
 public:
     ServerObjectBase() = default;
