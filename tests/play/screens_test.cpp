@@ -7,6 +7,7 @@
 #include "engine/ui/screen_points.h"
 #include "engine/ui/text.h"
 #include "game/levels/level_data.h"
+#include "game/lineup/choose_guilty_widget.h"
 #include "play/play_test.h"
 
 using namespace engine;
@@ -47,6 +48,23 @@ protected:
             EXPECT_GE(text->FittedFontSize() * text->GetTransform().WorldScale().y, SMALLEST_TEXT * unit);
         }
     }
+
+    /// Enlarged, the notepad hides the row, but not the advice beneath it on how to go through the row.
+    void ExpectAdviceBelowTheEnlargedPad() {
+        WaitForControl("GameScreen.OnNotePadZoomPressed");
+        Step(3);
+        Press("GameScreen.OnNotePadZoomPressed");
+        Step(1);
+        const auto reachable = Interface::ReachableControls();
+        const auto zoom =
+            std::ranges::find(reachable, "GameScreen.OnNotePadZoomPressed", &Interface::ReachableControl::action);
+        ASSERT_NE(zoom, reachable.end());
+        const Rect pad = ScreenRectOf(*RectTransform::Of(zoom->control->Object()));
+        Transform* advice = FindComponent<ChooseGuiltyWidget>()->GetTransform().Search("SwipeHint/Advice");
+        ASSERT_TRUE(advice && advice->Object().IsActiveInHierarchy());
+        EXPECT_LE(ScreenRectOf(*RectTransform::Of(advice->Object())).Max().y, pad.y);
+        Press("GameScreen.OnNotePadZoomPressed");
+    }
 };
 
 TEST_P(Screens, HoldTheirLayout) {
@@ -60,6 +78,7 @@ TEST_P(Screens, HoldTheirLayout) {
     Stroke(0.3f, 0.7f, 0.5f, 70);
     ExpectTidy("GameScreen.PressedNext");
     HearStatements();
+    ExpectAdviceBelowTheEnlargedPad();
     Choose(Who::CULPRIT);
     ExpectTidy("ChooseGuiltyWidget.ArrestPressed");
     Press("ChooseGuiltyWidget.ArrestPressed");

@@ -1,4 +1,7 @@
 #include "engine/render/display.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/screen_points.h"
+#include "game/sketch/drawing_area.h"
 #include "play/play_test.h"
 
 using drive::Look;
@@ -15,6 +18,13 @@ protected:
         OpenCase();
         WaitUntil("the pad", [](const Look& look) { return look.pad.has_value(); });
         m_pad = See().pad.value();
+    }
+
+    /// Where the pad is now, also while it takes no strokes: enlarged, it need not be where it was drawn on.
+    static Look::Area PadNow() {
+        const engine::Rect area =
+            engine::ScreenRectOf(*engine::RectTransform::Of(engine::FindComponent<DrawingArea>()->Object()));
+        return {area.x, engine::Display::Size().y - area.Max().y, area.width, area.height};
     }
 
     /// At fractions of the pad from its top left.
@@ -52,10 +62,13 @@ TEST_F(Sketch, StaysForTheRowAndASecondTryUntilItIsCleared) {
     Stroke(0.1f, 0.9f, 0.1f);
     HearStatements();
     Step(3);
+    const Look::Area drawnOn = m_pad;
     Press("GameScreen.OnNotePadZoomPressed");
     Step(0.5);
+    m_pad = PadNow();
     EXPECT_TRUE(IsInked(0.5f, 0.1f));
     Press("GameScreen.OnNotePadZoomPressed");
+    m_pad = drawnOn;
 
     Arrest(Who::INNOCENT);
     Press("PickAgainWidget.PressedNoThanks");
