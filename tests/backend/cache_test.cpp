@@ -85,6 +85,16 @@ TEST_F(Cache, ReadsEveryShapeOfAnswer) {
         EXPECT_FALSE(result->GetHitFromIndex(-1) || result->GetHitFromIndex(result->GetNumHits()));
     }
 
+    // A loose object wins over the entry of the same id under "hits" or "helper_objects", and takes its place.
+    const Response loose =
+        Parse(R"({"object_id":"lh","hits":{"lh":{"object_type":"currency"}},"lh":{"object_type":"bank"},
+        "helper_objects":{"lp":{"object_type":"currency"},"lk":{"object_type":"bank","object_id":"kept"}},
+        "lp":{"object_type":"bank","object_id":"loose"}})");
+    EXPECT_THAT(loose->GetOrder(), ElementsAre("lh", "lh"));
+    EXPECT_TRUE(loose->GetHit<Bank>("lh"));
+    EXPECT_THAT(loose->GetHelperObjects<Bank>(), SizeIs(2));
+    EXPECT_EQ(loose->GetHelperObject<Bank>()->objectID, "loose");
+
     const Response result = Parse(R"({"settings":{},"creation_key":"outer","extra_data":{"creation_key":"inner"}})");
     EXPECT_EQ(result->GetHelperObject<Settings>()->objectID, "settings");
     EXPECT_EQ(result->GetCreationKey(), "inner");

@@ -130,8 +130,8 @@ private:
 
     void BuildFromCache(const std::vector<std::string>& hitIDs, const std::vector<std::string>& helperIDs);
     void ParseResponseData(const VNCore::Table& resources);
-    void ParseHits(const VNCore::Table& resources);
-    void ParseHelperObjects(const VNCore::Table& resources);
+    void ParseHits(const VNCore::Table& resources, const std::string* looseHitID);
+    void ParseLooseHelpers(const VNCore::Table& resources, const std::string* looseHitID);
     void ParseHelper(const std::string& id, const VNCore::Value& object);
     void ParseExtraData(const VNCore::Table& resources);
     void Store(Members& members, const std::string& id, const VNCore::Value& object);

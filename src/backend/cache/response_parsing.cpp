@@ -24,68 +24,66 @@ bool CheckForNonStandardObject(const Table& resources) {
            !resources.Contains("order");
 }
 
-/// Without an order of its own, an answer's hits count in the order of their table.
-List OrderOf(const Table& resources) {
-    if (const auto* order = resources.Get("order").As<List>()) return *order;
-    List ids;
-    for (const auto& [id, object] : EntryOf<Table>(resources, "hits")) ids.emplace_back(id);
-    return ids;
+bool IsStandardKey(std::string_view key) {
+    return std::ranges::count(STANDARD_KEYS, key) > 0;
 }
 
-/// The same answer with its loose objects put under "hits" and "helper_objects".
-Table FixNonStandardObject(const Table& resources) {
-    Table hits = EntryOf<Table>(resources, "hits");
-    List order = OrderOf(resources);
-    Table helpers = EntryOf<Table>(resources, "helper_objects");
-
-    const auto* hitID = resources.Get("object_id").As<std::string>();
-    if (hitID) {
-        hits.Set(*hitID, resources.Get(*hitID));
-        order.emplace_back(*hitID);
-    }
-
-    Table fixed;
-    for (const auto& [key, value] : resources) {
-        if (std::ranges::count(STANDARD_KEYS, key) > 0) {
-            fixed.Set(key, value);
-        } else if (!hitID || key != *hitID) {
-            helpers.Set(key, value);
-        }
-    }
-    fixed.Set("hits", std::move(hits));
-    fixed.Set("order", std::move(order));
-    fixed.Set("helper_objects", std::move(helpers));
-    return fixed;
+/// Without an order of its own, an answer's hits count in the order of their table.
+std::vector<std::string> OrderOf(const Table& resources) {
+    if (const auto* order = resources.Get("order").As<List>()) return TextsOf(*order);
+    const auto& hits = EntryOf<Table>(resources, "hits");
+    std::vector<std::string> ids;
+    ids.reserve(hits.size());
+    for (const auto& [id, object] : hits) ids.push_back(id);
+    return ids;
 }
 
 }  // namespace
 
 ResponseObjectHandler::ResponseObjectHandler(const Table& resources, ServerCache& cache)
     : m_cache(&cache), m_creationTime(cache.GetServer().GetServerAdjustedEpochTimeMills()) {
-    if (CheckForNonStandardObject(resources)) {
-        ParseResponseData(FixNonStandardObject(resources));
-    } else {
-        ParseResponseData(resources);
-    }
+    ParseResponseData(resources);
 }
 
+// A non-standard answer is read where its objects lie, not gathered into a fixed copy first: copying the hits of a
+// large answer would cost as much as reading them.
 void ResponseObjectHandler::ParseResponseData(const Table& resources) {
+    const bool isStandard = !CheckForNonStandardObject(resources);
+    const std::string* looseHitID = isStandard ? nullptr : resources.Get("object_id").As<std::string>();
     m_creationKey = EntryOf<std::string>(resources, "creation_key");
-    ParseHits(resources);
-    ParseHelperObjects(resources);
+    ParseHits(resources, looseHitID);
+    if (isStandard) {
+        for (const auto& [id, object] : EntryOf<Table>(resources, "helper_objects")) ParseHelper(id, object);
+    } else {
+        ParseLooseHelpers(resources, looseHitID);
+    }
     ParseExtraData(resources);
 }
 
-void ResponseObjectHandler::ParseHits(const Table& resources) {
+/// The loose hit goes last in the order, and wins over an entry of "hits" under its id.
+void ResponseObjectHandler::ParseHits(const Table& resources, const std::string* looseHitID) {
     const auto& hits = EntryOf<Table>(resources, "hits");
-    m_order = TextsOf(OrderOf(resources));
+    m_order = OrderOf(resources);
+    if (looseHitID) m_order.push_back(*looseHitID);
     for (const std::string& id : m_order) {
-        if (!m_hits.Find(id)) Store(m_hits, id, hits.Get(id));
+        if (m_hits.Find(id)) continue;
+        Store(m_hits, id, looseHitID && id == *looseHitID ? resources.Get(id) : hits.Get(id));
     }
 }
 
-void ResponseObjectHandler::ParseHelperObjects(const Table& resources) {
-    for (const auto& [id, object] : EntryOf<Table>(resources, "helper_objects")) ParseHelper(id, object);
+/// Every other key beside the standard ones is a helper; one that "helper_objects" also holds wins there, in its place.
+void ResponseObjectHandler::ParseLooseHelpers(const Table& resources, const std::string* looseHitID) {
+    const auto isLoose = [&](const std::string& key) {
+        return !IsStandardKey(key) && (!looseHitID || key != *looseHitID);
+    };
+    const auto& helpers = EntryOf<Table>(resources, "helper_objects");
+    for (const auto& [id, object] : helpers) {
+        const Value* loose = isLoose(id) ? resources.Find(id) : nullptr;
+        ParseHelper(id, loose ? *loose : object);
+    }
+    for (const auto& [key, value] : resources) {
+        if (isLoose(key) && !helpers.Contains(key)) ParseHelper(key, value);
+    }
 }
 
 void ResponseObjectHandler::ParseHelper(const std::string& id, const Value& object) {

@@ -20,6 +20,7 @@ const T& EntryOf(const VNCore::Table& table, std::string_view key) {
 /// The texts of a list.
 inline std::vector<std::string> TextsOf(const VNCore::List& list) {
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (const VNCore::Value& item : list) {
         if (const auto* text = item.As<std::string>()) texts.push_back(*text);
     }
