@@ -28,16 +28,6 @@ bool IsStandardKey(std::string_view key) {
     return std::ranges::count(STANDARD_KEYS, key) > 0;
 }
 
-/// Without an order of its own, an answer's hits count in the order of their table.
-std::vector<std::string> OrderOf(const Table& resources) {
-    if (const auto* order = resources.Get("order").As<List>()) return TextsOf(*order);
-    const auto& hits = EntryOf<Table>(resources, "hits");
-    std::vector<std::string> ids;
-    ids.reserve(hits.size());
-    for (const auto& [id, object] : hits) ids.push_back(id);
-    return ids;
-}
-
 }  // namespace
 
 ResponseObjectHandler::ResponseObjectHandler(const Table& resources, ServerCache& cache)
@@ -63,12 +53,27 @@ void ResponseObjectHandler::ParseResponseData(const Table& resources) {
 /// The loose hit goes last in the order, and wins over an entry of "hits" under its id.
 void ResponseObjectHandler::ParseHits(const Table& resources, const std::string* looseHitID) {
     const auto& hits = EntryOf<Table>(resources, "hits");
-    m_order = OrderOf(resources);
-    if (looseHitID) m_order.push_back(*looseHitID);
-    for (const std::string& id : m_order) {
-        if (m_hits.Find(id)) continue;
-        Store(m_hits, id, looseHitID && id == *looseHitID ? resources.Get(id) : hits.Get(id));
+    const auto objectOf = [&](const std::string& id, const Value& listed) -> const Value& {
+        return looseHitID && id == *looseHitID ? resources.Get(id) : listed;
+    };
+    if (const auto* order = resources.Get("order").As<List>()) {
+        m_order = TextsOf(*order);
+        m_hits.Reserve(m_order.size());
+        for (const std::string& id : m_order) {
+            if (!m_hits.Find(id)) Store(m_hits, id, objectOf(id, hits.Get(id)));
+        }
+    } else {
+        // Without an order of its own, an answer's hits count in the order of their table, which holds each id once.
+        m_order.reserve(hits.size() + 1);
+        m_hits.Reserve(hits.size() + 1);
+        for (const auto& [id, object] : hits) {
+            m_order.push_back(id);
+            Store(m_hits, id, objectOf(id, object));
+        }
     }
+    if (!looseHitID) return;
+    m_order.push_back(*looseHitID);
+    if (!m_hits.Find(*looseHitID)) Store(m_hits, *looseHitID, resources.Get(*looseHitID));
 }
 
 /// Every other key beside the standard ones is a helper; one that "helper_objects" also holds wins there, in its place.
