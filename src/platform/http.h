@@ -43,7 +43,9 @@ struct HttpResponse {
 /// One exchange under way. Poll it, or wait for its callback; letting go of it does not stop it.
 class HttpTransfer : public std::enable_shared_from_this<HttpTransfer> {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    /// It may take what it needs out of the response, so that a large body is not copied; Response() then holds the
+    /// rest.
+    using Callback = std::function<void(HttpResponse&)>;
 
     static constexpr const char* ABORTED = "aborted";
     static constexpr const char* TIMED_OUT = "timeout";

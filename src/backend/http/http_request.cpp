@@ -21,9 +21,9 @@ class ResponseAsyncHandler {
 public:
     explicit ResponseAsyncHandler(std::shared_ptr<Request> request) : m_request(std::move(request)) {}
 
-    void operator()(const platform::HttpResponse& received) const {
+    void operator()(platform::HttpResponse& received) const {
         m_request->response->status = received.status;
-        m_request->response->Text = received.body;
+        m_request->response->Text = std::move(received.body);
         m_request->response->message = received.error;
         ResponseCallbackDispatcher::Singleton().Enqueue(m_request);
     }
