@@ -9,6 +9,7 @@ namespace VNServer::Server {
 
 void Answer::DecodeBody() {
     body = Json::TableOrEmpty(Json::Decode(bodyText));
+    bodyText = std::string();
 }
 
 bool Answer::HasResponse() const {
@@ -17,6 +18,7 @@ bool Answer::HasResponse() const {
 
 void Answer::DecodeResponse() {
     response = Json::TableOrEmpty(Json::Decode(EntryOf<std::string>(body, "response")));
+    body.Remove("response");
 }
 
 }  // namespace VNServer::Server

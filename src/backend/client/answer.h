@@ -8,7 +8,8 @@
 namespace VNServer::Server {
 
 /// A backend answer on its way from text to tables. Its body is JSON whose "response" is another JSON text, so it is
-/// decoded in two steps. Both are safe on any thread, and give an empty table for whatever is no JSON object.
+/// decoded in two steps. Both are safe on any thread, and give an empty table for whatever is no JSON object. Each lets
+/// go of the text that it read, so that the worker frees it before the records are made on the main thread.
 struct Answer {
     void DecodeBody();
     /// Whether the body holds a "response" for the second step.
