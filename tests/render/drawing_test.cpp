@@ -254,6 +254,26 @@ TEST_F(Drawing, PicturesDecodeFromBytesAndCanBeReplaced) {
     EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
 }
 
+// The tile is 20 pixels wide, so a picture of 64 is drawn from a smaller level, made from the picture.
+TEST_F(Drawing, APictureShownFarSmallerKeepsItsColours) {
+    Bitmap stripes = Bitmap::Filled(64, 64, RED);
+    for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; pixel += 2) {
+        stripes.pixels[pixel * 4] = 0;
+        stripes.pixels[pixel * 4 + 1] = 255;
+    }
+    const struct {
+        Bitmap picture;
+        Colour shown;
+    } cases[] = {{Bitmap::Filled(64, 64, GREEN), GREEN}, {stripes, {0.5f, 0.5f, 0, 1}}};
+
+    SpawnCamera();
+    MeshRenderer& tile = SpawnTile({0, 0, 0}, WHITE);
+    for (const auto& [picture, shown] : cases) {
+        tile.SetTexture(std::make_shared<Texture>(picture));
+        EXPECT_THAT(PixelAt(50, 100), Shows(shown));
+    }
+}
+
 TEST_F(Drawing, AJpegDecodesUnlessItClaimsToBeHuge) {
     Resources::Mount(RENDER_TEST_ASSETS);
     std::string jpeg = Resources::ReadFile("Textures/Red")->bytes;
