@@ -254,6 +254,17 @@ TEST_F(Drawing, PicturesDecodeFromBytesAndCanBeReplaced) {
     EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
 }
 
+TEST_F(Drawing, AnSvgDecodesToItsStatedSizeAndIsDrawnAsShown) {
+    const Asset<Texture> texture =
+        Texture::Decode(R"(<svg width="300" height="200"><rect width="300" height="200" fill="#0F0"/></svg>)");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Size(), Vec2(300, 200));
+
+    SpawnCamera();
+    SpawnTile({0, 0, 0}, WHITE).SetTexture(texture);
+    EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
+}
+
 // The tile is 20 pixels wide, so a picture of 64 is drawn from a smaller level, made from the picture.
 TEST_F(Drawing, APictureShownFarSmallerKeepsItsColours) {
     Bitmap stripes = Bitmap::Filled(64, 64, RED);

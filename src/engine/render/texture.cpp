@@ -31,6 +31,15 @@ Asset<Texture> Texture::FromFile(const AssetFile& file) {
 }
 
 Asset<Texture> Texture::Decode(std::string_view bytes) {
+    // An SVG is rasterised at the sizes that it is shown at, so a whole raster now would be thrown away; a small one
+    // shows as well that the file can be drawn.
+    constexpr int PROOF_SIDE = 16;
+    if (const std::optional<glm::ivec2> size = Bitmap::StatedSize(bytes);
+        size && Bitmap::IsSvg(bytes) && Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) {
+        Asset<Texture> texture(new Texture(size->x, size->y));
+        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes));
+        return texture;
+    }
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (!bitmap) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*bitmap));
