@@ -1,9 +1,11 @@
 #include "engine/render/warm_up.h"
 
+#include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/paint/painter.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -48,6 +50,29 @@ void DrawPicture(const gl::Target& flat, const Texture& picture) {
     painter.List().Draw(geometry, Mat4(1));
 }
 
+std::vector<Asset<Material>> MaterialsWithShaders() {
+    std::vector<Asset<Material>> found;
+    for (const std::string& path : Resources::List("Materials")) {
+        if (Asset<Material> material = Resources::Load<Material>(path); material && !material->shader.empty()) {
+            found.push_back(std::move(material));
+        }
+    }
+    return found;
+}
+
+/// Whatever the shader samples, it finds a copy of the texture that it draws over, which is how a brush that erases
+/// reads the drawing.
+void DrawOverTexture(const Material& material) {
+    RenderTexture texture(2, 2);
+    texture.Draw(material, &texture);
+}
+
+void CopyBetweenTextures() {
+    RenderTexture from(2, 2);
+    from.Target();
+    RenderTexture(2, 2).CopyFrom(from);
+}
+
 }  // namespace
 
 WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
@@ -67,10 +92,20 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
         m_steps.emplace_back([=, &flat] { DrawPicture(flat, *Picture(size)); });
     }
     m_steps.emplace_back([&] { DrawPicture(flat, Texture(Bitmap::Filled(3, 3, WHITE))); });
+    m_steps.emplace_back(CopyBetweenTextures);
 }
 
 void WarmUp::Step() {
-    if (m_next < m_steps.size()) m_steps[m_next++]();
+    if (m_next < m_steps.size()) {
+        m_steps[m_next++]();
+    } else if (!m_materials) {
+        // A faulty material throws here, and only once.
+        m_materials.emplace();
+        *m_materials = MaterialsWithShaders();
+    } else if (!m_materials->empty()) {
+        DrawOverTexture(*m_materials->back());
+        m_materials->pop_back();
+    }
 }
 
 }  // namespace engine

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/render/gl/objects.h"
 
 namespace engine {
 
+class Material;
+
 /// A driver compiles a shader anew for each state that it meets it in, which can hold a frame up for a tenth of a
-/// second. This draws a speck in each of the usual states, one at a time, while nobody can see the world.
+/// second. This draws a speck in each of the usual states, one at a time, while nobody can see the world; last, each
+/// material under "Materials" that has a shader of its own, as RenderTexture::Draw runs it.
 class WarmUp {
 public:
     /// The targets must outlive it.
@@ -20,6 +25,8 @@ public:
 private:
     std::vector<std::function<void()>> m_steps;
     std::size_t m_next = 0;
+    /// Found only once the resources are there.
+    std::optional<std::vector<Asset<Material>>> m_materials;
 };
 
 }  // namespace engine
