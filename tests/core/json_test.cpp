@@ -27,6 +27,7 @@ TEST(JsonSerializer, ReadsLenientlyAndChoosesNumberKindsBySpelling) {
         {"{} and more", Table()},
         {R"("\u00e9\ud83d\uDE00\/\t")", "é😀/\t"},
         {"\"a\\qb\\é\nc\"", "ab\nc"},
+        {"{\"a\xff\":1, \"a\xfe\":2, \"\xf0\x9f\x98\":3}", Table{{"a\uFFFD", 2}, {"\uFFFD\uFFFD\uFFFD", 3}}},
     };
     for (const auto& [json, expected] : cases) {
         bool success = false;

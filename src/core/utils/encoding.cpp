@@ -92,6 +92,13 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
+std::string ToWellFormedUtf8(std::string_view text) {
+    std::string wellFormed;
+    wellFormed.reserve(text.size());
+    while (!text.empty()) AppendUtf8(wellFormed, TakeCodePoint(text));
+    return wellFormed;
+}
+
 void AppendUtf8(std::string& text, char32_t codePoint) {
     int length = 1;
     while (length < 4 && codePoint >= FIRST_OF_LENGTH[length + 1]) ++length;

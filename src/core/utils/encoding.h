@@ -27,6 +27,8 @@ constexpr char32_t JoinSurrogates(char32_t high, char32_t low) {
 
 /// A malformed sequence becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
+/// The same text in UTF-8, each malformed sequence replaced as ToUtf16 replaces it.
+std::string ToWellFormedUtf8(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);
 std::string_view WithoutByteOrderMark(std::string_view text);
 /// Writes "?" for each UTF-16 code unit above 127.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -103,6 +104,10 @@ private:
         return m_failed ? Value() : Value(std::move(list));
     }
 
+    static bool IsAscii(std::string_view text) {
+        return std::ranges::all_of(text, [](char character) { return (character & 0x80) == 0; });
+    }
+
     std::optional<std::string> ParseString() {
         EatWhitespace();
         Skip(1);
@@ -110,7 +115,9 @@ private:
         while (!m_rest.empty()) {
             const char character = m_rest.front();
             Skip(1);
-            if (character == '"') return text;
+            // A malformed byte is written as U+FFFD, so it is read as one: else two keys that differ only there
+            // would be saved as one key, and which value stays would depend on the layout.
+            if (character == '"') return IsAscii(text) ? text : ToWellFormedUtf8(text);
             if (character != '\\') {
                 text += character;
             } else if (!ParseEscape(text)) {
