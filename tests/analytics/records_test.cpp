@@ -173,6 +173,22 @@ TEST_F(RecordsTest, KeysCountUpAndAClashIsRefused) {
     EXPECT_EQ(TextOf(Records("player_popup").at(0), "app_action_type"), "B");
 }
 
+TEST_F(RecordsTest, TheDebugProviderKeepsTheLatestRecordsAndAnnouncesEach) {
+    Boot();
+    DebugProvider provider;
+    const std::size_t announced = Records("game_item").size();
+    constexpr int MORE = 3;
+    for (int i = 0; i < static_cast<int>(DebugProvider::MOST_RECORDS_KEPT) + MORE; ++i) {
+        provider.LogEvent(GameItemSchema("hat", i, "test"));
+    }
+
+    EXPECT_THAT(Records("game_item"), SizeIs(announced + DebugProvider::MOST_RECORDS_KEPT + MORE));
+    ASSERT_THAT(provider.EventList(), SizeIs(DebugProvider::MOST_RECORDS_KEPT));
+    EXPECT_EQ(provider.EventList().front().Get("game_item_value"), MORE);
+    EXPECT_EQ(provider.EventList().back().Get("game_item_value"),
+              static_cast<int>(DebugProvider::MOST_RECORDS_KEPT) + MORE - 1);
+}
+
 TEST_F(RecordsTest, EachRecordCarriesItsOwnValuesWithTheirExactTypes) {
     Boot();
     using Currency = CurrencyTransactionSchema;
