@@ -23,6 +23,7 @@
 #include "gameplay_kit/progress/game_progress_manager.h"
 #include "gameplay_kit/progress/progress_reward_manager.h"
 #include "gameplay_kit/tweens/coroutine_utils.h"
+#include "platform/memory.h"
 
 using namespace engine;
 using namespace VNGameplay;
@@ -128,6 +129,8 @@ void GameManager::HandleGenderChosen() {
 
 void GameManager::StartGame() {
     GPUDrawer::ReleaseTexture();
+    // The last case is gone by now.
+    platform::Memory::GiveBackFree();
     GameplayEvents::SendGameStartedEvent();
     Vornel::RecordNewPlay();
     GameProgressManager::Instance().StartStage();
