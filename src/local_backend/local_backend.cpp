@@ -12,6 +12,12 @@ namespace local_backend {
 namespace {
 
 constexpr std::size_t MOST_EXCHANGES_KEPT = 1000;
+/// A few hundred of the usual requests; a long game sends thousands.
+constexpr std::size_t MOST_BYTES_KEPT = 256 << 10;
+
+std::size_t BytesOf(const LocalBackend::Exchange& exchange) {
+    return exchange.request.url.size() + exchange.request.body.size() + exchange.payload.size() + exchange.args.size();
+}
 
 HttpResponse Serve(const HttpRequest& request, const Message& message, Store& store) {
     try {
@@ -38,8 +44,12 @@ HttpResponse LocalBackend::Handle(const HttpRequest& request) {
     if (response->status == 0) response->error = "the connection was lost";
     if (response->status >= BAD_REQUEST) response->error = "HTTP status " + std::to_string(response->status);
 
-    if (m_received.size() == MOST_EXCHANGES_KEPT) m_received.pop_front();
     m_received.push_back({request, message.path, ToText(message.payload), ToText(message.args), response->status});
+    m_receivedBytes += BytesOf(m_received.back());
+    while (m_received.size() > 1 && (m_received.size() > MOST_EXCHANGES_KEPT || m_receivedBytes > MOST_BYTES_KEPT)) {
+        m_receivedBytes -= BytesOf(m_received.front());
+        m_received.pop_front();
+    }
     return *response;
 }
 

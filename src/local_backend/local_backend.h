@@ -49,7 +49,8 @@ public:
     void ScriptResources(std::string pathPrefix, std::string_view resources, int times = 1);
     void ClearScripts();
 
-    /// The latest thousand requests whose path starts with `pathPrefix`, oldest first.
+    /// Of the latest thousand requests, and of no more of them than a quarter of a megabyte of texts holds, those whose
+    /// path starts with `pathPrefix`, oldest first. The newest is always there.
     std::vector<Exchange> Received(std::string_view pathPrefix = "") const;
 
 private:
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Store> m_store;
     std::vector<ScriptedAnswer> m_scripts;
     std::deque<Exchange> m_received;
+    std::size_t m_receivedBytes = 0;
 };
 
 }  // namespace local_backend

@@ -1,5 +1,7 @@
 #include "local_backend/local_backend.h"
 
+#include <gmock/gmock.h>
+
 #include "backend/json/json.h"
 #include "backend/model/reading.h"
 #include "core/utils/digests.h"
@@ -110,6 +112,23 @@ TEST_F(LocalBackendTest, AChangeThatCannotBeSavedIsAnErrorAndChangesNothing) {
     EXPECT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "Ada"}})).status, 500);
     Disk().StopFailing();
     EXPECT_FALSE(FirstHit(Send(Signed(player, "GET", "users/" + player.id))).Contains("name"));
+}
+
+TEST_F(LocalBackendTest, RemembersTheLatestRequestsWithinABudget) {
+    using namespace testing;
+    LocalBackend backend(Disk(), Clock(), DataFolder() + "/b");
+    const std::string filler(10'000, 'x');
+    for (int index = 0; index < 100; ++index) {
+        backend.Handle({.method = "POST",
+                        .url = BASE_URL + "nowhere/" + std::to_string(index),
+                        .body = R"({"filler":")" + filler + R"("})"});
+    }
+    const std::vector<LocalBackend::Exchange> kept = backend.Received();
+    EXPECT_THAT(kept, SizeIs(AllOf(Gt(5), Lt(30))));
+    EXPECT_EQ(kept.back().path, "nowhere/99");
+
+    backend.Handle({.method = "POST", .url = BASE_URL + "nowhere/large", .body = std::string(1 << 20, 'y')});
+    EXPECT_THAT(backend.Received(), ElementsAre(Field(&LocalBackend::Exchange::path, "nowhere/large")));
 }
 
 }  // namespace
