@@ -5,6 +5,7 @@
 #include "core/vornel.h"
 #include "economy/market_access.h"
 #include "engine/assets/resources.h"
+#include "engine/camera/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/suspect.h"
@@ -170,6 +171,30 @@ TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
     Press(CLAIM);
     Step(0.1);
     EXPECT_EQ(Marks(), 0);
+}
+
+TEST_F(Parole, FolderIsSeenWithoutThePrisonerOnEveryScreen) {
+    BootWithHearingAfter(1, false);
+    JailFirstCulprit();
+    WaitForControl(RELEASE);
+    Step(1);
+    Camera& camera = *Camera::Main();
+    SceneObject& prisoner = Seated()->Object();
+    const auto picture = [&](int width, int height, bool withPrisoner) {
+        prisoner.SetActive(withPrisoner);
+        camera.SetTarget(std::make_shared<RenderTexture>(width, height));
+        camera.Render();
+        return camera.Target()->ReadPixels();
+    };
+    // 9:16, 9:21 and 3:4. The prisoner sits just past the far end of the desk.
+    for (const auto& [width, height] : {std::pair(108, 192), std::pair(108, 252), std::pair(144, 192)}) {
+        const Bitmap seen = picture(width, height, true);
+        const Bitmap bare = picture(width, height, false);
+        int changed = 0;
+        for (int at = 0; at < width * height; ++at)
+            changed += seen.At(at % width, at / width) != bare.At(at % width, at / width);
+        EXPECT_EQ(changed, 0) << "pixels of the prisoner at " << width << "x" << height;
+    }
 }
 
 TEST_F(Parole, QuittingFreesOnlyAPrisonerWhoWasReleased) {
