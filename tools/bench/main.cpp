@@ -25,16 +25,23 @@ constexpr Section SECTIONS[] = {{"start", MeasureStart},   {"frames", MeasureFra
                                 {"memory", MeasureMemory}, {"answers", MeasureAnswers}, {"pause", MeasurePause},
                                 {"assets", MeasureAssets}};
 
+std::string Usage() {
+    std::string usage = "usage: parade-bench";
+    for (const Section& known : SECTIONS) usage += fmt::format(" [{}]", known.name);
+    return usage;
+}
+
+/// A name that is no section's, as a bad option is.
+struct UnknownSection : std::invalid_argument {
+    UnknownSection() : std::invalid_argument(Usage()) {}
+};
+
 std::vector<Section> Choose(const std::vector<std::string>& names) {
     if (names.empty()) return {std::begin(SECTIONS), std::end(SECTIONS)};
     std::vector<Section> chosen;
     for (const std::string& name : names) {
         const auto* section = std::ranges::find(SECTIONS, name, &Section::name);
-        if (section == std::end(SECTIONS)) {
-            std::string usage = "usage: parade-bench";
-            for (const Section& known : SECTIONS) usage += fmt::format(" [{}]", known.name);
-            throw std::invalid_argument(usage);
-        }
+        if (section == std::end(SECTIONS)) throw UnknownSection();
         chosen.push_back(*section);
     }
     return chosen;
@@ -72,9 +79,17 @@ void Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        Run({argv + 1, argv + argc});
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        fmt::print("{}\n", Usage());
         return EXIT_SUCCESS;
+    }
+    try {
+        Run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const UnknownSection& error) {
+        fmt::print(stderr, "parade-bench: {}\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "parade-bench: {}\n", error.what());
         return EXIT_FAILURE;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                name, [&](const Numbers& n) { point = Vec3(n[0], n[1], n[2]); }, help)
             ->delimiter(',');
     };
-    app.add_option("subject", arrangement.subject, "A resource path, such as Models/Station/Desk")->required();
+    app.add_option("subject", arrangement.subject, "A resource path, such as Models/Station/Office/Desk")->required();
     app.add_option("output", output, "The PNG file to write")->required();
     addList("--assets", folders, "The folders to find resources in, later ones first");
     app.add_option("--size", size, "WxH of each picture")->delimiter('x')->check(CLI::Range(16, 4096));
