@@ -33,7 +33,6 @@ public:
     /// Volume, from 0 to 1, and pitch also apply to one-shots that are sounding.
     float Volume() const { return m_volume; }
     void SetVolume(float volume);
-    float Pitch() const { return m_pitch; }
     void SetPitch(float pitch);
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop);

@@ -8,11 +8,6 @@ void EventBase::UnsubscribeAll(const Tracked* owner) {
     Edit([&](Listeners& list) { std::erase_if(list, [&](const Listener& one) { return one.owner == owner; }); });
 }
 
-bool EventBase::HasListeners() const {
-    const auto listeners = Snapshot();
-    return listeners && std::ranges::any_of(*listeners, &Listener::IsAlive);
-}
-
 void EventBase::Add(const Tracked* owner, const MethodKey& method, std::shared_ptr<const void> call) {
     const Listener listener{owner, owner ? owner->GetLifeline() : nullptr, method, std::move(call)};
     Edit([&](Listeners& list) { list.push_back(listener); });

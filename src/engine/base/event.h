@@ -16,7 +16,6 @@ class EventBase {
 public:
     /// Removes every listener that `owner` subscribed.
     void UnsubscribeAll(const Tracked* owner);
-    bool HasListeners() const;
 
 protected:
     using MethodKey = std::array<char, sizeof(&Tracked::IsAlive)>;

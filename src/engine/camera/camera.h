@@ -25,11 +25,7 @@ public:
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
     void SetHoldWidthBelow(float aspect) { m_holdWidthBelow = aspect; }
-    bool IsOrthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
-    /// Half the height that an orthographic camera sees.
-    float OrthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float size) { m_orthographicSize = size; }
     float Near() const { return m_near; }
     float Far() const { return m_far; }
 
@@ -42,11 +38,8 @@ public:
     Rect PixelRect() const;
 
     int Depth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
     LayerMask Layers() const { return m_layers; }
-    void SetLayers(LayerMask layers) { m_layers = layers; }
     Clear ClearMode() const { return m_clear; }
-    void SetClearMode(Clear clear) { m_clear = clear; }
     const Colour& Background() const { return m_background; }
     void SetBackground(const Colour& colour) { m_background = colour; }
     const Asset<RenderTexture>& Target() const { return m_target; }

@@ -18,13 +18,10 @@ public:
 
     /// A trigger reports the colliders that enter it to the TriggerHandlers on both objects.
     bool IsTrigger() const { return m_isTrigger; }
-    void SetTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
     /// A flat collider belongs to a 2D world in the XY plane: it meets only other flat ones, at any depth, and no ray.
     bool IsFlat() const { return m_flat; }
-    void SetFlat(bool flat) { m_flat = flat; }
     /// In the object's own space.
     const Vec3& Centre() const { return m_centre; }
-    void SetCentre(const Vec3& centre) { m_centre = centre; }
 
     Bounds GetBounds() const;
     virtual Hull WorldHull() const = 0;

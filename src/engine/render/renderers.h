@@ -16,14 +16,10 @@ class MeshRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
-    const Asset<Model>& GetModel() const { return m_model; }
     void SetModel(Asset<Model> model) { m_model = std::move(model); }
     /// Shown in place of the material's texture.
     const Asset<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(Asset<Texture> texture) { m_texture = std::move(texture); }
-    /// Fades the whole model.
-    float Opacity() const { return m_opacity; }
-    void SetOpacity(float opacity) { m_opacity = opacity; }
 
     void Submit(DrawList& list) override;
     virtual Bounds WorldBounds();
@@ -42,7 +38,6 @@ class SpriteRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 
-    const Asset<Texture>& Sprite() const { return m_sprite; }
     void SetSprite(Asset<Texture> sprite) { m_sprite = std::move(sprite); }
     /// In the object's units.
     void SetSize(Vec2 size) { m_size = size; }
@@ -62,15 +57,10 @@ public:
 
     const std::vector<Vec3>& Positions() const { return m_positions; }
     void SetPositions(std::vector<Vec3> positions) { m_positions = std::move(positions); }
-    /// Whether the positions are the world's, as they are at first, or the object's.
-    bool UsesWorldSpace() const { return m_useWorldSpace; }
-    void SetUseWorldSpace(bool world) { m_useWorldSpace = world; }
     bool Loops() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     float Width() const { return m_width; }
-    void SetWidth(float width) { m_width = width; }
     /// Multiplies the width, from 0 at the line's start to 1 at its end.
-    const Asset<Curve>& WidthCurve() const { return m_widthCurve; }
     void SetWidthCurve(Asset<Curve> curve) { m_widthCurve = std::move(curve); }
 
     void Submit(DrawList& list) override;
@@ -79,6 +69,7 @@ private:
     std::vector<Vec3> m_positions;
     Asset<Curve> m_widthCurve;
     float m_width = 1;
+    /// Whether the positions are the world's, as they are at first, or the object's.
     bool m_useWorldSpace = true;
     bool m_loop = false;
 };

@@ -156,10 +156,6 @@ Camera* Canvas::GetCamera() const {
     return Root().m_camera.Get();
 }
 
-void Canvas::SetCamera(Camera* camera) {
-    m_camera = camera;
-}
-
 float Canvas::ScaleFactor() const {
     const auto* scaler = Root().Object().GetComponent<CanvasScaler>();
     return scaler && GetMode() != Mode::WORLD ? scaler->ScaleFor(Display::Size()) : 1;

@@ -37,9 +37,7 @@ public:
     const Canvas& Root() const;
 
     Mode GetMode() const { return Root().m_mode; }
-    void SetMode(Mode mode) { m_mode = mode; }
     Camera* GetCamera() const;
-    void SetCamera(Camera* camera);
     /// Screen pixels per design unit; 1 in the world.
     float ScaleFactor() const;
 

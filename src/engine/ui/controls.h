@@ -33,8 +33,6 @@ public:
 
     /// What a press does, such as "GameScreen.PressedNext", for tools and tests.
     virtual std::string ActionName() const { return m_actionName; }
-    /// For a control that is wired in code.
-    void SetActionName(std::string name) { m_actionName = std::move(name); }
 
     /// How far beyond its rectangle it catches presses.
     float Reach() const { return m_reach; }
@@ -91,7 +89,6 @@ public:
     /// Raised after the designer's actions.
     Event<bool> Changed;
 
-    bool IsOn() const { return m_isOn; }
     void SetOn(bool on, Notify notify = Notify::YES);
 
     std::string ActionName() const override;

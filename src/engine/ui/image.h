@@ -16,7 +16,6 @@ public:
 
     const Asset<Texture>& GetSprite() const { return m_sprite; }
     void SetSprite(Asset<Texture> sprite) { m_sprite = std::move(sprite); }
-    bool KeepsAspect() const { return m_keepAspect; }
     void SetKeepAspect(bool keep) { m_keepAspect = keep; }
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
@@ -58,13 +57,12 @@ public:
 
     const Asset<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(Asset<Texture> texture) { m_texture = std::move(texture); }
-    /// The part of the texture that shows, in fractions from its bottom left.
-    void SetUvRect(const Rect& uvRect) { m_uvRect = uvRect; }
 
     void Paint(Painter& painter) const override;
 
 private:
     Asset<Texture> m_texture;
+    /// The part of the texture that shows, in fractions from its bottom left.
     Rect m_uvRect{0, 0, 1, 1};
 };
 
