@@ -29,7 +29,6 @@ public:
     void Overlay(std::string_view json, std::string_view source);
     /// What "{backend}" stands for in every text; LOCAL_BACKEND_URL unless the launch options name another.
     void SetBackendUrl(std::string url) { m_backendUrl = std::move(url); }
-    const std::string& BackendUrl() const { return m_backendUrl; }
 
     bool Has(std::string_view path) const;
     std::string Text(std::string_view path) const;
