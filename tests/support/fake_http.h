@@ -22,7 +22,6 @@ public:
     /// Answers every later request whose URL contains `urlPart`. The newest matching rule wins.
     void On(std::string urlPart, Responder responder);
     void On(std::string urlPart, int status, std::string body);
-    void ClearRules() { m_rules.clear(); }
 
     /// Every request whose URL contains `urlPart`, oldest first; and those of them that have not ended.
     std::vector<Exchange> Sent(std::string_view urlPart = "") const;
