@@ -70,8 +70,7 @@ Runs& AllRuns() {
 
 void ResumeDue(bool atEndOfFrame) {
     Runs& runs = AllRuns();
-    // Routines started during this pass are appended, and wait for the next one.
-    // NOLINTNEXTLINE(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert): routines started during this pass are appended, and wait for the next.
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         if (runs[i]->IsDue(atEndOfFrame)) runs[i]->Step();
     }

@@ -78,7 +78,7 @@ void StoreSmallerLevels(int width, int height, const std::uint8_t* pixels) {
 
 /// GL takes an offset into the bound buffer in the guise of a pointer.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it so.
 }
 
 }  // namespace
