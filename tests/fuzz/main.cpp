@@ -21,7 +21,6 @@ LastingBench* s_bench = nullptr;
 }  // namespace
 
 // libFuzzer leaves the arguments that start with "--" alone.
-// NOLINTNEXTLINE(readability-non-const-parameter): libFuzzer declares it so.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::span arguments(*argv, static_cast<std::size_t>(*argc));
     std::string choices;
