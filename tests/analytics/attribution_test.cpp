@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "ads/mediation/mopub_events.h"
 #include "analytics/analytics_test.h"
 #include "analytics/consent/stored_consent.h"
@@ -35,7 +37,7 @@ protected:
         Texts events;
         for (const auto& call : Find("AttributionSdk", "SendEvent")) {
             const auto [key, value] = *call.args.at("values").As<platform::CallArgument::TextTable>().begin();
-            events.push_back(call.args.at("name").As<std::string>() + " " + key + "=" + value);
+            events.push_back(fmt::format("{} {}={}", call.args.at("name").As<std::string>(), key, value));
         }
         return events;
     }

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Rating, ShowsOnceAfterEnoughPlays) {
-    constexpr auto SETTINGS = R"({"ratingsSettings": {"showAfterXGames": 2}})";
+    static constexpr auto SETTINGS = R"({"ratingsSettings": {"showAfterXGames": 2}})";
     Launch([&] {
         BootAndSettle(SETTINGS);
         Vornel::RecordNewPlay();
