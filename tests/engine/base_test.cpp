@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <map>
 
 #include "engine/assets/curve.h"
 #include "engine/base/random.h"
@@ -7,6 +9,10 @@
 
 namespace engine {
 namespace {
+
+using testing::ElementsAre;
+using testing::Gt;
+using testing::Pair;
 
 // The published reference values of SplitMix64 and FNV-1a. Every case's row depends on both.
 TEST(RandomTest, TheSequenceAndTheHashAreTheSameEverywhere) {
@@ -21,13 +27,13 @@ TEST(RandomTest, EveryDrawTakesOneStepAndStaysInRange) {
     Generator stepped(7);
     EXPECT_EQ(drawn.Range(5, 5), 5);
     stepped.Next();
-    std::array<int, 3> seen{};
+    std::map<int, int> seen;
     for (int i = 0; i < 300; ++i) {
-        ++seen.at(static_cast<std::size_t>(drawn.Range(-1, 2) + 1));
+        ++seen[drawn.Range(-1, 2)];
         stepped.Next();
     }
     EXPECT_EQ(drawn, stepped);
-    for (const int count : seen) EXPECT_GT(count, 70);
+    EXPECT_THAT(seen, ElementsAre(Pair(-1, Gt(70)), Pair(0, Gt(70)), Pair(1, Gt(70))));
 }
 
 TEST(StringsTest, APatternNeverFails) {
