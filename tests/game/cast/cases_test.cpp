@@ -49,6 +49,7 @@ std::vector<int> StatementsAgainst(const Suspect& suspect, const LevelData& leve
 
 std::vector<ShownLook> LooksOf(const SuspectRow& row) {
     std::vector<ShownLook> looks;
+    looks.reserve(row.suspects.size());
     for (const Handle<Suspect>& suspect : row.suspects) looks.push_back(LookOf(*suspect));
     return looks;
 }
