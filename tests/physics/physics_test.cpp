@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, PenetrationIsTheShortestWayOut) {
         {FLAT_BOX, BOX, R"("position": [0, 0, 0])", std::nullopt},
     };
     for (const auto& [fixed, moved, placement, wayOut] : cases) {
-        SCOPED_TRACE(fixed + moved + placement);
+        SCOPED_TRACE(testing::Message() << fixed << " against " << moved << " at " << placement);
         const auto penetration = Physics::ComputePenetration(Shape(moved, placement), Shape(fixed));
         ASSERT_EQ(penetration.has_value(), wayOut.has_value());
         if (penetration) EXPECT_TRUE(IsNear(penetration->direction * penetration->distance, *wayOut));
