@@ -3,7 +3,6 @@
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
 #include "play/play_test.h"
 
-using drive::Look;
 using VNGameplay::CosmeticManager;
 
 namespace {
