@@ -82,6 +82,7 @@ TEST_F(Stages, NothingTrapsThePlayer) {
          .close = 30'000},
     };
     std::vector<Campaign> campaigns;
+    campaigns.reserve(stages.size());
     for (const Stage& stage : stages) campaigns.push_back({.name = stage.url, .stages = {stage}});
     BootServing(campaigns);
 
