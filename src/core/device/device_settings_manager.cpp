@@ -9,8 +9,8 @@ void DeviceSettingsManager::OnCreate() {
 }
 
 void DeviceSettingsManager::HandleMessage(std::string_view message, const std::string& text) {
-    if (message == "_OnProductLocaleFetched") _OnProductLocaleFetched(text);
-    if (message == "_OnIDFAReceived") _OnIDFAReceived(text);
+    if (message == "_OnProductLocaleFetched") OnProductLocaleFetched(text);
+    if (message == "_OnIDFAReceived") OnIDFAReceived(text);
 }
 
 }  // namespace VNCore::Utils

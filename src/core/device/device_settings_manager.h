@@ -14,11 +14,12 @@ public:
 
     DeviceSettings& Settings() { return m_settings; }
 
-    /// The plug-in calls these by name.
-    void _OnProductLocaleFetched(const std::string& countryCode) {
+    /// The plug-in's messages "_OnProductLocaleFetched" and "_OnIDFAReceived". Their names lose the underscore here,
+    /// since C++ keeps such names for itself.
+    void OnProductLocaleFetched(const std::string& countryCode) {
         DeviceSettings::SendRecievedCountryCodeEvent(countryCode);
     }
-    void _OnIDFAReceived(const std::string& result) { m_settings.HandleIDFAResponseReceived(result); }
+    void OnIDFAReceived(const std::string& result) { m_settings.HandleIDFAResponseReceived(result); }
 
 private:
     void OnCreate() override;
