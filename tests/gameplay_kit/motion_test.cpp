@@ -158,8 +158,10 @@ protected:
 TEST_F(FlockTest, HoldsTogetherBehindItsLeaderWithoutCrowding) {
     RigidBody& leader = AddLeader();
     leader.SetVelocity({0, 0, 4});
+    constexpr int AGENTS = 8;
     std::vector<FlockAgent*> agents;
-    for (int i = 0; i < 8; ++i) agents.push_back(&AddAgent({5 * i - 20, 0, i * i % 7 * 4}));
+    agents.reserve(AGENTS);
+    for (int i = 0; i < AGENTS; ++i) agents.push_back(&AddAgent({5 * i - 20, 0, i * i % 7 * 4}));
     Step(15);
 
     for (const FlockAgent* agent : agents) {
