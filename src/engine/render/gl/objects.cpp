@@ -44,38 +44,6 @@ Name AttachSamples(GLenum attachment, GLenum format, int width, int height) {
     return buffer;
 }
 
-/// Each level below a picture halves the one above it, four pixels to one; of an odd side, the last row or column is
-/// left out. A driver would make them on the device, with a shader whose first use can hold a frame up.
-void StoreSmallerLevels(int width, int height, const std::uint8_t* pixels) {
-    std::vector<std::uint8_t> above(pixels, pixels + static_cast<std::size_t>(width) * height * CHANNELS);
-    std::vector<std::uint8_t> level;
-    for (GLint depth = 1; width > 1 || height > 1; ++depth) {
-        const int levelWidth = std::max(width / 2, 1);
-        const int levelHeight = std::max(height / 2, 1);
-        level.assign(static_cast<std::size_t>(levelWidth) * levelHeight * CHANNELS, 0);
-        const auto at = [&](int x, int y) {
-            return (static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * CHANNELS;
-        };
-        for (int y = 0; y < levelHeight; ++y) {
-            for (int x = 0; x < levelWidth; ++x) {
-                const std::size_t corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                               at(2 * x + 1, 2 * y + 1)};
-                std::uint8_t* out = &level[(static_cast<std::size_t>(y) * levelWidth + x) * CHANNELS];
-                for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
-                    int sum = 2;
-                    for (const std::size_t corner : corners) sum += above[corner + channel];
-                    out[channel] = static_cast<std::uint8_t>(sum / 4);
-                }
-            }
-        }
-        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.data());
-        std::swap(above, level);
-        width = levelWidth;
-        height = levelHeight;
-    }
-}
-
 /// GL takes an offset into the bound buffer in the guise of a pointer.
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it so.
@@ -200,7 +168,7 @@ void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps == Mipmaps::YES ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmaps == Mipmaps::YES && pixels) StoreSmallerLevels(width, height, static_cast<const std::uint8_t*>(pixels));
+    if (mipmaps == Mipmaps::YES) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const {
