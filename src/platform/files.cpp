@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 
@@ -15,6 +17,18 @@ bool Files::Replace(const std::string& path, std::string_view bytes) {
     if (Write(draft, bytes) && Sync(draft) && Rename(draft, path)) return Sync(FolderOf(path));
     Delete(draft);
     return false;
+}
+
+std::string Files::DamagedName(const std::string& path) const {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path, copy);
+    return aside;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path, std::string_view bytes) {
+    std::string aside = DamagedName(path);
+    if (!Replace(aside, bytes)) return std::nullopt;
+    return aside;
 }
 
 }  // namespace platform

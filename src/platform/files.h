@@ -28,6 +28,11 @@ public:
 
     /// Creates or replaces a file so that a crash at any moment leaves the old or the new content whole.
     bool Replace(const std::string& path, std::string_view bytes);
+    /// The first free name of the form `path.damaged`, `path.damaged-2`, ... beside `path`, for keeping damaged data.
+    std::string DamagedName(const std::string& path) const;
+    /// Keeps `bytes` under DamagedName(path), before anything overwrites the damaged original. The name kept, or
+    /// nothing when it could not be written.
+    std::optional<std::string> KeepAside(const std::string& path, std::string_view bytes);
 
     /// Also makes the folders above it; true when it is there already.
     virtual bool CreateFolder(const std::string& path) = 0;

@@ -46,8 +46,7 @@ bool Preferences::Parse(std::string_view json) {
 }
 
 void Preferences::SetAside() {
-    std::string aside = m_path + ".damaged";
-    for (int copy = 2; m_files.Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", m_path, copy);
+    const std::string aside = m_files.DamagedName(m_path);
     m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.Rename(m_path, aside);
     if (m_damagedFileInPlace) {
         Log::Error("{} is damaged and could not be set aside", m_path);
