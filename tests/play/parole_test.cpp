@@ -16,6 +16,7 @@
 #include "game/parole/parole_system.h"
 #include "platform/stand_ins/call_log.h"
 #include "play/play_test.h"
+#include "support/child_process.h"
 #include "support/settings_overlay.h"
 
 using namespace engine;
@@ -197,14 +198,20 @@ TEST_F(Parole, FolderIsSeenWithoutThePrisonerOnEveryScreen) {
     }
 }
 
-TEST_F(Parole, QuittingFreesOnlyAPrisonerWhoWasReleased) {
-    const auto quitDuringHearing = [&](const std::function<void()>& decide, std::size_t prisonersLeft) {
+TEST_F(Parole, QuittingOrAKillAfterAPauseFreesOnlyAPrisonerWhoWasReleased) {
+    const auto endDuringHearing = [&](const std::function<void()>& decide, bool isKilled, std::size_t prisonersLeft) {
+        SCOPED_TRACE(isKilled ? "killed after a pause" : "quit");
         Session([&] {
             WaitForScreen("StartScreen");
             Step(1);
             GameManager::Instance().DoParoleSystem();
             Step(3);
             decide();
+            if (!isKilled) return;
+            Pause();
+            Resume();
+            Step(1);
+            test::EndChild();
         });
         Session([&] {
             WaitForScreen("StartScreen");
@@ -212,9 +219,11 @@ TEST_F(Parole, QuittingFreesOnlyAPrisonerWhoWasReleased) {
         });
     };
     Session([&] { PlayFirstCase(); });
-    quitDuringHearing([] {}, 1);
-    quitDuringHearing([] { FindComponent<ParoleSystem>()->KeepInJail(); }, 1);
-    quitDuringHearing([] { FindComponent<ParoleSystem>()->Release(); }, 0);
+    for (const bool isKilled : {false, true}) {
+        endDuringHearing([] {}, isKilled, 1);
+        endDuringHearing([] { FindComponent<ParoleSystem>()->KeepInJail(); }, isKilled, 1);
+    }
+    endDuringHearing([] { FindComponent<ParoleSystem>()->Release(); }, true, 0);
 }
 
 TEST_F(Parole, SubscriberIsShownAndPaidDouble) {

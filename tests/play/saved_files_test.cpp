@@ -89,6 +89,18 @@ protected:
         for (const auto& [name, bytes] : files) WriteFile(fs::path(DataFolder()) / name, bytes);
     }
 
+    /// From the start screen, past whatever shows over it.
+    void OpenNextCase() {
+        WaitUntil("the next case", [&](const drive::Look& look) {
+            if (look.screen != "StartScreen") return false;
+            if (!look.popups.empty() || look.ad) MakeAMove();
+            return look.popups.empty() && !look.ad && look.FindControl("StartScreen.StartGame");
+        });
+        OpenCase();
+    }
+
+    std::string ExpectedMoneyPath() const { return m_notesFolder.Path() + "/money"; }
+
 private:
     std::string NotesPath() const { return m_notesFolder.Path() + "/progress"; }
 
@@ -125,6 +137,55 @@ TEST_P(SavedFiles, AKillLeavesTheLastCompletedSave) {
     NextSession([&] {
         ExpectNotedProgress();
         FinishACase();
+    });
+}
+
+TEST_P(SavedFiles, ASolvedCaseOutlivesAKillAtAnyStepOfItsSave) {
+    NextSession([&] {
+        FinishACase();
+        PauseAndSave();
+    });
+    // The disk stops at each operation in turn from the arrest on, so a kill falls between every two of them, until
+    // the turn at which the case's save is passed unharmed; then the case must be there.
+    const std::string passed = ExpectedMoneyPath() + ".passed";
+    for (int operation = 0; operation < 40 && !fs::exists(passed); ++operation) {
+        NextSession([&] {
+            ExpectNotedProgress();
+            NoteSave();
+            OpenNextCase();
+            HearStatements();
+            Choose(Who::CULPRIT);
+            Step(0.3);
+            Disk().FailOperation(operation, Fault::FROM_THEN_ON);
+            EveryFrame([&] { NoteProgress(); });
+            Press("ChooseGuiltyWidget.ArrestPressed");
+            WaitForScreen("LevelCompleteScreen");
+            // A fault at the last step of the save leaves the new file in place.
+            NoteProgress();
+            if (Disk().HasFailed()) test::EndChild();
+            NoteSave();
+            WriteFile(passed, "");
+            test::EndChild();
+        });
+    }
+    ASSERT_TRUE(fs::exists(passed));
+
+    // Doubled for a video, then killed in the jail: the doubled sum is kept, not the single one owed.
+    Disk().StopFailing();
+    NextSession([&] {
+        ExpectNotedProgress();
+        OpenNextCase();
+        SolveCase();
+        WaitForControl("LevelCompleteScreen.CollectDouble");
+        WriteFile(ExpectedMoneyPath(), std::to_string(Money() + 2 * PendingReward::Amount()));
+        TakeReward("LevelCompleteScreen.CollectDouble");
+        test::EndChild();
+    });
+    NextSession([&] {
+        WaitForScreen("StartScreen");
+        const auto noted = platform::ReadWholeFile(ExpectedMoneyPath());
+        ASSERT_TRUE(noted);
+        EXPECT_EQ(std::to_string(Money()), *noted);
     });
 }
 

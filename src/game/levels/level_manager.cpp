@@ -160,13 +160,20 @@ LevelManager::Level LevelManager::SearchByName(const std::string& name) const {
 LevelManager::Level LevelManager::GetLevelDataForParole() {
     if (m_completedLevels.empty()) return nullptr;
     Level level = SearchByName(m_completedLevels.back());
+    if (level) m_prisonerAtHearing = m_completedLevels.back();
     m_completedLevels.pop_back();
-    Vornel::SetList(BucketGameplay::LEVEL_COMPLETED_LIST, m_completedLevels);
+    WriteCompletedLevels();
     return level;
 }
 
 void LevelManager::ReturnPrisonerToJail(const LevelData& level) {
+    m_prisonerAtHearing.reset();
     SaveCompletedLevels(level.name);
+}
+
+void LevelManager::ReleasePrisoner() {
+    m_prisonerAtHearing.reset();
+    WriteCompletedLevels();
 }
 
 void LevelManager::LoadCompletedLevels() {
@@ -175,5 +182,11 @@ void LevelManager::LoadCompletedLevels() {
 
 void LevelManager::SaveCompletedLevels(const std::string& levelName) {
     m_completedLevels.insert(m_completedLevels.begin(), levelName);
-    Vornel::SetList(BucketGameplay::LEVEL_COMPLETED_LIST, m_completedLevels);
+    WriteCompletedLevels();
+}
+
+void LevelManager::WriteCompletedLevels() {
+    std::vector<std::string> saved = m_completedLevels;
+    if (m_prisonerAtHearing) saved.push_back(*m_prisonerAtHearing);
+    Vornel::SetList(BucketGameplay::LEVEL_COMPLETED_LIST, saved);
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,13 @@ public:
 
     /// The names of the cases whose culprits are in jail, the latest first.
     const std::vector<std::string>& CompletedLevels() const { return m_completedLevels; }
-    /// Takes the longest-serving prisoner off that list. Null when his case has left the catalogue.
+    /// Takes the longest-serving prisoner off that list for his hearing. Null when his case has left the catalogue.
+    /// Until a decision, the saved list still holds him where he was, so that a kill cannot set him free.
     Level GetLevelDataForParole();
+    /// Kept: he goes to the front of the list.
     void ReturnPrisonerToJail(const LevelData& level);
+    /// Released: he leaves the saved list too.
+    void ReleasePrisoner();
     Level SearchByName(const std::string& name) const;
 
     /// The catalogue is replaced by ClearData, an AddLevel for each case in order, and DataPopulated.
@@ -78,11 +83,14 @@ private:
     void Reset(int lowestDifficulty);
     void LoadCompletedLevels();
     void SaveCompletedLevels(const std::string& levelName);
+    void WriteCompletedLevels();
 
     std::vector<Level> m_allLevels;
     /// The unplayed cases, by difficulty.
     std::map<int, std::deque<Level>> m_levelPool;
     std::vector<std::string> m_completedLevels;
+    /// The prisoner of the hearing under way, who is not on the list above but stays on the saved one.
+    std::optional<std::string> m_prisonerAtHearing;
     std::unique_ptr<ServerLevelData> m_serverData;
     LevelChoices m_levelChoices;
     Level m_currentLevel;

@@ -109,6 +109,8 @@ void SuspectManager::CloseSolvedCase() {
     Vornel::TriggerHaptics(Vornel::HapticType::HEAVY);
 
     LevelManager::Instance().CompleteCurrentLevel();
+    // A solved case is on the disk at once, its reward still pending: a kill from here on loses nothing of it.
+    Vornel::Save();
     GameScreenManager::ReplaceScreen<LevelCompleteScreen>(ScreenID::LEVEL_COMPLETE)->Init(level);
 }
 

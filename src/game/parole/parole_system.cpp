@@ -161,6 +161,7 @@ void ParoleSystem::Decide(bool release) {
     m_decisions->SetActive(false);
     m_canStamp = false;
     m_inCustody = !release;
+    if (release) LevelManager::Instance().ReleasePrisoner();
     StartRoutine(FinishSequence(release));
 }
 

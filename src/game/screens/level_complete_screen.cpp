@@ -187,6 +187,8 @@ void LevelCompleteScreen::AwardMoney(AwardType award) {
 
     const auto& [name, multiplier] = AWARDS.at(static_cast<std::size_t>(award));
     const std::int64_t amount = PendingReward::Pay(multiplier, "level_complete");
+    // The doubled or tripled sum is the player's now, and is not left to the next pause.
+    Vornel::Save();
     ProjectAnalyticsHandler::SendPoliceArtistGameOverEvent(ProjectAnalyticsHandler::LEVEL_COMPLETE,
                                                            m_currentLevelData->name, static_cast<int>(amount), name);
     GameManager::Instance().DoJailSequence();
