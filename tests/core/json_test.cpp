@@ -42,11 +42,36 @@ TEST(JsonSerializer, RejectsFaultyAndHostileText) {
     const std::string deepList(100'000, '[');
     std::string deepObject;
     for (int i = 0; i < 100'000; ++i) deepObject += "{\"a\":";
+    // Short on the disk, and each too costly to hold in memory.
+    std::string longList = "[";
+    for (std::size_t value = 1; value < JsonSerializer::MAX_VALUES; ++value) longList += "0,";
+    const std::string tooLong = "\"" + std::string(JsonSerializer::MAX_TEXT_BYTES, ' ') + "\"";
+    bool fits = false;
+    EXPECT_TRUE(JsonSerializer::JsonDecode(longList + "]", fits).Is<List>());
+    EXPECT_TRUE(fits);
+    const std::string tooMany = longList + "0]";
 
-    for (const std::string_view json : std::initializer_list<std::string_view>{
-             "", "]", "[1", "[1}", "{\"a\" 1}", "{\"a\":}", "[1e5]", "[1.0e39]", "[99999999999999999999]", "\"open",
-             "\"\\", R"("\u12)", R"("\u-123")", R"("\ud83d)", R"("\ud83d\ude0)", R"("\ud83d\u0041")", R"("\ude00")",
-             deepList, deepObject}) {
+    for (const std::string_view json : std::initializer_list<std::string_view>{"",
+                                                                               "]",
+                                                                               "[1",
+                                                                               "[1}",
+                                                                               "{\"a\" 1}",
+                                                                               "{\"a\":}",
+                                                                               "[1e5]",
+                                                                               "[1.0e39]",
+                                                                               "[99999999999999999999]",
+                                                                               "\"open",
+                                                                               "\"\\",
+                                                                               R"("\u12)",
+                                                                               R"("\u-123")",
+                                                                               R"("\ud83d)",
+                                                                               R"("\ud83d\ude0)",
+                                                                               R"("\ud83d\u0041")",
+                                                                               R"("\ude00")",
+                                                                               deepList,
+                                                                               deepObject,
+                                                                               tooMany,
+                                                                               tooLong}) {
         bool success = true;
         EXPECT_TRUE(JsonSerializer::JsonDecode(json, success).IsNull()) << json.substr(0, 30);
         EXPECT_FALSE(success) << json.substr(0, 30);

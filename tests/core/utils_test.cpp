@@ -52,6 +52,9 @@ TEST(Compression, GivesBackAnyTextAndNothingOfADamagedOne) {
     const std::string stream = Compression::GZip(std::string(1000, 'a'));
     EXPECT_EQ(Compression::GUnzip(stream.substr(0, stream.size() - 1)), std::nullopt);
     EXPECT_EQ(Compression::GUnzip(stream, 999), std::nullopt);
+    // A stream of a few kilobytes that would fill the memory.
+    const std::string bomb = Compression::CompressStringGZip(std::string(Compression::MAX_INFLATED_SIZE + 1, 'a'));
+    EXPECT_EQ(Compression::DecompressStringGZip(bomb), std::nullopt);
     for (const char* text : {"", "not base 64!", "aGVsbG8="}) EXPECT_FALSE(Compression::DecompressStringGZip(text));
     for (const char* text : {"aGVsbG8", "aG=sbG8=", "a===", "aGVs="}) EXPECT_FALSE(FromBase64(text)) << text;
 }

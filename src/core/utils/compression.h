@@ -10,7 +10,8 @@ namespace VNCore::Utils {
 /// Gzip for save data and caches. Damaged input gives nothing, never a part. Safe on any thread.
 class Compression {
 public:
-    static constexpr std::size_t MAX_INFLATED_SIZE = std::size_t{256} << 20;
+    /// Saved data is far smaller; more is a damaged stream or one made to exhaust the memory.
+    static constexpr std::size_t MAX_INFLATED_SIZE = std::size_t{4} << 20;
 
     /// Base64 of the gzip stream of the text, and back.
     static std::string CompressStringGZip(std::string_view inputString);

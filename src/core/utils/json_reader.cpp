@@ -25,11 +25,14 @@ constexpr std::size_t HEX_DIGITS_PER_UNIT = 4;
 /// One pass over one text. Each step takes what it reads from the front of what is left.
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view json) : m_rest(json) {}
+    /// A text too long to be read fails at once.
+    explicit JsonReader(std::string_view json) : m_rest(json), m_failed(json.size() > JsonSerializer::MAX_TEXT_BYTES) {}
 
     bool Succeeded() const { return !m_failed; }
 
     Value ParseValue(int depth) {
+        if (m_failed || m_valuesLeft == 0) return Fail();
+        --m_valuesLeft;
         switch (LookAhead()) {
             case TOKEN_STRING:
                 return ParseString();
@@ -204,6 +207,7 @@ private:
     }
 
     std::string_view m_rest;
+    std::size_t m_valuesLeft = JsonSerializer::MAX_VALUES;
     bool m_failed = false;
 };
 
@@ -221,6 +225,7 @@ Value JsonSerializer::JsonDecode(std::string_view json) {
 }
 
 Value JsonSerializer::JsonDecode(std::span<const std::byte> bytes) {
+    if (bytes.size() > MAX_TEXT_BYTES) return {};
     std::string json;
     for (const std::byte byte : bytes) json += byte < std::byte{0x80} ? static_cast<char>(byte) : '?';
     return JsonDecode(std::string_view(json));

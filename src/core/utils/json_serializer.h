@@ -32,6 +32,10 @@ public:
 
     /// Deeper nesting is neither read nor written.
     static constexpr int MAX_DEPTH = 128;
+    /// A longer text, or one of more values, is not read: stored data that has grown so far is damaged, and reading it
+    /// would cost far more memory than it takes on the disk.
+    static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{8} << 20;
+    static constexpr std::size_t MAX_VALUES = 250'000;
     static constexpr std::size_t BUILDER_CAPACITY = 2000;
 
     /// A failure gives null, or 0 when the text is one bad number.
