@@ -183,6 +183,16 @@ TEST_F(Cache, ASavedRequestKeepsASignatureThatStillHolds) {
     EXPECT_THAT(Backend().Received("parade/levels"), SizeIs(1));
 }
 
+/// A snapshot of 300 KB, sound but for its first table, which holds more values than one may.
+std::string ManyValues() {
+    constexpr std::uint8_t TABLE = 8;
+    constexpr std::uint8_t LIST = 7;
+    const auto length = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    std::string bytes = "TLVC1" + std::string(1, TABLE) + length(1) + length(1) + "k" + std::string(1, LIST);
+    const std::string emptyTable = std::string(1, TABLE) + length(0);
+    return bytes + length(300'000) + std::string(300'000, '\0') + emptyTable + emptyTable;
+}
+
 TEST_F(Cache, FallsBackToThePreviousGenerationWhenTheFrameIsDamaged) {
     WriteTwoGenerations();
     const std::string good = *Disk().Read(File("dat.gz1"));
@@ -239,11 +249,13 @@ TEST_F(Cache, AForeignSnapshotDeletesTheFilesAndLeavesTheBuiltInCache) {
         ASSERT_FALSE(VNServer::Server::CacheSerializer::Decode(content.substr(0, length))) << length;
     }
 
-    Disk().Replace(File("dat.gz1"), CacheFiles::Frame("something else"));
     VNServer::Server::InstallBuiltInCache();
-    Restart();
-    EXPECT_FALSE(Disk().Exists(File("dat.gz1")) || Disk().Exists(File("dat.gz2")));
-    EXPECT_TRUE(m_server->GetObjectFromCache<Settings>("settings")->gameplaySettings);
+    for (const std::string& snapshot : {std::string("something else"), ManyValues()}) {
+        Disk().Replace(File("dat.gz1"), CacheFiles::Frame(snapshot));
+        Restart();
+        EXPECT_FALSE(Disk().Exists(File("dat.gz1")) || Disk().Exists(File("dat.gz2")));
+        EXPECT_TRUE(m_server->GetObjectFromCache<Settings>("settings")->gameplaySettings);
+    }
 }
 
 TEST_F(Cache, NoRunOfFailedWritesLosesTheLastGoodGeneration) {

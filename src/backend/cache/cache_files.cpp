@@ -22,7 +22,8 @@ constexpr std::string_view INCOMING_NAME = "tolva_cache.dat.new";
 constexpr const char* FILE_TO_LOAD_KEY = "FILE_TO_LOAD";
 constexpr int NO_CHOICE = -1;
 constexpr std::size_t LENGTH_BYTES = 4;
-constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{64} << 20;
+// Far above what a player's cache holds, and still cheap to inflate.
+constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{16} << 20;
 
 platform::Files& Disk() {
     return platform::Service<platform::Files>();

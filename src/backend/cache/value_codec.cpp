@@ -59,13 +59,15 @@ private:
     }
 
     void PutNested(const Value& value) {
-        if (++m_depth > MAX_DEPTH) m_tooDeep = true;
+        if (++m_depth > MAX_DEPTH || ++m_values > MAX_VALUES) m_tooDeep = true;
         if (!m_tooDeep) std::visit(*this, value.Content());
         --m_depth;
     }
 
     std::string& m_bytes;
     int m_depth = 0;
+    /// The table itself counts, as it does for the reader.
+    std::size_t m_values = 1;
     bool m_tooDeep = false;
 };
 
@@ -77,7 +79,7 @@ public:
     bool IsDamaged() const { return m_damaged; }
 
     Value Read(int depth) {
-        if (depth > MAX_DEPTH) m_damaged = true;
+        if (depth > MAX_DEPTH || ++m_values > MAX_VALUES) m_damaged = true;
         switch (Number<Kind>()) {
             case Kind::NONE:
                 return nullptr;
@@ -136,6 +138,7 @@ private:
     }
 
     std::string_view& m_bytes;
+    std::size_t m_values = 0;
     bool m_damaged = false;
 };
 
