@@ -5,10 +5,13 @@
 #include "core/save_data/buckets.h"
 #include "core/save_data/save_data_manager.h"
 #include "core/utils/compression.h"
+#include "core/utils/encoding.h"
 #include "core/utils/json_serializer.h"
+#include "platform/desktop/posix_files.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "support/engine_test.h"
+#include "support/faulty_files.h"
 
 namespace {
 
@@ -115,6 +118,66 @@ TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
         Load();
         EXPECT_EQ(data->GetInt(KEY, "", -1), expected) << record;
     }
+}
+
+/// The bytes that a damaged record of the test's bucket was kept under, as the log names them.
+std::optional<std::string> KeptCopy(const std::vector<std::string>& log) {
+    constexpr std::string_view KEPT = "kept as ";
+    if (log.size() != 1 || log[0].find(KEPT) == std::string::npos) return std::nullopt;
+    return platform::ReadWholeFile(log[0].substr(log[0].find(KEPT) + KEPT.size()));
+}
+
+TEST_F(SaveDataTest, ADamagedRecordIsKeptAsideBeforeAnythingReplacesIt) {
+    using Utils::Compression;
+    const auto record = [](std::string_view data) {
+        return R"({"compressed":true, "data":")" + std::string(data) + "\"}";
+    };
+    std::string badCheck = Compression::GZip(R"({"AB_TEST_GROUP":1})");
+    badCheck[badCheck.size() - 6] ^= 1;
+    std::string manyValues = "[";
+    for (int value = 0; value < 300'000; ++value) manyValues += "0,";
+    const std::pair<const char*, std::string> damages[] = {
+        {"not Base64", record("@@@@")},
+        {"a damaged gzip check", record(Utils::ToBase64(badCheck))},
+        {"not JSON", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":)"))},
+        {"a bomb", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":")" + std::string(64 << 20, ' ')))},
+        {"too many values", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":)" + manyValues + "]}"))},
+        {"too deep", record(Compression::CompressStringGZip(std::string(200, '[') + std::string(200, ']')))},
+        {"a number", "5"},
+    };
+    for (const auto& [damage, stored] : damages) {
+        SCOPED_TRACE(damage);
+        if (stored == "5") {
+            Store().SetInt(BUCKET, 5);
+        } else {
+            Store().SetString(BUCKET, stored);
+        }
+        Load();
+        EXPECT_EQ(data->GetInt(KEY, "", -1), -1);
+        EXPECT_EQ(KeptCopy(TakeLog("BUCKET_CLIENT_AB is damaged")), stored);
+
+        data->SetInt(KEY, "", 1);
+        SaveAndLoad();
+        EXPECT_EQ(data->GetInt(KEY, "", -1), 1);
+        EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
+    }
+}
+
+TEST_F(SaveDataTest, ADamagedRecordStaysInPlaceUntilItsCopyCanBeWritten) {
+    const std::string damaged = R"({"compressed":true, "data":"@@@@"})";
+    Store().SetString(BUCKET, damaged);
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON);
+    Load();
+    EXPECT_THAT(TakeLog("stays as it is"), testing::SizeIs(1));
+
+    data->SetInt(KEY, "", 1);
+    data->SaveToDisk();
+    EXPECT_EQ(Store().GetString(BUCKET), damaged);
+
+    Disk().StopFailing();
+    SaveAndLoad();
+    EXPECT_EQ(KeptCopy(TakeLog("kept as")), damaged);
+    EXPECT_EQ(data->GetInt(KEY, "", -1), 1);
 }
 
 TEST_F(SaveDataTest, AMissingEntryFallsBackOnTheOlderPreference) {

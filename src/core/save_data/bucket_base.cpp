@@ -5,6 +5,7 @@
 #include "core/utils/application.h"
 #include "core/utils/compression.h"
 #include "core/utils/json_serializer.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
@@ -62,31 +63,75 @@ void BucketBase::DeleteAll() {
 }
 
 void BucketBase::SaveToDisk() {
-    if (!m_needsSaveToDisk) return;
-    Service<Preferences>().SetString(m_bucketKey, JsonSerializer::JsonEncode(BuildCompressedData()).value());
+    if (!m_needsSaveToDisk || (m_damagedRecord && !KeepDamagedRecord())) return;
     m_needsSaveToDisk = false;
+
+    std::string entries = EntriesJson();
+    if (entries.size() > Compression::MAX_INFLATED_SIZE || m_data.size() >= JsonSerializer::MAX_VALUES) {
+        platform::Log::Error("The saved data of {} has grown too large to be read back, and keeps its last record",
+                             m_bucketKey);
+        return;
+    }
+    Service<Preferences>().SetString(m_bucketKey, JsonSerializer::JsonEncode(RecordOf(entries)).value());
 }
 
 void BucketBase::LoadFromDisk() {
-    if (const std::string stored = Service<Preferences>().GetString(m_bucketKey); !stored.empty()) {
+    Preferences& store = Service<Preferences>();
+    // Two fallbacks tell a text from an entry of another kind.
+    const std::string stored = store.GetString(m_bucketKey, "0");
+    if (!store.HasKey(m_bucketKey)) {
+        // Nothing saved yet.
+    } else if (stored != store.GetString(m_bucketKey, "1")) {
+        const int integer = store.GetInt(m_bucketKey, 0);
+        SetDamagedRecordAside(integer == store.GetInt(m_bucketKey, 1) ? std::to_string(integer)
+                                                                      : fmt::format("{}", store.GetFloat(m_bucketKey)));
+    } else if (!stored.empty()) {
         const auto record = DecodeTable(stored);
         if (auto data = record ? BuildDecompressedData(*record) : std::nullopt) {
             m_data = std::move(*data);
         } else {
-            platform::Log::Warning("The saved data of {} is damaged and is ignored", m_bucketKey);
+            SetDamagedRecordAside(stored);
         }
     }
     ProcessDataFromDisk();
 }
 
-Table BucketBase::BuildCompressedData() const {
+std::string BucketBase::DamagedPath() const {
+    return Service<platform::Files>().PersistentFolder() + "/" + m_bucketKey + ".bucket";
+}
+
+void BucketBase::SetDamagedRecordAside(std::string record) {
+    m_damagedRecord = std::move(record);
+    if (!KeepDamagedRecord()) {
+        platform::Log::Error("The saved data of {} is damaged, and stays as it is until a copy of it can be kept",
+                             m_bucketKey);
+    }
+}
+
+bool BucketBase::KeepDamagedRecord() {
+    const auto kept = Service<platform::Files>().KeepAside(DamagedPath(), *m_damagedRecord);
+    if (!kept) return false;
+    platform::Log::Warning("The saved data of {} is damaged and is not used; it is kept as {}", m_bucketKey, *kept);
+    m_damagedRecord.reset();
+    return true;
+}
+
+std::string BucketBase::EntriesJson() const {
     Table storable;
     for (const Table::Entry& entry : m_data) {
         if (CanBeReadBack(entry)) storable.Set(entry.key, entry.value);
     }
+    return JsonSerializer::JsonEncode(std::move(storable)).value();
+}
+
+Table BucketBase::BuildCompressedData() const {
+    return RecordOf(EntriesJson());
+}
+
+Table BucketBase::RecordOf(std::string_view entries) {
     return {{KEY_VERSION, Utils::Application::GetApplicationVersion()},
             {KEY_COMPRESSED, true},
-            {KEY_DATA, Compression::CompressStringGZip(JsonSerializer::JsonEncode(std::move(storable)).value())}};
+            {KEY_DATA, Compression::CompressStringGZip(entries)}};
 }
 
 std::optional<Table> BucketBase::BuildDecompressedData(const Table& data) {

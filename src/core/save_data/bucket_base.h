@@ -41,10 +41,13 @@ public:
     /// Also deletes what is stored.
     void DeleteAll();
 
-    /// Writes only after a change, and does not flush the preference store.
+    /// Writes only after a change, and does not flush the preference store. A record too large to be read back is not
+    /// written, and neither is one that would replace a damaged record before a copy of it is kept.
     void SaveToDisk();
-    /// A damaged record leaves the bucket as it is.
+    /// A damaged record leaves the bucket as it is, and is copied aside under a name that DamagedPath gives.
     void LoadFromDisk();
+    /// Where a damaged record of this bucket is kept, in the persistent folder.
+    std::string DamagedPath() const;
 
     /// The stored record. It leaves out any entry that could not be read back.
     Table BuildCompressedData() const;
@@ -73,11 +76,19 @@ protected:
     std::set<std::string, std::less<>> m_keysToIgnoreOnServerLoad;
 
 private:
+    std::string EntriesJson() const;
+    static Table RecordOf(std::string_view entries);
+    void SetDamagedRecordAside(std::string record);
+    /// False while the copy cannot be written.
+    bool KeepDamagedRecord();
+
     std::string m_bucketKey;
     std::vector<const char*> m_keys;
     Table m_data;
     bool m_needsSaveToDisk = false;
     bool m_recievedRecentServerData = false;
+    /// A damaged record that is still in the store, because no copy of it could be kept yet.
+    std::optional<std::string> m_damagedRecord;
 };
 
 using BucketList = std::vector<std::unique_ptr<BucketBase>>;
