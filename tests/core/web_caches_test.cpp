@@ -241,11 +241,28 @@ TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {
     Disk().Replace(IndexFile(), R"({"a": {"url": "a", "timeStamp": 1, "format": "/../../preferences.json"}})");
     manager.LoadListFromDisk();
     EXPECT_EQ(manager.GetResourcePath("a"), FileOf("a", "json"));
+}
 
-    Disk().Replace(IndexFile(), R"({"a": {"url": "a", "timeSt)");
+TEST_F(WebResourcesTest, ADamagedIndexIsKeptAsideAndAFolderInItsPlaceIsLeftAlone) {
+    Network().On("cdn.test", 200, "page");
+    constexpr auto DAMAGED = R"({"a": {"url": "a", "timeSt)";
+    Disk().Replace(IndexFile(), DAMAGED);
+    WebResourcesManager manager;
     manager.LoadListFromDisk();
-    EXPECT_EQ(manager.GetResourcePath("a"), std::nullopt);
+    EXPECT_THAT(TakeLog("is damaged; it is kept as " + IndexFile() + ".damaged"), SizeIs(1));
+    EXPECT_EQ(Disk().Read(IndexFile() + ".damaged"), DAMAGED);
     EXPECT_FALSE(Disk().Exists(IndexFile()));
+    EXPECT_THAT(Cache(manager), ElementsAre(true));
+
+    Disk().Delete(IndexFile());
+    Disk().CreateFolder(IndexFile());
+    Disk().Replace(IndexFile() + "/inside", "kept");
+    WebResourcesManager nextRun;
+    nextRun.LoadListFromDisk();
+    EXPECT_THAT(TakeLog("cannot be read and is left as it is"), SizeIs(1));
+    EXPECT_EQ(nextRun.GetResourcePath(PAGE), std::nullopt);
+    EXPECT_THAT(Cache(nextRun), ElementsAre(true));
+    EXPECT_EQ(Disk().Read(IndexFile() + "/inside"), "kept");
 }
 
 TEST_F(WebResourcesTest, AskingForAFileKeepsItFromExpiring) {

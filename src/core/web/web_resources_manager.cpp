@@ -91,9 +91,25 @@ void WebResourcesManager::LoadListFromDisk() {
     const std::string path = InDataFolder(CACHED_DATA_LIST_PATH);
     if (!files.Exists(path)) return;
 
-    auto index = ParseIndex(files.Read(path).value_or(""));
-    if (!index) files.Delete(path);
-    m_cachedResources = std::move(index).value_or(Index());
+    m_cachedResources.clear();
+    const auto text = files.Read(path);
+    if (!text) {
+        // Perhaps a folder, or a file of another user's: not ours to remove.
+        platform::Log::Warning("{} cannot be read and is left as it is; the web resources go on without an index",
+                               path);
+        return;
+    }
+    if (auto index = ParseIndex(*text)) {
+        m_cachedResources = std::move(*index);
+        return;
+    }
+    // Its files stay, and are downloaded again when asked for, since nothing indexes them now.
+    const std::string aside = files.DamagedName(path);
+    if (files.Rename(path, aside)) {
+        platform::Log::Warning("{} is damaged; it is kept as {}, and the web resources start a new index", path, aside);
+    } else {
+        platform::Log::Warning("{} is damaged and could not be set aside; the web resources start a new index", path);
+    }
 }
 
 void WebResourcesManager::SaveListToDisk() const {
