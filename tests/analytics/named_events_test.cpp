@@ -108,24 +108,33 @@ TEST_F(NamedEvents, ProgressionReachesTheGameAnalyticsSdkUnsampled) {
                                         {"score", 0}}));
 }
 
-TEST_F(NamedEvents, PagesThatWereNotWrittenAreNotCountedAndDamagedOnesAreSkipped) {
+TEST_F(NamedEvents, PagesThatWereNotWrittenAreNotCountedAndDamagedOnesAreKeptAside) {
     Boot();
     const auto page = [&](int number) { return DataFolder() + "/cached_analytics_" + std::to_string(number); };
     Disk().FailOperation(0);
     SendMany("lost", 30);
     EXPECT_EQ(Service<Preferences>().GetInt("num_analytics_pages"), 0);
 
-    for (const char* name : {"damaged", "missing", "no_list", "sound"}) SendMany(name, 30);
-    ASSERT_EQ(Service<Preferences>().GetInt("num_analytics_pages"), 4);
+    for (const char* name : {"damaged", "missing", "no_list", "folder", "huge", "sound"}) SendMany(name, 30);
+    ASSERT_EQ(Service<Preferences>().GetInt("num_analytics_pages"), 6);
     Disk().Replace(page(0), Disk().Read(page(0))->substr(0, 500));
     Disk().Delete(page(1));
     Disk().Replace(page(2), "{}");
+    Disk().Delete(page(3));
+    Disk().CreateFolder(page(3));
+    Disk().Replace(page(3) + "/inside", "kept");
+    std::string huge = "[";
+    for (int event = 0; event < 300'000; ++event) huge += "{},";
+    Disk().Replace(page(4), huge + "{}]");
     Step(SETTLE_SECONDS);
 
     const auto batches = ListsSentTo("analytics_events", "events");
     ASSERT_THAT(batches, ElementsAre(SizeIs(30)));
     EXPECT_EQ(TextOf(batches[0][0], "event_type"), "sound");
-    EXPECT_THAT(Disk().List(DataFolder()), Not(Contains(StartsWith("cached_analytics_"))));
+    EXPECT_THAT(Disk().List(DataFolder()), IsSupersetOf({"cached_analytics_0.damaged", "cached_analytics_2.damaged",
+                                                         "cached_analytics_3", "cached_analytics_4.damaged"}));
+    EXPECT_FALSE(Disk().Exists(page(5)));
+    EXPECT_EQ(Disk().Read(page(3) + "/inside"), "kept");
     EXPECT_EQ(Service<Preferences>().GetInt("num_analytics_pages", -1), 0);
 }
 

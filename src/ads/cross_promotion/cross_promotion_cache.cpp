@@ -44,8 +44,14 @@ void CrossPromotionCache::LoadListFromDisk() {
     if (!files.Exists(path)) return;
 
     m_knowUrls.clear();
-    const Value content = JsonSerializer::JsonDecode(files.Read(path).value_or(""));
-    if (!content.Is<List>()) return;
+    const auto text = files.Read(path);
+    const Value content = JsonSerializer::JsonDecode(text.value_or(""));
+    if (!content.Is<List>()) {
+        // The next write replaces it; the videos are only downloaded again.
+        platform::Log::Warning("{} {}; the cross-promotion videos start a new list", path,
+                               text ? "is damaged" : "cannot be read");
+        return;
+    }
     for (const Value& item : *content.As<List>()) {
         const Table* entry = item.As<Table>();
         if (!entry) continue;

@@ -28,11 +28,14 @@ std::string PagePath(int page) {
     return Service<Files>().PersistentFolder() + "/" + AnalyticLocalStorage::SAVE_FILE + std::to_string(page);
 }
 
-void SendPage(const std::string& text) {
+/// False when the page is damaged.
+bool SendPage(const std::string& text) {
     bool decoded = false;
     Value page = JsonSerializer::JsonDecode(text, decoded);
     List* events = page.As<List>();
-    if (decoded && events) VNServer::Requests::ServerAnalytics::Send({std::move(*events), false}, {}, {});
+    if (!decoded || !events) return false;
+    VNServer::Requests::ServerAnalytics::Send({std::move(*events), false}, {}, {});
+    return true;
 }
 
 }  // namespace
@@ -60,8 +63,14 @@ void AnalyticLocalStorage::GotUserID() {
     for (int page = 0; page < m_numPages; ++page) {
         const std::string path = PagePath(page);
         if (!files.Exists(path)) continue;
-        SendPage(files.Read(path).value_or(""));
-        files.Delete(path);
+        const auto text = files.Read(path);
+        if (!text) {
+            platform::Log::Warning("{} cannot be read, and is left as it is", path);
+        } else if (SendPage(*text)) {
+            files.Delete(path);
+        } else if (const std::string aside = files.DamagedName(path); files.Rename(path, aside)) {
+            platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+        }
     }
     SetNumPages(0);
 }
