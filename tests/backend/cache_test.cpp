@@ -240,6 +240,13 @@ TEST_F(Cache, ReadsTheChosenGenerationOnceAndTheOlderForms) {
     }
     ASSERT_EQ(m_server->GetRequestQueue().size(), 1u);
     EXPECT_EQ(m_server->GetRequestQueue().begin()->second->request.endpoint, "kept");
+
+    m_server->NukeLocalCache();
+    const std::string padding(std::size_t{1} << 20, ' ');
+    Disk().Replace(File("txt"), R"({"cached_objects":{"b":{"object_type":"bank","balances":{"gold":3}}}})" + padding);
+    Restart();
+    EXPECT_EQ(Gold(), -1);
+    EXPECT_THAT(TakeLog("tolva_cache.txt is too large"), SizeIs(1));
 }
 
 TEST_F(Cache, AForeignSnapshotDeletesTheFilesAndLeavesTheBuiltInCache) {
@@ -251,10 +258,14 @@ TEST_F(Cache, AForeignSnapshotDeletesTheFilesAndLeavesTheBuiltInCache) {
 
     VNServer::Server::InstallBuiltInCache();
     for (const std::string& snapshot : {std::string("something else"), ManyValues()}) {
-        Disk().Replace(File("dat.gz1"), CacheFiles::Frame(snapshot));
+        const std::string framed = CacheFiles::Frame(snapshot);
+        Disk().Replace(File("dat.gz1"), framed);
         Restart();
         EXPECT_FALSE(Disk().Exists(File("dat.gz1")) || Disk().Exists(File("dat.gz2")));
         EXPECT_TRUE(m_server->GetObjectFromCache<Settings>("settings")->gameplaySettings);
+        const auto kept = TakeLog(File("dat.gz1") + " is kept as ");
+        ASSERT_THAT(kept, SizeIs(1));
+        EXPECT_EQ(Disk().Read(kept[0].substr(kept[0].rfind(' ') + 1)), framed);
     }
 }
 

@@ -83,7 +83,16 @@ bool CacheFiles::ProcessFileCacheWrite(const CacheSerializer& snapshot) {
 void CacheFiles::DeleteAll() {
     const std::lock_guard lock(m_cacheWriteLock);
     for (const std::string_view name : {CURRENT_NAME, PREVIOUS_NAME, {BZIP_NAME}, {BINARY_NAME}}) {
-        Disk().Delete(PathOf(name));
+        if (!Disk().Delete(PathOf(name))) platform::Log::Warning("{} could not be removed", PathOf(name));
+    }
+}
+
+void CacheFiles::SetAsideAll() {
+    const std::lock_guard lock(m_cacheWriteLock);
+    for (const std::string_view name : {CURRENT_NAME, PREVIOUS_NAME, {BZIP_NAME}, {BINARY_NAME}}) {
+        if (!Exists(name)) continue;
+        const std::string aside = Disk().DamagedName(PathOf(name));
+        if (Disk().Rename(PathOf(name), aside)) platform::Log::Warning("{} is kept as {}", PathOf(name), aside);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     bool ProcessFileCacheWrite(const CacheSerializer& snapshot);
     /// All but the JSON form.
     void DeleteAll();
+    /// The same files, each renamed to the first free damaged name beside it, with a log line.
+    void SetAsideAll();
 
     bool HasGeneration() const;
     bool HasSnapshot() const;

@@ -12,6 +12,7 @@
 #include "core/utils/vendor_id.h"
 #include "core/utils/wait_for_threaded_task.h"
 #include "engine/assets/resources.h"
+#include "platform/log.h"
 #include "platform/sdks/crash_reporter.h"
 #include "platform/service.h"
 
@@ -97,7 +98,11 @@ void ServerCache::LoadCache() {
     if (LoadCacheSerialized(content)) return;
 
     // A file whose frame is whole but whose snapshot is not was written by something else, and so were the others.
-    if (content) NukeLocalCache();
+    if (content) {
+        platform::Log::Warning("The response cache is damaged, and starts again from the built-in one");
+        m_files->SetAsideAll();
+        NukeLocalCache();
+    }
     LoadBuiltInCache();
 }
 
@@ -122,7 +127,13 @@ void ServerCache::ReadInSnapshot(const CacheSerializer& snapshot) {
 }
 
 void ServerCache::LoadCacheJSON() {
+    // Far more than that form ever held; a larger text would cost the memory of many times its size.
+    constexpr std::size_t MAX_JSON_BYTES = std::size_t{1} << 20;
     std::optional<std::string> text = m_files->GetStreamForBinary(CacheFiles::JSON_NAME);
+    if (text && text->size() > MAX_JSON_BYTES) {
+        platform::Log::Warning("{} is too large to be read, and is left as it is", CacheFiles::JSON_NAME);
+        text.reset();
+    }
     if (!text) text = ReadResource(CacheFiles::BUILT_IN_JSON);
     const Table cache = Json::TableOrEmpty(Json::DecodeAsset(text.value_or("")));
 
