@@ -226,6 +226,17 @@ TEST_F(Parole, QuittingOrAKillAfterAPauseFreesOnlyAPrisonerWhoWasReleased) {
     endDuringHearing([] { FindComponent<ParoleSystem>()->Release(); }, true, 0);
 }
 
+TEST_F(Parole, AKillBackAtTheStartKeepsTheCaseCountedTowardTheHearings) {
+    Session([&] {
+        PlayFirstCase();
+        test::EndChild();
+    });
+    Session([&] {
+        WaitForScreen("StartScreen");
+        EXPECT_EQ(Vornel::GetInt(BucketGameplay::PAROLE_LEVELS, 0), 1);
+    });
+}
+
 TEST_F(Parole, SubscriberIsShownAndPaidDouble) {
     BootWithHearingAfter(1, true);
     JailFirstCulprit();

@@ -221,7 +221,10 @@ Routine GameManager::JailSequence() {
 
 void GameManager::ProgressRewardFinished() {
     m_virtualCameraJail->SetPriority(0);
-    if (m_parole->IsParoleLevel()) {
+    const bool isParoleLevel = m_parole->IsParoleLevel();
+    // The case has now been counted toward the hearings too, and a kill must not take that back.
+    Vornel::Save();
+    if (isParoleLevel) {
         DoParoleSystem();
     } else {
         ResetScene();
