@@ -156,10 +156,12 @@ TEST_F(SaveDataTest, ADamagedRecordIsKeptAsideBeforeAnythingReplacesIt) {
         EXPECT_EQ(data->GetInt(KEY, "", -1), -1);
         EXPECT_EQ(KeptCopy(TakeLog("BUCKET_CLIENT_AB is damaged")), stored);
 
+        // Kept once: the next save replaces it, changed or not.
+        SaveAndLoad();
+        EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
         data->SetInt(KEY, "", 1);
         SaveAndLoad();
         EXPECT_EQ(data->GetInt(KEY, "", -1), 1);
-        EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
     }
 }
 

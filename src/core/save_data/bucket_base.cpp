@@ -102,6 +102,8 @@ std::string BucketBase::DamagedPath() const {
 
 void BucketBase::SetDamagedRecordAside(std::string record) {
     m_damagedRecord = std::move(record);
+    // Replaced at the next save even without a change, or every start would keep one more copy of it.
+    m_needsSaveToDisk = true;
     if (!KeepDamagedRecord()) {
         platform::Log::Error("The saved data of {} is damaged, and stays as it is until a copy of it can be kept",
                              m_bucketKey);
