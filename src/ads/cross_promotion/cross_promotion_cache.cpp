@@ -39,17 +39,26 @@ bool IsWholeFile(const platform::HttpResponse& response) {
 }  // namespace
 
 void CrossPromotionCache::LoadListFromDisk() {
-    const Files& files = Service<Files>();
+    Files& files = Service<Files>();
     const std::string path = InDataFolder(LIST_PATH);
     if (!files.Exists(path)) return;
 
     m_knowUrls.clear();
     const auto text = files.Read(path);
     const Value content = JsonSerializer::JsonDecode(text.value_or(""));
+    if (!text) {
+        platform::Log::Warning("{} cannot be read and is left as it is; the cross-promotion videos start a new list",
+                               path);
+        return;
+    }
     if (!content.Is<List>()) {
-        // The next write replaces it; the videos are only downloaded again.
-        platform::Log::Warning("{} {}; the cross-promotion videos start a new list", path,
-                               text ? "is damaged" : "cannot be read");
+        // Its videos are only downloaded again.
+        const std::string aside = files.DamagedName(path);
+        if (files.Rename(path, aside)) {
+            platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+        } else {
+            platform::Log::Warning("{} is damaged and could not be set aside", path);
+        }
         return;
     }
     for (const Value& item : *content.As<List>()) {

@@ -152,6 +152,14 @@ TEST_F(CrossPromotionVideos, NeitherAUrlNorTheListLeadsOutOfTheDataFolder) {
     Disk().Replace(list, "{damaged");
     m_cache.LoadListFromDisk();
     EXPECT_FALSE(m_cache.GetVideoPath("u"));
+    EXPECT_THAT(TakeLog("is damaged; it is kept as " + list + ".damaged"), SizeIs(1));
+    EXPECT_EQ(Disk().Read(list + ".damaged"), "{damaged");
+
+    Disk().CreateFolder(list);
+    Disk().Replace(list + "/inside", "kept");
+    m_cache.LoadListFromDisk();
+    EXPECT_THAT(TakeLog("cannot be read and is left as it is"), SizeIs(1));
+    EXPECT_EQ(Disk().Read(list + "/inside"), "kept");
 }
 
 TEST_F(CrossPromotionVideos, CleaningKeepsWhatWasAskedForInTheLastThreeDays) {
