@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
 #include "economy/market_access.h"
@@ -14,10 +16,12 @@
 #include "game/levels/level_data.h"
 #include "game/levels/level_manager.h"
 #include "game/parole/parole_system.h"
+#include "platform/desktop/posix_files.h"
 #include "platform/stand_ins/call_log.h"
 #include "play/play_test.h"
 #include "support/child_process.h"
 #include "support/settings_overlay.h"
+#include "support/temporary_folder.h"
 
 using namespace engine;
 using testing::ContainsRegex;
@@ -234,6 +238,30 @@ TEST_F(Parole, AKillBackAtTheStartKeepsTheCaseCountedTowardTheHearings) {
     Session([&] {
         WaitForScreen("StartScreen");
         EXPECT_EQ(Vornel::GetInt(BucketGameplay::PAROLE_LEVELS, 0), 1);
+    });
+}
+
+TEST_F(Parole, AKillBackAtTheStartKeepsTheDecisionAndItsReward) {
+    const test::TemporaryFolder notes;
+    const std::string expected = notes.Path() + "/money";
+    Session([&] { PlayFirstCase(); });
+    Session([&] {
+        WaitForScreen("StartScreen");
+        Step(1);
+        GameManager::Instance().DoParoleSystem();
+        Step(3);
+        FindComponent<ParoleSystem>()->Release();
+        WaitForControl(CLAIM);
+        const std::int64_t reward = LevelManager::GetCurrentParoleReward();
+        std::ofstream(expected) << Money() + reward;
+        Press(CLAIM);
+        WaitForScreen("StartScreen");
+        test::EndChild();
+    });
+    Session([&] {
+        WaitForScreen("StartScreen");
+        EXPECT_THAT(Prisoners(), testing::IsEmpty());
+        EXPECT_EQ(std::to_string(Money()), platform::ReadWholeFile(expected));
     });
 }
 

@@ -82,11 +82,17 @@ void ParoleWidget::AnimEvent_UpdateEarnings() {
 }
 
 void ParoleWidget::ClaimPressed() {
-    if (!m_buttonCallback) return;
-    ContinuePressed();
+    const Action callback = std::exchange(m_buttonCallback, nullptr);
+    if (!callback) return;
+    callback();
     VNGameplay::SimpleBank::Instance().AddMoney(Earnings(), m_moneyAnalytics);
+    // The hearing is over, and its decision and reward are not left to the next pause.
+    Vornel::Save();
 }
 
 void ParoleWidget::ContinuePressed() {
-    if (const Action callback = std::exchange(m_buttonCallback, nullptr)) callback();
+    const Action callback = std::exchange(m_buttonCallback, nullptr);
+    if (!callback) return;
+    callback();
+    Vornel::Save();
 }
