@@ -46,7 +46,7 @@ void Play(const app::Options& options) {
     host.window = window;
 
     app::Application application(std::move(host));
-    if (Machine::HasSoundOutput()) Audio::Open(Audio::Output::SPEAKERS);
+    Audio::Open(Audio::Output::SPEAKERS);
     application.LoadFirstScene();
     RunUntilQuit(application, *window);
 }

@@ -1,14 +1,21 @@
 #include "engine/audio/audio.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <ranges>
 #include <span>
+#include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/scene/prefab.h"
+#include "loudness/loudness.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -132,6 +139,47 @@ TEST_F(Sound, WithNoOutputAClipStillTakesItsTimeWhateverTheTimeScale) {
     EXPECT_FALSE(m_source->IsPlaying());
 }
 
+/// Points OpenAL at a configuration file that makes the speakers a WAV file, with no variable to say so. OpenAL reads
+/// it once in a process.
+void ConfigureSpeakersAsAFile(const std::string& folder, const std::string& file) {
+    for (const char* variable : {"ALSOFT_DRIVERS", "PULSE_SERVER", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"}) {
+        unsetenv(variable);
+    }
+    const std::string path = folder + "/alsoft.conf";
+    std::ofstream(path) << "[general]\ndrivers = wave\n[wave]\nfile = " << file << "\n";
+    setenv("ALSOFT_CONF", path.c_str(), 1);
+}
+
+// OpenAL alone decides where the speakers are, from its variables or from its configuration files.
+TEST_F(Sound, AConfigurationFileAloneGivesTheSpeakers) {
+    const std::string written = DataFolder() + "/speakers.wav";
+    ConfigureSpeakersAsAFile(DataFolder(), written);
+    ASSERT_TRUE(Audio::Open(Audio::Output::SPEAKERS));
+    m_source->SetLoop(true);
+    m_source->Play();
+    // The file takes the samples as fast as speakers would.
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+    Audio::Close();
+    const loudness::Recording recording = loudness::ReadWave(written);
+    EXPECT_GT(recording.Seconds(), 0.1);
+    EXPECT_GT(loudness::Measure(recording).samplePeak, -30);
+}
+
+// Where OpenAL finds no device, the game plays on in silence.
+TEST_F(Sound, WithoutADeviceTheSpeakersAreSilentAndTheGameGoesOn) {
+    ConfigureSpeakersAsAFile(DataFolder(), DataFolder() + "/no such folder/speakers.wav");
+    EXPECT_FALSE(Audio::Open(Audio::Output::SPEAKERS));
+    EXPECT_THAT(Audio::Render(0.1), IsEmpty());
+    m_source->PlayDelayed(0);
+    Step(0.9);
+    EXPECT_TRUE(m_source->IsPlaying());
+    Step(0.2);
+    EXPECT_FALSE(m_source->IsPlaying());
+}
+
 TEST_F(Sound, EveryRecipeIsAudibleSoftAndFreeOfClicks) {
     int clips = 0;
     for (const std::string& path : Resources::List("Sounds")) {
@@ -153,6 +201,41 @@ TEST_F(Sound, EveryRecipeIsAudibleSoftAndFreeOfClicks) {
             << path;
     }
     EXPECT_GT(clips, 0);
+}
+
+/// The highest sample, and the loudest tenth of a second, in decibels of full scale.
+std::pair<double, double> PeakAndLoudest(const std::vector<std::int16_t>& samples) {
+    constexpr std::size_t WINDOW = AudioClip::SAMPLE_RATE / 10;
+    double peak = 0;
+    double energy = 0;
+    double loudest = 0;
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        peak = std::max(peak, std::abs(samples[at] / double{INT16_MAX}));
+        energy += std::pow(samples[at] / double{INT16_MAX}, 2);
+        if (at >= WINDOW) energy -= std::pow(samples[at - WINDOW] / double{INT16_MAX}, 2);
+        loudest = std::max(loudest, energy / WINDOW);
+    }
+    return {20 * std::log10(peak), 10 * std::log10(loudest)};
+}
+
+// Only the few peaks above `peak` are turned down, so the clip stays louder than one scaled down as a whole; also
+// across the seam of a loop.
+TEST_F(Sound, PeaksAboveTheirLimitAreTurnedDownAndTheRestIsLeftAlone) {
+    for (const char* loop : {"false", "true"}) {
+        SCOPED_TRACE(loop);
+        const auto clip = [&](int peak) {
+            return PeakAndLoudest(ClipOf(fmt::format(R"({{"level": -14, "peak": {}, "loop": {}, "step": 0.25,
+                "layers": [{{"instrument": "Sounds/Instruments/Marimba", "notes": "C5 E5 G5 C6"}}]}})",
+                                                     peak, loop))
+                                      ->Synthesise());
+        };
+        const auto [freePeak, freeLoudest] = clip(-3);
+        const auto [peak, loudest] = clip(-18);
+        ASSERT_LT(freePeak, -3);
+        EXPECT_NEAR(freeLoudest, -14, 0.1);
+        EXPECT_LE(peak, -18 + 0.01);
+        EXPECT_GT(loudest, freeLoudest + (-18 - freePeak) + 1);
+    }
 }
 
 TEST_F(Sound, AFaultyRecipeNamesItsPlace) {

@@ -105,12 +105,13 @@ void RunClock(Drive& drive, Words& words, Json&) {
 }
 
 struct Command {
-    /// The name, and a word for each argument. A FILE is the rest of the line, blanks and all.
+    /// The name, and a word for each argument. A FILE is the rest of the line, blanks and all; [FILE] may be left out.
     std::string_view usage;
     void (*run)(Drive& drive, Words& words, Json& answer);
 
     bool Accepts(int argumentCount) const {
         const int expected = Words(usage).Count() - 1;
+        if (usage.ends_with("[FILE]")) return argumentCount >= expected - 1;
         return usage.ends_with("FILE") ? argumentCount >= expected : argumentCount == expected;
     }
 };
@@ -122,6 +123,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"up", [](Drive& drive, Words&, Json&) { drive.Up(); }},
     {"look", [](Drive&, Words&, Json& answer) { AnswerLook(answer); }},
     {"shot FILE", [](Drive& drive, Words& words, Json&) { drive.Shot(std::string(words.Rest())); }},
+    {"record [FILE]", [](Drive& drive, Words& words, Json&) { drive.RecordSound(std::string(words.Rest())); }},
     {"pause", [](Drive& drive, Words&, Json&) { drive.Pause(); }},
     {"resume", [](Drive& drive, Words&, Json&) { drive.Resume(); }},
     {"network on|off", RunNetwork},

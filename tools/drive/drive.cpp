@@ -7,7 +7,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/rendering.h"
+#include "loudness/wave_file.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/http.h"
@@ -40,6 +43,8 @@ Drive::Drive(app::Host host, PixelSize size)
       m_window(std::make_shared<OffscreenWindow>(size)),
       m_application(Adapt(std::move(host))) {}
 
+Drive::~Drive() = default;
+
 app::Host Drive::Adapt(app::Host host) const {
     host.clock = m_clock;
     host.window = m_window;
@@ -59,6 +64,11 @@ void Drive::StepFrames(std::int64_t count) {
         LetOtherThreadsFinish();
         m_clock->Advance(FRAME_SECONDS);
         m_frameRunner ? m_frameRunner(m_application) : m_application.RunFrame(engine::Engine::Draw::NO);
+        if (m_hasLoopback) {
+            // Rendered even while nothing records, or the output would stand still while the game goes on.
+            const std::vector<float> samples = engine::Audio::Render(FRAME_SECONDS);
+            if (m_recording) m_recording->Write(samples);
+        }
     }
 }
 
@@ -130,6 +140,20 @@ void Drive::SetFocused(bool focused) {
     if (!focused) m_window->LiftPointer();
     Service<LifeCycle>().SetFocused(focused);
     m_application.DeliverNotices();
+}
+
+void Drive::RecordSound(const std::string& path) {
+    if (path.empty()) {
+        m_recording.reset();
+        return;
+    }
+    auto recording = std::make_unique<loudness::WaveWriter>(path, 2, engine::AudioClip::SAMPLE_RATE);
+    if (!m_hasLoopback) {
+        if (!engine::Audio::Open(engine::Audio::Output::STEREO_LOOPBACK))
+            throw std::runtime_error("there is no loopback output");
+        m_hasLoopback = true;
+    }
+    m_recording = std::move(recording);
 }
 
 void Drive::Shot(const std::string& path) {

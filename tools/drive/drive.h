@@ -12,6 +12,10 @@
 #include "platform/reachability.h"
 #include "platform/window.h"
 
+namespace loudness {
+class WaveWriter;
+}
+
 namespace platform {
 class OffscreenWindow;
 }
@@ -27,6 +31,9 @@ public:
     /// Starts on `host`, with a window of that size, a clock that begins where the host's stands, a network switch and
     /// a URL opener of its own. No scene is loaded yet.
     Drive(app::Host host, platform::PixelSize size);
+    Drive(const Drive&) = delete;
+    Drive& operator=(const Drive&) = delete;
+    ~Drive();
 
     void LoadFirstScene() { m_application.LoadFirstScene(); }
 
@@ -57,6 +64,10 @@ public:
 
     /// Writes the screen as it is to a PNG file.
     void Shot(const std::string& path);
+    /// From the next frame on, writes what the game sounds like to a WAV file, as a pair of speakers would take it,
+    /// instead of to any earlier one. The first recording puts a loopback output in place of the speakers, for good:
+    /// between recordings its samples are dropped. An empty path stops.
+    void RecordSound(const std::string& path);
 
     platform::SteppedClock& Clock() { return *m_clock; }
     platform::OffscreenWindow& Window() { return *m_window; }
@@ -73,6 +84,8 @@ private:
     app::Application m_application;
     std::function<void(app::Application&)> m_frameRunner;
     bool m_transfersAreSlow = false;
+    bool m_hasLoopback = false;
+    std::unique_ptr<loudness::WaveWriter> m_recording;
 };
 
 }  // namespace drive

@@ -16,7 +16,8 @@ std::vector<std::shared_ptr<Voice>> s_voices;
 }  // namespace
 
 bool Audio::Open(Output output) {
-    Close();
+    // Sounds on an output end with it; those that were playing in silence go on, and are heard from now.
+    if (s_device) Close();
     s_device = SoundDevice::Open(output);
     if (!s_device) platform::Log::Info("there is no sound output; the game stays silent");
     return s_device != nullptr;

@@ -13,10 +13,13 @@ public:
     enum class Output {
         SPEAKERS,
         /// Nothing sounds; Render gives the samples.
-        LOOPBACK
+        LOOPBACK,
+        /// The same in two channels, mixed as for a pair of speakers.
+        STEREO_LOOPBACK
     };
 
-    /// False when there is no such output.
+    /// False when there is no such output. OpenAL decides which device is the speakers, from its variables and its
+    /// configuration files. Sounds of an output that was open end; those that were playing in silence sound from now.
     static bool Open(Output output);
     /// Also ends every sound.
     static void Close();
@@ -26,7 +29,7 @@ public:
     /// Holds all sound while the application is paused.
     static void SetPaused(bool paused);
 
-    /// The next `seconds` of the LOOPBACK output, mono, at AudioClip::SAMPLE_RATE.
+    /// The next `seconds` of a loopback output, at AudioClip::SAMPLE_RATE: mono, or left and right side by side.
     static std::vector<float> Render(double seconds);
 
     /// Keeps the voice until it has ended. It starts to sound at the next Update.

@@ -16,13 +16,17 @@ namespace {
 // Anything longer would hold up a frame while it is synthesised.
 constexpr float LONGEST_CLIP_MADE_AT_ONCE = 0.4f;
 
-constexpr std::array<ALCint, 7> LOOPBACK_FORMAT = {ALC_FORMAT_CHANNELS_SOFT,
-                                                   ALC_MONO_SOFT,
-                                                   ALC_FORMAT_TYPE_SOFT,
-                                                   ALC_FLOAT_SOFT,
-                                                   ALC_FREQUENCY,
-                                                   AudioClip::SAMPLE_RATE,
-                                                   0};
+constexpr std::array<ALCint, 9> LoopbackFormat(ALCint channels) {
+    return {ALC_FORMAT_CHANNELS_SOFT,
+            channels,
+            ALC_FORMAT_TYPE_SOFT,
+            ALC_FLOAT_SOFT,
+            ALC_FREQUENCY,
+            AudioClip::SAMPLE_RATE,
+            ALC_HRTF_SOFT,
+            ALC_FALSE,
+            0};
+}
 // Nothing has a place in the world, so headphones need no filtering.
 constexpr std::array<ALCint, 3> SPEAKER_FORMAT = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 
@@ -63,16 +67,18 @@ struct SoundDevice::Samples {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Audio::Output output) {
-    const bool isLoopback = output == Audio::Output::LOOPBACK;
+    const bool isLoopback = output != Audio::Output::SPEAKERS;
+    const int channels = output == Audio::Output::STEREO_LOOPBACK ? 2 : 1;
+    const auto loopbackFormat = LoopbackFormat(channels == 2 ? ALC_STEREO_SOFT : ALC_MONO_SOFT);
     ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, isLoopback ? LOOPBACK_FORMAT.data() : SPEAKER_FORMAT.data());
+    ALCcontext* context = alcCreateContext(device, isLoopback ? loopbackFormat.data() : SPEAKER_FORMAT.data());
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::make_unique<SoundDevice>(device, context);
+    return std::make_unique<SoundDevice>(device, context, channels);
 }
 
 SoundDevice::~SoundDevice() {
@@ -122,9 +128,9 @@ void SoundDevice::SetPaused(bool paused) {
     (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_device);
 }
 
-std::vector<float> SoundDevice::Render(int sampleCount) {
-    std::vector<float> samples(static_cast<std::size_t>(sampleCount));
-    alcRenderSamplesSOFT(m_device, samples.data(), sampleCount);
+std::vector<float> SoundDevice::Render(int frameCount) {
+    std::vector<float> samples(static_cast<std::size_t>(frameCount) * static_cast<std::size_t>(m_channels));
+    alcRenderSamplesSOFT(m_device, samples.data(), frameCount);
     return samples;
 }
 

@@ -35,7 +35,8 @@ public:
     /// Null when there is no such output.
     static std::unique_ptr<SoundDevice> Open(Audio::Output output);
 
-    SoundDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {}
+    SoundDevice(ALCdevice* device, ALCcontext* context, int channels)
+        : m_device(device), m_context(context), m_channels(channels) {}
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
@@ -43,7 +44,8 @@ public:
     /// Null while a worker thread is still making the samples of a long clip; ask again later.
     std::unique_ptr<SoundChannel> OpenChannel(const Asset<AudioClip>& clip);
     void SetPaused(bool paused);
-    std::vector<float> Render(int sampleCount);
+    /// The next `frameCount` moments of a loopback device, their channels side by side.
+    std::vector<float> Render(int frameCount);
 
 private:
     struct Samples;
@@ -52,6 +54,7 @@ private:
 
     ALCdevice* m_device;
     ALCcontext* m_context;
+    int m_channels;
     std::map<Asset<AudioClip>, std::shared_ptr<Samples>> m_samples;
 };
 

@@ -129,8 +129,10 @@ Asset<Instrument> Instrument::FromData(const Data& data) {
 }
 
 SoundRecipe SoundRecipe::Read(const Data& data) {
-    data.AllowOnly({"layers", "level", "step", "loop", "echo"});
-    SoundRecipe recipe{.level = Member(data, "level", -20, -60, -6), .loop = ReadOr(data, "loop", false)};
+    data.AllowOnly({"layers", "level", "peak", "step", "loop", "echo"});
+    SoundRecipe recipe{.level = Member(data, "level", -20, -60, -6),
+                       .peak = Member(data, "peak", -6.5, -30, -3),
+                       .loop = ReadOr(data, "loop", false)};
     const float step = Member(data, "step", 0.1f, 0.001f, 10);
     for (const Data& layer : data["layers"].Items()) AddLayer(recipe, layer, step);
     if (recipe.length <= 0 || recipe.length > LONGEST_SECONDS) {

@@ -49,6 +49,7 @@ struct SoundRecipe {
 
     std::vector<Layer> layers;
     float level = 0;
+    float peak = 0;
     float echoDelay = 0;
     float echoVolume = 0;
     bool loop = false;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 
@@ -17,7 +18,8 @@ constexpr float TURN = 2 * std::numbers::pi_v<float>;
 // Higher tones would fold back as whistles.
 constexpr float HIGHEST_FREQUENCY = RATE * 0.45f;
 constexpr float LOUDNESS_WINDOW_SECONDS = 0.1f;
-constexpr float HIGHEST_PEAK = 0.7f;
+constexpr float LIMITER_LOOK_AHEAD_SECONDS = 0.002f;
+constexpr float LIMITER_RECOVERY_SECONDS = 0.08f;
 
 std::size_t SamplesIn(float seconds) {
     return static_cast<std::size_t>(std::lround(seconds * RATE));
@@ -120,21 +122,63 @@ void AddEcho(Wave& mix, const SoundRecipe& recipe) {
     }
 }
 
-/// The gain that brings the loudest moment to `level` decibels, or as near as the peaks allow.
+/// The gain that brings the loudest moment to `level` decibels.
 float GainFor(const Wave& wave, float level) {
     const std::size_t window = SamplesIn(LOUDNESS_WINDOW_SECONDS);
     double energy = 0;
     double mostEnergy = 0;
-    float peak = 0;
     for (std::size_t at = 0; at < wave.size(); ++at) {
         energy += wave[at] * wave[at];
         if (at >= window) energy -= wave[at - window] * wave[at - window];
         mostEnergy = std::max(mostEnergy, energy);
-        peak = std::max(peak, std::abs(wave[at]));
     }
     if (mostEnergy <= 0) return 0;
     const auto loudest = static_cast<float>(std::sqrt(mostEnergy / static_cast<double>(window)));
-    return std::min(std::pow(10.0f, level / 20) / loudest, HIGHEST_PEAK / peak);
+    return std::pow(10.0f, level / 20) / loudest;
+}
+
+/// Turns the few peaks above `highest` down, so that a sound can be loud without its attacks coming near full scale
+/// when several sound at once. The gain falls smoothly over a short look ahead, so that each peak meets it at its
+/// lowest, and comes back slowly enough not to be heard. In a loop it runs on round the seam.
+void LimitPeaks(Wave& wave, float highest, bool loop) {
+    const std::size_t size = wave.size();
+    const std::size_t ahead = std::min(SamplesIn(LIMITER_LOOK_AHEAD_SECONDS), size);
+    if (ahead == 0) return;
+    // The gain that a sample needs so as not to pass `highest`.
+    Wave needed(size);
+    std::ranges::transform(wave, needed.begin(), [highest](float sample) {
+        return std::abs(sample) > highest ? highest / std::abs(sample) : 1.0f;
+    });
+    // Past the ends there is silence, or in a loop its other end.
+    const auto neededAt = [&](std::ptrdiff_t at) {
+        if (loop) return needed[static_cast<std::size_t>((at % static_cast<std::ptrdiff_t>(size) + size) % size)];
+        return at < 0 || static_cast<std::size_t>(at) >= size ? 1.0f : needed[static_cast<std::size_t>(at)];
+    };
+
+    // gains[j] is low enough for every sample from j - ahead to j, and recovers after them. A loop has one gain for
+    // each sample, and goes round twice, so that its start follows on from its end.
+    const float recovery = 1 - DecayPerSample(LIMITER_RECOVERY_SECONDS);
+    Wave gains(loop ? size : size + ahead);
+    std::deque<std::ptrdiff_t> candidates;
+    float released = 1;
+    for (std::size_t j = 0; j < (loop ? 2 : 1) * gains.size(); ++j) {
+        // The positions whose needs may yet be the least of the window, with their needs rising.
+        const auto newest = static_cast<std::ptrdiff_t>(j);
+        while (!candidates.empty() && neededAt(candidates.back()) >= neededAt(newest)) candidates.pop_back();
+        candidates.push_back(newest);
+        if (candidates.front() < newest - static_cast<std::ptrdiff_t>(ahead)) candidates.pop_front();
+        const float lowest = neededAt(candidates.front());
+        released = lowest < released ? lowest : std::min(1.0f, released + (1 - released) * recovery);
+        gains[j % gains.size()] = released;
+    }
+    // A sample takes the mean of the `ahead` gains after it, each of which was low enough for it.
+    const auto gainAt = [&](std::size_t j) { return gains[j % gains.size()]; };
+    double sum = 0;
+    for (std::size_t j = 1; j <= ahead; ++j) sum += gainAt(j);
+    for (std::size_t at = 0; at < size; ++at) {
+        wave[at] *= static_cast<float>(sum / static_cast<double>(ahead));
+        sum += gainAt(at + ahead + 1) - gainAt(at + 1);
+    }
 }
 
 }  // namespace
@@ -146,10 +190,12 @@ std::vector<std::int16_t> SoundRecipe::Synthesise() const {
     for (const Layer& layer : layers) AddLayer(mix, layer, loop, random);
     if (echoVolume > 0) AddEcho(mix, *this);
 
-    const float scale = GainFor(mix, level) * INT16_MAX;
+    const float gain = GainFor(mix, level);
+    for (float& sample : mix) sample *= gain;
+    LimitPeaks(mix, std::pow(10.0f, peak / 20), loop);
     std::vector<std::int16_t> samples(mix.size());
     std::ranges::transform(mix, samples.begin(),
-                           [scale](float sample) { return static_cast<std::int16_t>(std::lround(sample * scale)); });
+                           [](float sample) { return static_cast<std::int16_t>(std::lround(sample * INT16_MAX)); });
     return samples;
 }
 

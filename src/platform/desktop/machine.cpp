@@ -133,12 +133,6 @@ std::string FindAssetsFolder() {
     throw std::runtime_error("there is no assets folder beside or above " + executable.string());
 }
 
-bool HasSoundOutput() {
-    const fs::path runtime = Variable("XDG_RUNTIME_DIR").value_or("/run");
-    return Variable("ALSOFT_DRIVERS") || Variable("PULSE_SERVER") || Exists(runtime / "pulse/native") ||
-           Exists(runtime / "pipewire-0") || Exists("/dev/snd/by-path") || Exists("/dev/snd/controlC0");
-}
-
 void PrepareProcess() {
     TuneAllocator();
 

@@ -19,8 +19,6 @@ std::string ProgramFolder();
 /// The "assets" folder beside the executable or above it; throws std::runtime_error when there is none.
 std::string FindAssetsFolder();
 
-bool HasSoundOutput();
-
 /// Tunes the allocator, and from now on notes SIGTERM, SIGINT and SIGHUP instead of dying of them. They interrupt a
 /// blocking read.
 void PrepareProcess();
