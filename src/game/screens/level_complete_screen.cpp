@@ -22,6 +22,7 @@
 #include "game/lineup/suspect_manager.h"
 #include "game/sketch/drawing_area.h"
 #include "game/sketch/gpu_drawer.h"
+#include "gameplay_kit/helpers/number_format.h"
 #include "gameplay_kit/tweens/coroutine_utils.h"
 #include "settings/sections.h"
 
@@ -114,7 +115,7 @@ void LevelCompleteScreen::OnDestroy() {
 }
 
 void LevelCompleteScreen::ShowEarnings(std::int64_t amount) const {
-    m_earningText->SetText(fmt::format("${}", amount));
+    m_earningText->SetText(VNGameplay::FormatMoney(amount));
 }
 
 void LevelCompleteScreen::FinishedGuiltyAnim() {
