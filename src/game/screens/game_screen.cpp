@@ -72,6 +72,7 @@ void GameScreen::OnCreate() {
     GameplayEvents::StartedStroke.Subscribe(this, &GameScreen::HandleStrokeStarted);
     GameplayEvents::SkipLevelEvent.Subscribe(this, &GameScreen::HandleSkip);
     GameplayEvents::PressedClear.Subscribe(this, [this] { m_drawingDone = false; });
+    GameplayEvents::DecisionIntroComplete.Subscribe(this, &GameScreen::HandleStatementShown);
     GameplayEvents::ShowSecondFTUE.Subscribe(this, [this] {
         if (FTUE::ForcedFTUEEnabled()) ShowNextButton(ANIM_NEXT_BUTTON_FTUE);
     });
@@ -87,7 +88,7 @@ void GameScreen::OnCreate() {
 
 void GameScreen::OnEnable() {
     m_drawingDone = DrawingArea::HasDrawingBeenCreated();
-    if (m_drawingDone) m_nextButton->Object().SetActive(true);
+    if (m_drawingDone) ShowNextButton(ANIM_NEXT_BUTTON_IDLE);
 }
 
 void GameScreen::DoIntro() {
@@ -103,6 +104,7 @@ void GameScreen::FinishIntro() {
 }
 
 void GameScreen::ShowStatement() {
+    m_statementShown = false;
     HideCurrentStatement();
     m_currentDesc = m_descriptionsWidgetModel->Instantiate<DescriptionWidget>(&GetTransform());
     m_currentDesc->Intro(m_levelData->GetClueText(m_statementIndex), m_statementIndex + 1, m_levelData->ClueCount());
@@ -132,8 +134,17 @@ Routine GameScreen::FadeDrawingHint() {
 }
 
 void GameScreen::ShowNextButton(const char* animation) {
+    // Until its card is in, the statement has not been heard, and Next waits for it.
+    m_nextAnimation = animation;
+    if (!m_statementShown) return;
     m_nextButton->Object().SetActive(true);
     m_nextButtonAnimator->Play(animation);
+}
+
+void GameScreen::HandleStatementShown() {
+    if (m_choosingGuilty || !m_currentDesc || m_statementShown) return;
+    m_statementShown = true;
+    if (m_nextAnimation) ShowNextButton(m_nextAnimation);
 }
 
 void GameScreen::HandleStrokeStarted() {
@@ -153,6 +164,8 @@ void GameScreen::HandleStrokeStarted() {
 }
 
 void GameScreen::PressedNext() {
+    if (!m_statementShown || m_choosingGuilty) return;
+    m_nextAnimation = nullptr;
     m_pulseButtonCoroutine.Stop();
     m_pulseStarted = false;
     m_nextButtonAnimator->Play(ANIM_NEXT_BUTTON_IDLE);
@@ -164,6 +177,7 @@ void GameScreen::PressedNext() {
 
 void GameScreen::NextStatement() {
     const int statements = m_levelData->ClueCount();
+    m_statementShown = false;
     if (++m_statementIndex < statements) {
         if (m_drawingDone) ShowNextButton(ANIM_NEXT_BUTTON_PULSE);
         ShowStatement();

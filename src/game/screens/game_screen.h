@@ -38,6 +38,7 @@ private:
 
     void HandleStrokeStarted();
     void HandleSkip();
+    void HandleStatementShown();
 
     engine::Handle<ChooseGuiltyWidget> m_chooseGuiltyWidget;
     engine::Asset<engine::Prefab> m_descriptionsWidgetModel;
@@ -64,6 +65,10 @@ private:
     bool m_drawingDone = false;
     bool m_choosingGuilty = false;
     bool m_pulseStarted = false;
+    /// The card of the statement on show has finished coming in.
+    bool m_statementShown = false;
+    /// How the Next button is to appear once the statement has been shown, if it is to.
+    const char* m_nextAnimation = nullptr;
     engine::RoutineHandle m_ftueCorotuine;
     engine::RoutineHandle m_pulseButtonCoroutine;
 };
