@@ -114,6 +114,17 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
 }
 
+TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
+    Boot();
+    ChooseOfficer();
+    WaitForControl("FTUE.OnGressPressed");
+    EXPECT_TRUE(See().Shows("Sketch to go on")) << "the wait for ink is shown before any is drawn";
+    Stroke(0.2f, 0.8f, 0.5f, 150);
+    Press("GameScreen.PressedNext");
+    WaitForControl("GameScreen.PressedNext");
+    EXPECT_TRUE(See().Shows("2/2")) << "two statements' worth of sketching was already on the pad";
+}
+
 TEST_F(Cases, JailCopesWithACulpritWhoHasLeftTheCatalogue) {
     Boot();
     ChooseOfficer();

@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
 
     void FinishIntro();
     void ShowStatement();
@@ -50,6 +51,8 @@ private:
     engine::Handle<engine::SceneObject> m_drawFtue1;
     engine::Handle<engine::Animator> m_ftueAnimator;
     engine::Handle<engine::CanvasGroup> m_ftureGroup;
+    engine::Handle<engine::SceneObject> m_inkMeter;
+    engine::Handle<engine::Image> m_inkFill;
 
     engine::Handle<VNCore::UI::UIAnimator> m_animator;
     /// The settings choose between two ways of putting the pad aside.
