@@ -56,6 +56,7 @@ void LevelCompleteScreen::Describe(TypeBuilder<LevelCompleteScreen>& type) {
         .Field("sparkles", &Self::m_sparkles)
         .Field("starburst", &Self::m_starburst)
         .Field("earningText", &Self::m_earningText)
+        .Field("caseTitle", &Self::m_caseTitle)
         .Field("claimButton", &Self::m_claimButton)
         .Field("doubleButton", &Self::m_doubleButton)
         .Field("tripleButton", &Self::m_tripleButton)
@@ -102,6 +103,8 @@ void LevelCompleteScreen::OnStart() {
     }
 
     Vornel::TriggerHapticsBurst();
+    // The first case comes without a file, and the player meets its title again at the prisoner's hearing.
+    if (m_currentLevelData) m_caseTitle->SetText(m_currentLevelData->GetDescriptionText());
     // A special case's multiplier is in the reward already, but is still to be revealed.
     ShowEarnings(PendingReward::Amount() / (m_wasSpecialLevel ? PendingReward::SpecialCaseMultiplier() : 1));
     m_animator->PlayAnimation(ANIM_GUILTY, Bind(&LevelCompleteScreen::FinishedGuiltyAnim));
