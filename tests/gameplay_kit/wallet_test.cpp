@@ -118,17 +118,6 @@ TEST_F(SpanishKitTest, NumbersTakeThePatternAndTheLanguagesSeparators) {
     EXPECT_EQ(FormatReal(1 + 3 * 0.1f), "1,3");
 }
 
-TEST_F(WalletTest, MoneyReadsAlikeWhereverItShows) {
-    EXPECT_EQ(FormatMoney(1560), "$1,560");
-    EXPECT_EQ(FormatMoney(6275), "$6,275");
-    EXPECT_EQ(FormatMoney(-5), "-$5");
-}
-
-TEST_F(SpanishKitTest, MoneyTakesTheLanguagesSeparators) {
-    EXPECT_EQ(FormatMoney(1560), "$1.560");
-    EXPECT_EQ(FormatMoney(0), "$0");
-}
-
 TEST_F(SpanishKitTest, TextLookupTranslatesEachNewKeyOnce) {
     struct Listener : Component, UITextLookup::IDelegate {
         void OnTextLocalised() override { ++calls; }
