@@ -58,7 +58,7 @@ void PrizeBoxCell::RevealCosmetic() {
 
 void PrizeBoxCell::RevealMoney(int amount) {
     PlayOpening(ANIM_PRIZECHESTCELL_CHESTOPEN);
-    m_prizeAmount->SetText(FormatMoney(amount));
+    m_prizeAmount->SetText(FormatNumber(amount));
     m_parent->AddToPrizeMoney(amount);
     Vornel::PlaySFX(Vornel::Sounds().PrizeBoxCoins);
 }
