@@ -75,8 +75,8 @@ bool Vornel::HasPurchasedNoAds() {
     return Arbor::Market()->HasPurchasedNoAds();
 }
 
-bool Vornel::TryToShowSpecialOfferAtLocation(const std::string& location) {
-    return Arbor::Market()->TryToShowSpecialOfferAtLocation(location, true);
+bool Vornel::TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopup) {
+    return Arbor::Market()->TryToShowSpecialOfferAtLocation(location, allowOverOtherPopup);
 }
 
 std::string Vornel::GetLocalisedText(std::string_view key) {

@@ -42,7 +42,7 @@ public:
 
     static bool GetSubscribed();
     static bool HasPurchasedNoAds();
-    static bool TryToShowSpecialOfferAtLocation(const std::string& location);
+    static bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopup = true);
 
     static std::string GetLocalisedText(std::string_view key);
     /// Fills the text's "{0}", "{1}" ...

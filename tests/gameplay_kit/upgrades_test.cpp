@@ -100,7 +100,7 @@ TEST_F(UpgradeTest, SettingsReplaceADefinitionOnlyWhenTheyAreWhole) {
     Upgrades().Register(DESK, settings, 0);
     Upgrades().Configure(true);
     EXPECT_EQ(Upgrades().GetName(DESK), Vornel::GetLocalisedText(settings.upgradeName));
-    EXPECT_EQ(Upgrades().GetCostFormatted(DESK, 0, "#,##0"), "$1,200");
+    EXPECT_EQ(Upgrades().GetCostFormatted(DESK, 0, Vornel::GetLocalisedText("Generic.MoneyFormat")), "$1,200");
 
     Upgrades().Upgrade(DESK, false);
     settings.cost->initialValue = 70;

@@ -16,6 +16,7 @@
 #include "game/screens/level_complete_screen.h"
 #include "game/screens/pick_case_widget.h"
 #include "play/play_test.h"
+#include "support/settings_overlay.h"
 
 using drive::Look;
 using testing::Contains;
@@ -112,6 +113,43 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     Press("GameScreen.PressedNext");
     WaitForControl("FTUE.OnBlackPressed");
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
+}
+
+TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
+    Boot();
+    ChooseOfficer();
+    WaitForControl("FTUE.OnGressPressed");
+    EXPECT_TRUE(See().Shows("Sketch to go on")) << "the wait for ink is shown before any is drawn";
+    Stroke(0.2f, 0.8f, 0.5f, 150);
+    Press("GameScreen.PressedNext");
+    WaitForControl("GameScreen.PressedNext");
+    EXPECT_TRUE(See().Shows("2/2")) << "two statements' worth of sketching was already on the pad";
+}
+
+TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
+    struct Visit {
+        const char* language;
+        const char* reward;
+        const char* balance;
+    };
+    for (const auto& [language, reward, balance] : {Visit{"en", "$1,560", "$1,560"}, Visit{"es", "$1.570", "$3.130"}}) {
+        SCOPED_TRACE(language);
+        m_setup.device.language = language;
+        Launch([&] {
+            test::OverlaySettings(R"({"gameplaySettings": {"rewards": {"startingReward": 1560}}})");
+            Driver().LoadFirstScene();
+            if (CasesSolved() == 0) {
+                ChooseOfficer();
+            } else {
+                OpenCase();
+            }
+            SolveCase();
+            WaitUntil("the reward", [&](const Look& look) { return look.Shows(reward); });
+            TakeReward();
+            ReturnToStart();
+            WaitUntil("the wallet", [&](const Look& look) { return look.Shows(balance); });
+        });
+    }
 }
 
 TEST_F(Cases, JailCopesWithACulpritWhoHasLeftTheCatalogue) {

@@ -1,3 +1,4 @@
+#include "core/core_access.h"
 #include "engine/scene/scene_object.h"
 #include "game/vip/vip_dog.h"
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
@@ -55,6 +56,22 @@ TEST_F(Offers, BothPerksAreHadInOrdinaryPlayAndLast) {
         SetReachable(true);
         Step(10);
         EXPECT_FALSE(See().FindControl(BANNER));
+    });
+}
+
+TEST_F(Offers, OfferNobodyAskedForWaitsForTheScreenToBeFree) {
+    Visit([&] { PlayFirstCase(); });
+    Visit([&] { WaitForControl("StartScreen.StartGame"); });
+    Visit([&] {
+        VNCore::Arbor::Core()->ShowPopUpInfo();
+        WaitForScreen("StartScreen");
+        Step(3);
+        EXPECT_EQ(See().popups, std::vector<std::string>{"PopUpInfo"});
+        Press("PopUpInfo.OnClosedPopUpPressed");
+        Step(0.5);
+        EXPECT_TRUE(See().popups.empty()) << "not the moment the other one closes";
+        WaitForControl(BUY);
+        EXPECT_EQ(See().popups, std::vector<std::string>{"SpecialOfferPopup"});
     });
 }
 

@@ -147,6 +147,30 @@ TEST_P(ParoleOutcome, FirstDecisionPaysOnceAndMovesThePrisoner) {
     EXPECT_EQ(Vornel::GetList<std::string>(BucketGameplay::LEVEL_COMPLETED_LIST), expected);
 }
 
+TEST_F(Parole, PrisonersCrimeIsACaseThePlayerSawSolved) {
+    BootWithHearingAfter(2, false);
+    ChooseOfficer();
+    Names seenSolved;
+    for (int solved = 0; solved < 2; ++solved) {
+        if (solved > 0) OpenCase();
+        SolveCase();
+        Step(1);
+        const Names texts = See().texts;
+        const auto title = std::ranges::find_if(texts, [](const std::string& text) {
+            return std::ranges::any_of(Resources::List("LevelData"), [&](const std::string& path) {
+                return Resources::Require<LevelData>(path)->GetDescriptionText() == text;
+            });
+        });
+        ASSERT_NE(title, texts.end()) << "the verdict names the case it closes";
+        seenSolved.push_back(*title);
+        TakeReward();
+        if (solved == 0) ReturnToStart();
+    }
+    WaitForControl(KEEP);
+    const drive::Look hearing = See();
+    EXPECT_TRUE(hearing.Shows(seenSolved.front())) << "the longest-held prisoner is the first case's culprit";
+}
+
 TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
     BootWithHearingAfter(1, false);
     JailFirstCulprit();

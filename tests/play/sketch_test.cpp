@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+
 #include "engine/render/display.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/screen_points.h"
+#include "game/gameplay_events.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_manager.h"
 #include "game/sketch/drawing_area.h"
 #include "play/play_test.h"
 
@@ -76,6 +81,27 @@ TEST_F(Sketch, StaysForTheRowAndASecondTryUntilItIsCleared) {
     EXPECT_TRUE(IsInked(0.5f, 0.1f));
     Press("DrawingWidget.PressedClearButton");
     EXPECT_FALSE(IsInked(0.5f, 0.1f));
+}
+
+TEST_F(Sketch, KeptSketchPassesNoStatementBeforeItIsShown) {
+    Stroke(0.1f, 0.9f, 0.1f);
+    HearStatements();
+    Arrest(Who::INNOCENT);
+    int shown = 0;
+    GameplayEvents::DecisionIntroComplete.Subscribe([&] { ++shown; });
+    Press("PickAgainWidget.PressedNoThanks");
+
+    const int statements = LevelManager::Instance().GetCurrentLevel()->ClueCount();
+    for (int statement = 1; statement < statements; ++statement) {
+        WaitForControl("GameScreen.PressedNext");
+        EXPECT_EQ(shown, statement) << "Next came before its statement was in";
+        const Look::Control next = *See().FindControl("GameScreen.PressedNext");
+        Driver().Tap(next.x, next.y);
+        Driver().Tap(next.x, next.y);
+        Step(1.5);
+        EXPECT_TRUE(See().pad && See().Shows(fmt::format("{}/{}", statement + 1, statements)))
+            << "a double tap went past statement " << statement + 1;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ bool CrossPromotionDisplay::TryShowBootPromotionInterstitial(Action onFinish) {
     if (!Template(&IDelegate::GetPrefabCrossPromotionInterstitial) || !IsOnline() || HasBoughtOffBootAds())
         return false;
     if (std::exchange(m_bootCrossPromoInterstititalRequested, true)) return false;
+    // Nobody asked for it, so it never covers another pop-up; the next launch may try again.
+    if (VNCore::UI::PopUpBase::IsTherePopupActive()) return false;
 
     CrossPromotionLocation* boot =
         m_crossPromotionManager->GetLocationSettings(m_crossPromotionBootInterstitialLocation);

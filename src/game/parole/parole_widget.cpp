@@ -5,6 +5,7 @@
 #include "engine/base/saturate.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
+#include "gameplay_kit/helpers/number_format.h"
 #include "gameplay_kit/wallet/simple_bank.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ void ParoleWidget::Offer(std::int64_t money, const char* context) {
 }
 
 void ParoleWidget::ShowMoney(std::int64_t money) const {
-    m_moneyEarned->SetText("+$" + std::to_string(money));
+    m_moneyEarned->SetText("+" + VNGameplay::FormatMoney(money));
 }
 
 std::int64_t ParoleWidget::Earnings() const {

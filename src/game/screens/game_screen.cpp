@@ -7,6 +7,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/director/game_manager.h"
 #include "game/gameplay_events.h"
@@ -59,12 +60,15 @@ void GameScreen::Describe(TypeBuilder<GameScreen>& type) {
         .Field("drawFtue1", &GameScreen::m_drawFtue1)
         .Field("ftueAnimator", &GameScreen::m_ftueAnimator)
         .Field("ftureGroup", &GameScreen::m_ftureGroup)
+        .Field("inkMeter", &GameScreen::m_inkMeter)
+        .Field("inkFill", &GameScreen::m_inkFill)
         .Action("PressedNext", &GameScreen::PressedNext)
         .Action("OnNotePadZoomPressed", &GameScreen::OnNotePadZoomPressed);
 }
 
 void GameScreen::OnCreate() {
     m_nextButton->Object().SetActive(false);
+    m_inkMeter->SetActive(false);
     m_animator = Object().GetComponent<VNCore::UI::UIAnimator>();
     m_levelData = LevelManager::Instance().GetCurrentLevel();
 
@@ -72,6 +76,7 @@ void GameScreen::OnCreate() {
     GameplayEvents::StartedStroke.Subscribe(this, &GameScreen::HandleStrokeStarted);
     GameplayEvents::SkipLevelEvent.Subscribe(this, &GameScreen::HandleSkip);
     GameplayEvents::PressedClear.Subscribe(this, [this] { m_drawingDone = false; });
+    GameplayEvents::DecisionIntroComplete.Subscribe(this, &GameScreen::HandleStatementShown);
     GameplayEvents::ShowSecondFTUE.Subscribe(this, [this] {
         if (FTUE::ForcedFTUEEnabled()) ShowNextButton(ANIM_NEXT_BUTTON_FTUE);
     });
@@ -87,7 +92,11 @@ void GameScreen::OnCreate() {
 
 void GameScreen::OnEnable() {
     m_drawingDone = DrawingArea::HasDrawingBeenCreated();
-    if (m_drawingDone) m_nextButton->Object().SetActive(true);
+    if (m_drawingDone) ShowNextButton(ANIM_NEXT_BUTTON_IDLE);
+}
+
+void GameScreen::OnUpdate() {
+    if (m_inkMeter->IsActiveSelf()) m_inkFill->SetFillAmount(m_drawingArea->TutorialInkShare());
 }
 
 void GameScreen::DoIntro() {
@@ -103,6 +112,7 @@ void GameScreen::FinishIntro() {
 }
 
 void GameScreen::ShowStatement() {
+    m_statementShown = false;
     HideCurrentStatement();
     m_currentDesc = m_descriptionsWidgetModel->Instantiate<DescriptionWidget>(&GetTransform());
     m_currentDesc->Intro(m_levelData->GetClueText(m_statementIndex), m_statementIndex + 1, m_levelData->ClueCount());
@@ -132,8 +142,23 @@ Routine GameScreen::FadeDrawingHint() {
 }
 
 void GameScreen::ShowNextButton(const char* animation) {
+    // Until its card is in, the statement has not been heard, and Next waits for it.
+    m_nextAnimation = animation;
+    if (!m_statementShown) return;
+    m_inkMeter->SetActive(false);
     m_nextButton->Object().SetActive(true);
     m_nextButtonAnimator->Play(animation);
+}
+
+void GameScreen::HandleStatementShown() {
+    if (m_choosingGuilty || !m_currentDesc || m_statementShown) return;
+    m_statementShown = true;
+    if (m_nextAnimation) {
+        ShowNextButton(m_nextAnimation);
+    } else if (FTUE::ForcedFTUEEnabled()) {
+        // Next waits for ink: the meter says so, and how much more.
+        m_inkMeter->SetActive(true);
+    }
 }
 
 void GameScreen::HandleStrokeStarted() {
@@ -153,6 +178,9 @@ void GameScreen::HandleStrokeStarted() {
 }
 
 void GameScreen::PressedNext() {
+    if (!m_statementShown || m_choosingGuilty) return;
+    m_nextAnimation = nullptr;
+    m_inkMeter->SetActive(false);
     m_pulseButtonCoroutine.Stop();
     m_pulseStarted = false;
     m_nextButtonAnimator->Play(ANIM_NEXT_BUTTON_IDLE);
@@ -164,6 +192,7 @@ void GameScreen::PressedNext() {
 
 void GameScreen::NextStatement() {
     const int statements = m_levelData->ClueCount();
+    m_statementShown = false;
     if (++m_statementIndex < statements) {
         if (m_drawingDone) ShowNextButton(ANIM_NEXT_BUTTON_PULSE);
         ShowStatement();
@@ -185,6 +214,7 @@ void GameScreen::OpenRow() {
     m_animator->PlayAnimation(m_chooseGuiltyAnim);
     m_drawingArea->SetEnabled(false);
     m_nextButton->Object().SetActive(false);
+    m_inkMeter->SetActive(false);
     m_chooseGuiltyWidget->Object().SetActive(true);
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
 
     void FinishIntro();
     void ShowStatement();
@@ -38,6 +39,7 @@ private:
 
     void HandleStrokeStarted();
     void HandleSkip();
+    void HandleStatementShown();
 
     engine::Handle<ChooseGuiltyWidget> m_chooseGuiltyWidget;
     engine::Asset<engine::Prefab> m_descriptionsWidgetModel;
@@ -49,6 +51,8 @@ private:
     engine::Handle<engine::SceneObject> m_drawFtue1;
     engine::Handle<engine::Animator> m_ftueAnimator;
     engine::Handle<engine::CanvasGroup> m_ftureGroup;
+    engine::Handle<engine::SceneObject> m_inkMeter;
+    engine::Handle<engine::Image> m_inkFill;
 
     engine::Handle<VNCore::UI::UIAnimator> m_animator;
     /// The settings choose between two ways of putting the pad aside.
@@ -64,6 +68,10 @@ private:
     bool m_drawingDone = false;
     bool m_choosingGuilty = false;
     bool m_pulseStarted = false;
+    /// The card of the statement on show has finished coming in.
+    bool m_statementShown = false;
+    /// How the Next button is to appear once the statement has been shown, if it is to.
+    const char* m_nextAnimation = nullptr;
     engine::RoutineHandle m_ftueCorotuine;
     engine::RoutineHandle m_pulseButtonCoroutine;
 };

@@ -22,6 +22,7 @@
 #include "game/lineup/suspect_manager.h"
 #include "game/sketch/drawing_area.h"
 #include "game/sketch/gpu_drawer.h"
+#include "gameplay_kit/helpers/number_format.h"
 #include "gameplay_kit/tweens/coroutine_utils.h"
 #include "settings/sections.h"
 
@@ -55,6 +56,7 @@ void LevelCompleteScreen::Describe(TypeBuilder<LevelCompleteScreen>& type) {
         .Field("sparkles", &Self::m_sparkles)
         .Field("starburst", &Self::m_starburst)
         .Field("earningText", &Self::m_earningText)
+        .Field("caseTitle", &Self::m_caseTitle)
         .Field("claimButton", &Self::m_claimButton)
         .Field("doubleButton", &Self::m_doubleButton)
         .Field("tripleButton", &Self::m_tripleButton)
@@ -101,6 +103,8 @@ void LevelCompleteScreen::OnStart() {
     }
 
     Vornel::TriggerHapticsBurst();
+    // The first case comes without a file, and the player meets its title again at the prisoner's hearing.
+    if (m_currentLevelData) m_caseTitle->SetText(m_currentLevelData->GetDescriptionText());
     // A special case's multiplier is in the reward already, but is still to be revealed.
     ShowEarnings(PendingReward::Amount() / (m_wasSpecialLevel ? PendingReward::SpecialCaseMultiplier() : 1));
     m_animator->PlayAnimation(ANIM_GUILTY, Bind(&LevelCompleteScreen::FinishedGuiltyAnim));
@@ -114,7 +118,7 @@ void LevelCompleteScreen::OnDestroy() {
 }
 
 void LevelCompleteScreen::ShowEarnings(std::int64_t amount) const {
-    m_earningText->SetText(fmt::format("${}", amount));
+    m_earningText->SetText(VNGameplay::FormatMoney(amount));
 }
 
 void LevelCompleteScreen::FinishedGuiltyAnim() {

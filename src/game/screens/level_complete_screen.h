@@ -51,6 +51,7 @@ private:
     engine::Handle<engine::SceneObject> m_sparkles;
     engine::Handle<engine::SceneObject> m_starburst;
     engine::Handle<engine::Text> m_earningText;
+    engine::Handle<engine::Text> m_caseTitle;
     engine::Handle<engine::Button> m_claimButton;
     engine::Handle<engine::Button> m_doubleButton;
     engine::Handle<engine::Button> m_tripleButton;

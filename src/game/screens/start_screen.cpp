@@ -1,6 +1,8 @@
 #include "game/screens/start_screen.h"
 
+#include "core/ui/pop_up_base.h"
 #include "core/vornel.h"
+#include "engine/base/time.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "game/gameplay_events.h"
@@ -8,6 +10,7 @@
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 
 using namespace engine;
+using VNCore::UI::PopUpBase;
 using VNGameplay::UpgradeManager;
 
 PARADE_COMPONENT(StartScreen);
@@ -25,12 +28,37 @@ void StartScreen::OnCreate() {
 }
 
 void StartScreen::OnStart() {
-    Vornel::TryToShowSpecialOfferAtLocation(SPECIAL_OFFER_LOCATION);
+    m_unaskedPrompts.emplace_back(
+        [] { return Vornel::TryToShowSpecialOfferAtLocation(SPECIAL_OFFER_LOCATION, false); });
     // Nobody is asked for a rating before they have played.
-    if (std::exchange(s_initialised, true)) Vornel::ShowRateUs();
+    if (std::exchange(s_initialised, true)) {
+        m_unaskedPrompts.emplace_back([] {
+            Vornel::ShowRateUs();
+            return PopUpBase::IsTherePopupActive();
+        });
+    }
+    TryNextUnaskedPrompt();
+}
+
+void StartScreen::OnUpdate() {
+    if (!m_unaskedPrompts.empty()) TryNextUnaskedPrompt();
+}
+
+void StartScreen::TryNextUnaskedPrompt() {
+    const bool free = !PopUpBase::IsTherePopupActive() && !m_pickCase->IsActiveSelf() && m_canvasGroup->Alpha() == 1;
+    // A prompt that came the moment another pop-up closed would read as part of it.
+    m_freeFor = free ? m_freeFor + Time::UnscaledDelta() : 0;
+    if (m_freeFor < FREE_SCREEN_PAUSE) return;
+    while (!m_unaskedPrompts.empty()) {
+        const std::function<bool()> prompt = std::move(m_unaskedPrompts.front());
+        m_unaskedPrompts.erase(m_unaskedPrompts.begin());
+        if (prompt()) m_unaskedPrompts.clear();
+    }
 }
 
 void StartScreen::StartGame() {
+    // The player has somewhere to be.
+    m_unaskedPrompts.clear();
     if (Vornel::CheckCanPlay()) m_pickCase->SetActive(true);
 }
 

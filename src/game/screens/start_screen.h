@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ui/screen.h"
 #include "game/game_fwd.h"
@@ -19,10 +21,20 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    /// Opens the first of the prompts that nobody asked for that has something to show, once the screen is free.
+    void TryNextUnaskedPrompt();
     void GameplayEvents_HideStartScreen(bool visible) { EnableVisual(visible); }
     void UpgradeUpgraded(const std::string& upgradeName);
 
     static inline bool s_initialised = false;
+    /// How long the screen must have been free before a prompt nobody asked for may open.
+    static constexpr float FREE_SCREEN_PAUSE = 1.5f;
+
+    /// Each gives whether it opened; a visit opens at most one of them, and none over another pop-up.
+    std::vector<std::function<bool()>> m_unaskedPrompts;
+    /// A screen that is free when it starts has been free long enough.
+    float m_freeFor = FREE_SCREEN_PAUSE;
 
     engine::Handle<engine::CanvasGroup> m_canvasGroup;
     engine::Handle<engine::SceneObject> m_pickCase;

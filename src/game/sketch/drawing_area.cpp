@@ -90,19 +90,25 @@ void DrawingArea::ContinueStroke() {
     m_drawStart = end;
     m_whiteboard->SetPos(points);
 
-    if (GameProgressManager::CurrentLevel() == 0) AdvanceFTUETimer();
+    if (GameProgressManager::CurrentLevel() == 0) AdvanceFTUETimer(Time::Delta());
 }
 
 void DrawingArea::RestartFTUETimer(std::int64_t milliseconds) {
     const std::int64_t wholeSeconds = milliseconds / 1000;
+    // A player who drew ahead has already done some of the next statement's sketching.
+    m_ftueDrawTimer = m_ftueSent ? std::max(m_ftueDrawTimer - m_ftueDrawTargetTime, 0.0f) : 0;
     m_ftueDrawTargetTime = static_cast<float>(wholeSeconds);
-    m_ftueDrawTimer = 0;
     m_ftueSent = false;
+    if (m_ftueDrawTimer > 0) AdvanceFTUETimer(0);
 }
 
-void DrawingArea::AdvanceFTUETimer() {
-    if (m_ftueSent) return;
-    m_ftueDrawTimer += Time::Delta();
-    m_ftueSent = m_ftueDrawTimer > m_ftueDrawTargetTime;
-    if (m_ftueSent) GameplayEvents::SendShowSecondFTUE();
+void DrawingArea::AdvanceFTUETimer(float seconds) {
+    m_ftueDrawTimer += seconds;
+    if (m_ftueSent || m_ftueDrawTimer <= m_ftueDrawTargetTime) return;
+    m_ftueSent = true;
+    GameplayEvents::SendShowSecondFTUE();
+}
+
+float DrawingArea::TutorialInkShare() const {
+    return m_ftueDrawTargetTime > 0 ? Clamp01(m_ftueDrawTimer / m_ftueDrawTargetTime) : 1;
 }

@@ -21,6 +21,8 @@ public:
     static void ResetDrawingArea() { s_tex = nullptr; }
 
     void CanStartDrawing() { m_canDraw = true; }
+    /// In the first case, how much of the ink that the statement on show asks for has been drawn, from 0 to 1.
+    float TutorialInkShare() const;
     /// `forceTransparent` selects the eraser.
     void SetColor(const engine::Colour& colour, bool forceTransparent);
     bool IsPositionInRect(engine::Vec2 screenPoint) const;
@@ -36,7 +38,7 @@ private:
     /// In whole units from the pad's bottom left, and never outside it.
     engine::Vec2 PointerOnPad() const;
     void RestartFTUETimer(std::int64_t milliseconds);
-    void AdvanceFTUETimer();
+    void AdvanceFTUETimer(float seconds);
 
     /// The blank sheet under the drawing; its size is the pad's scale.
     static inline engine::Asset<engine::Texture> s_tex;

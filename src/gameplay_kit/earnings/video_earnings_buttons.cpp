@@ -119,14 +119,14 @@ Routine VideoEarningsButtons::ShowVideoButton(float delay, bool forceTriple) {
 }
 
 Routine VideoEarningsButtons::ShowCollectButton(float delay) {
-    m_collectButton.SetButtonText(Vornel::GetLocalisedText("Generic.CollectButton", {FormatNumber(m_amount)}));
+    m_collectButton.SetButtonText(Vornel::GetLocalisedText("Generic.CollectButton", {FormatMoney(m_amount)}));
     co_await RealSeconds(delay);
     Show(m_collectButton, "Generic.CollectButton");
 }
 
 void VideoEarningsButtons::Show(const ButtonConfig& button, std::string_view textKey) const {
     button.SetActive(true);
-    button.SetButtonText(Vornel::GetLocalisedText(textKey, {FormatNumber(m_amount)}));
+    button.SetButtonText(Vornel::GetLocalisedText(textKey, {FormatMoney(m_amount)}));
     button.SetButtonInteractable(true);
 }
 

@@ -27,6 +27,10 @@ std::string FormatNumber(std::int64_t number, std::string_view pattern) {
     return fmt::format("{}{}{}{}", number < 0 ? "-" : "", pattern.substr(0, start), digits, pattern.substr(end));
 }
 
+std::string FormatMoney(std::int64_t amount) {
+    return FormatNumber(amount, Vornel::GetLocalisedText("Generic.MoneyFormat"));
+}
+
 std::string FormatReal(float number) {
     return engine::ReplaceAll(fmt::format("{:.7g}", number), ".", Vornel::GetLocalisedText("Generic.DecimalSeparator"));
 }

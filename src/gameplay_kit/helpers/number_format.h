@@ -14,6 +14,9 @@ inline constexpr std::string_view GROUPED_NUMBER = "#,##0";
 /// text.
 std::string FormatNumber(std::int64_t number, std::string_view pattern = GROUPED_NUMBER);
 
+/// Every amount of the wallet's money, wherever it shows, in the pattern of the player's language.
+std::string FormatMoney(std::int64_t amount);
+
 /// With up to seven significant digits, so that 1 + 3 x 0.1 reads 1.3.
 std::string FormatReal(float number);
 

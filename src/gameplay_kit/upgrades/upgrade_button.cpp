@@ -1,5 +1,6 @@
 #include "gameplay_kit/upgrades/upgrade_button.h"
 
+#include "core/localisation/localisation_access.h"
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
 #include "engine/base/random.h"
@@ -152,7 +153,11 @@ void UpgradeButton::Redraw() {
         m_cost->SetText(maximum);
         if (m_level) m_level->SetText(maximum);
     } else {
-        const std::string_view format = m_costValueFormat.empty() ? GROUPED_NUMBER : m_costValueFormat;
+        // The designer may name a pattern of the language files, such as the one all money is written in.
+        const std::string format = m_costValueFormat.empty() ? std::string(GROUPED_NUMBER)
+                                   : VNCore::Arbor::Localisation()->HasText(m_costValueFormat)
+                                       ? Vornel::GetLocalisedText(m_costValueFormat)
+                                       : m_costValueFormat;
         m_cost->SetText(Upgrades().GetCostFormatted(m_type, UpgradeManager::CURRENT_LEVEL, format));
         const std::int64_t shownLevel = std::int64_t{Upgrades().GetLevel(m_type)} + 1;
         if (m_level) m_level->SetText(FormatPattern(m_levelString, {std::to_string(shownLevel)}));

@@ -278,6 +278,22 @@ TEST_F(CrossPromotionRestarts, BeingOfflineOrOwningNoAdsLeavesTheBootPopUpUndeci
     });
 }
 
+TEST_F(CrossPromotionRestarts, BootPopUpNeverCoversAnotherPopUpAndGivesUpForTheRun) {
+    const std::vector<Place> places{{"Boot", {{"a"}}}, {"Interstitial", {{"a"}}, {{"loopList", true}}}};
+    Launch([&] { BootWith(places); });
+    Launch([&] {
+        SetReachable(false);
+        BootWith(places);
+        Arbor::Core()->ShowPopUpInfo();
+        SetReachable(true);
+        EXPECT_FALSE(Arbor::CrossPromotion()->TryShowCrossPromotionBootInterstitial());
+        EXPECT_FALSE(Look::Now().HasPopUp(POP_UP));
+        Driver().Press("PopUpInfo.OnClosedPopUpPressed");
+        Step(1);
+        EXPECT_FALSE(Arbor::CrossPromotion()->TryShowCrossPromotionBootInterstitial());
+    });
+}
+
 TEST_F(CrossPromotionRestarts, TheSlotGoesOnWhereItLeftOffAndStartsOverTheNextDay) {
     // The launch is at noon.
     const std::pair<int, const char*> starts[] = {

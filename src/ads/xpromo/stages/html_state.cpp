@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cctype>
 
 #include "ads/xpromo/controls/touch_counter_recorder.h"
 #include "ads/xpromo/xpromo_events.h"
+#include "core/core_access.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/web/web_view.h"
@@ -28,6 +30,13 @@ constexpr std::array PAGE_READY_STATEMENTS = {
     "window.mraidbridge.notifyViewableChangeEvent();",
     "window.mraidbridge.fireReadyEvent();",
 };
+
+/// The page may speak the player's language; the code is cut to letters and hyphens before it enters the script.
+std::string LanguageStatement() {
+    std::string code = VNCore::Arbor::Core()->DeviceGetLanguageCode().value_or("");
+    std::erase_if(code, [](char c) { return !std::isalpha(static_cast<unsigned char>(c)) && c != '-'; });
+    return fmt::format("window.app = window.app || {{}}; window.app.language = '{}';", code.substr(0, 8));
+}
 
 std::string ReadScript(const std::string& name) {
     const auto file = Resources::ReadFile("Scripts/" + name);
@@ -93,6 +102,7 @@ void XPromoHTMLState::LoadHtml() {
         if (m_duration > 0) CreateDurationCounter();
         m_touchCounter->StartHeatMap(true);
     }
+    m_page->Evaluate(LanguageStatement());
     for (const char* statement : PAGE_READY_STATEMENTS) m_page->Evaluate(statement);
     InitHtmlUI();
     if (IsClickThroughOpen()) StopTimers();
