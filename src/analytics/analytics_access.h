@@ -46,6 +46,11 @@ public:
     T& GetOrJoinEvent() {
         return m_analyticsManager->GetOpenOrJoinEvent<T>();
     }
+    /// The open record, or null when there is none.
+    template <VNAnalytics::Analytics::OpenRecord T>
+    T* GetOpenEvent() {
+        return m_analyticsManager ? m_analyticsManager->GetOpenEvent<T>() : nullptr;
+    }
     template <VNAnalytics::Analytics::OpenRecord T>
     T& GetOrJoinEventWithKey(int key) {
         return m_analyticsManager->GetOpenOrJoinEventWithKey<T>(key);
