@@ -19,7 +19,8 @@ void Arbor::AnalyticsAccess::SendProgressionEvent(int levelNumber, int stageNumb
                                                   AnalyticsHandler::ProgressPhase progressPhase,
                                                   AnalyticsHandler::ProgressState progressState, int score) {
     if (!m_analyticsHandler) return;
-    m_analyticsHandler->SendProgressionEvent(levelNumber, stageNumber, progressPhase, progressState, score);
+    if (m_analyticsHandler)
+        m_analyticsHandler->SendProgressionEvent(levelNumber, stageNumber, progressPhase, progressState, score);
 }
 
 }  // namespace VNCore

@@ -7,6 +7,7 @@
 namespace VNCore {
 
 /// Both analytics pipelines. Names are in analytics/events/{event,param}_names.h, records in analytics/records/.
+/// Without a pipeline, what would go to it is dropped.
 ///
 ///     Arbor::Analytics()->SendEvent(Events::PAROLE, {{Params::LEVEL, 3}, {Params::CHOICE, "release"}});
 ///     Arbor::Analytics()->AddEvent(GameItemSchema("hat", 1, "prize"));
@@ -24,43 +25,59 @@ public:
     void SendEvent(std::string_view eventName, const std::vector<AnalyticsHandler::Param>& moreParams);
     void SendProgressionEvent(int levelNumber, int stageNumber, AnalyticsHandler::ProgressPhase progressPhase,
                               AnalyticsHandler::ProgressState progressState, int score = AnalyticsHandler::NO_SCORE);
-    void SetPlayerID(const std::optional<std::string>& playerID) { m_analyticsHandler->SetUserId(playerID); }
+    void SetPlayerID(const std::optional<std::string>& playerID) {
+        if (m_analyticsHandler) m_analyticsHandler->SetUserId(playerID);
+    }
 
     /// Sends a finished record.
     void AddEvent(const VNAnalytics::Analytics::ClosedSchema& baseSchema) {
-        m_analyticsManager->AddInstantEvent(baseSchema);
+        if (m_analyticsManager) m_analyticsManager->AddInstantEvent(baseSchema);
     }
     /// Keeps a record open under its type.
     template <VNAnalytics::Analytics::OpenRecord T>
     void AddEvent(T openSchema) {
-        m_analyticsManager->AddOpenEvent(std::make_unique<T>(std::move(openSchema)));
+        if (m_analyticsManager) m_analyticsManager->AddOpenEvent(std::make_unique<T>(std::move(openSchema)));
     }
     /// Keeps a record open under a key of its own, which it returns; -1 when that key is taken.
     template <VNAnalytics::Analytics::OpenRecord T>
     int AddEventWithKey(T baseSchema) {
-        return m_analyticsManager->AddOpenEventWithKey(std::make_unique<T>(std::move(baseSchema)));
+        return m_analyticsManager ? m_analyticsManager->AddOpenEventWithKey(std::make_unique<T>(std::move(baseSchema)))
+                                  : -1;
     }
 
     /// The open record, made now if there is none. Do not keep the reference: a pause sends and drops the record.
     template <VNAnalytics::Analytics::OpenRecord T>
     T& GetOrJoinEvent() {
-        return m_analyticsManager->GetOpenOrJoinEvent<T>();
+        return m_analyticsManager ? m_analyticsManager->GetOpenOrJoinEvent<T>() : Unsent<T>();
+    }
+    /// The open record, or null when there is none.
+    template <VNAnalytics::Analytics::OpenRecord T>
+    T* GetOpenEvent() {
+        return m_analyticsManager ? m_analyticsManager->GetOpenEvent<T>() : nullptr;
     }
     template <VNAnalytics::Analytics::OpenRecord T>
     T& GetOrJoinEventWithKey(int key) {
-        return m_analyticsManager->GetOpenOrJoinEventWithKey<T>(key);
+        return m_analyticsManager ? m_analyticsManager->GetOpenOrJoinEventWithKey<T>(key) : Unsent<T>();
     }
 
     template <VNAnalytics::Analytics::OpenRecord T>
     void CloseEvent() {
-        m_analyticsManager->CloseOpenEvent<T>();
+        if (m_analyticsManager) m_analyticsManager->CloseOpenEvent<T>();
     }
     template <VNAnalytics::Analytics::OpenRecord T>
     void CloseEventWithKey(int key) {
-        m_analyticsManager->CloseOpenEventWithKey<T>(key);
+        if (m_analyticsManager) m_analyticsManager->CloseOpenEventWithKey<T>(key);
     }
 
 private:
+    /// Without the manager, a record that nobody sends: a fresh one each time it is asked for.
+    template <class T>
+    static T& Unsent() {
+        static T record;
+        record = T();
+        return record;
+    }
+
     engine::Handle<AnalyticsHandler> m_analyticsHandler;
     engine::Handle<AnalyticsManager> m_analyticsManager;
 };

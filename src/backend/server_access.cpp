@@ -16,36 +16,37 @@ Arbor::ServerAccess::ServerAccess(VNServer::Server::Server* server,
 void Arbor::ServerAccess::AddRequest(Request request, const std::string& groupId, ErrorCallback errorCallback,
                                      ResponseCallback finishedCallback, ResponseCallback cacheCallback,
                                      std::int64_t cacheTimeout, float responseTimeout) const {
-    m_server->QueueRequest(std::move(request), groupId, std::move(errorCallback), std::move(finishedCallback),
-                           std::move(cacheCallback), cacheTimeout, responseTimeout);
+    if (m_server)
+        m_server->QueueRequest(std::move(request), groupId, std::move(errorCallback), std::move(finishedCallback),
+                               std::move(cacheCallback), cacheTimeout, responseTimeout);
 }
 
 void Arbor::ServerAccess::WriteOutCache() const {
-    m_server->WriteOutCache();
+    if (m_server) m_server->WriteOutCache();
 }
 
 bool Arbor::ServerAccess::GetHasAuthPlayer() const {
-    return !m_server->GetAuthPlayer().authPlayerId.empty();
+    return m_server && !m_server->GetAuthPlayer().authPlayerId.empty();
 }
 
 std::string Arbor::ServerAccess::GetPlayerID() const {
-    return m_server->GetAuthPlayer().authPlayerId;
+    return m_server ? m_server->GetAuthPlayer().authPlayerId : "";
 }
 
 std::string Arbor::ServerAccess::GetInstallID() const {
-    return m_server->GetAuthPlayer().authInstallId;
+    return m_server ? m_server->GetAuthPlayer().authInstallId : "";
 }
 
 std::string Arbor::ServerAccess::GetPlatformID() const {
-    return m_server->GetAuthPlayer().authGameEditionId;
+    return m_server ? m_server->GetAuthPlayer().authGameEditionId : "";
 }
 
 bool Arbor::ServerAccess::GetIsLiveEnvironment() const {
-    return m_server->IsCurrentEnvironmentLive();
+    return m_server && m_server->IsCurrentEnvironmentLive();
 }
 
 std::optional<std::string> Arbor::ServerAccess::GetClientABGroupIDFromTestID(const std::string& testID) const {
-    return m_clientABTestSystem->GetGroupIDFromTestID(testID);
+    return m_clientABTestSystem ? m_clientABTestSystem->GetGroupIDFromTestID(testID) : std::nullopt;
 }
 
 }  // namespace VNCore

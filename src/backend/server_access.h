@@ -20,7 +20,7 @@ class PlayerHandler;
 
 namespace VNCore {
 
-/// The backend client, as other modules reach it.
+/// The backend client, as other modules reach it. Without the client no request goes out, and there is no player.
 class Arbor::ServerAccess {
 public:
     ServerAccess(VNServer::Server::Server* server, VNServer::ClientAB::ClientABTestSystem* clientABTestSystem,

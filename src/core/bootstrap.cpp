@@ -1,5 +1,9 @@
 #include "core/bootstrap.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "ads/ads_access.h"
 #include "ads/ads_interface.h"
 #include "ads/ads_manager.h"
@@ -90,6 +94,7 @@ struct Bootstrap::Modules {
     /// Fills one of the members above.
     template <class T, class... Args>
     static T& Create(std::unique_ptr<T>& member, Args&&... args) {
+        CountModule();
         member = std::make_unique<T>(std::forward<Args>(args)...);
         return *member;
     }
@@ -125,6 +130,19 @@ void Bootstrap::OnCreate() {
     Object().KeepAcrossLoads();
     m_modules = std::make_unique<Modules>();
 
+    try {
+        InitialiseModules();
+    } catch (...) {
+        CompleteHub();
+        throw;
+    }
+
+    for (const Handle<SceneObject>& object : m_sceneExecutionOrder) {
+        if (object) object->SetActive(true);
+    }
+}
+
+void Bootstrap::InitialiseModules() {
     Debugging::Debugger::Init();
     InitialiseCore();
     InitialiseGameCore();
@@ -143,14 +161,35 @@ void Bootstrap::OnCreate() {
     InitialiseHaptics();
     m_modules->market->SetAnalyticsHandler(m_modules->analyticsHandler.get());
     m_modules->ads->CoreInitialisationCompleted();
+}
 
-    for (const Handle<SceneObject>& object : m_sceneExecutionOrder) {
-        if (object) object->SetActive(true);
+// A module that failed, and those after it, are reached through accesses without modules, which give their defaults.
+// The game's objects stay off.
+void Bootstrap::CompleteHub() {
+    Arbor::InitialiseCoreArbor(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Arbor::InitialiseGameCoreArbor(nullptr);
+    Arbor::InitialiseServerArbor(nullptr, nullptr, nullptr);
+    Arbor::InitialiseGameSettingsArbor(nullptr);
+    Arbor::InitialiseAnalyticsArbor(nullptr, nullptr);
+    Arbor::InitialiseGDPRArbor(nullptr);
+    Arbor::InitialiseLocalisationArbor(nullptr);
+    Arbor::InitialiseAdsArbor(nullptr);
+    Arbor::InitialiseCrossPromotionArbor(nullptr, nullptr);
+    Arbor::InitialiseMarketArbor(nullptr);
+    Arbor::InitialiseRatingArbor(nullptr);
+    Arbor::InitialiseAudioArbor(nullptr);
+    Arbor::InitialiseHapticsArbor(nullptr);
+}
+
+void Bootstrap::CountModule() {
+    if (++s_modulesCreated == s_failingModule) {
+        throw std::runtime_error(fmt::format("module {} of the start-up failed", s_modulesCreated));
     }
 }
 
 template <class T>
 T& Bootstrap::CreateComponentModule(std::string objectName) const {
+    CountModule();
     SceneObject& object = SceneObject::Create(std::move(objectName), GetTransform().Parent());
     object.KeepAcrossLoads();
     return object.AddComponent<T>();
@@ -262,14 +301,15 @@ void Bootstrap::InitialiseHaptics() {
     Arbor::InitialiseHapticsArbor(&haptics);
 }
 
+// After a failed start-up, only the modules before the failure exist.
 void Bootstrap::OnStart() {
-    Arbor::CrossPromotion()->TryShowCrossPromotionBootInterstitial();
+    if (auto* promotion = Arbor::CrossPromotion()) promotion->TryShowCrossPromotionBootInterstitial();
     AskForStoragePermissionOnce();
 }
 
 void Bootstrap::AskForStoragePermissionOnce() const {
     auto& preferences = platform::Service<platform::Preferences>();
-    if (preferences.GetInt(PERMISSIONS_ASKED) != 0) return;
+    if (preferences.GetInt(PERMISSIONS_ASKED) != 0 || !m_modules->deviceSettings) return;
     if (m_modules->deviceSettings->Settings().HasStoragePermission()) return;
 
     preferences.SetInt(PERMISSIONS_ASKED, 1);

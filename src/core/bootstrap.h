@@ -57,14 +57,25 @@ public:
     Bootstrap();
     ~Bootstrap() override;
 
+    /// Start-up throws when it comes to the module with this number, counted from 1 in the order of creation; 0 is
+    /// none. So tests can fail each module in turn, and see that the rest of the game survives it.
+    static void FailModule(int number) { s_failingModule = number; }
+    /// How many modules start-up has created.
+    static int ModulesCreated() { return s_modulesCreated; }
+
 private:
     struct Modules;
+
+    static void CountModule();
 
     void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    void InitialiseModules();
+    /// Registers what start-up has not reached, without its module.
+    static void CompleteHub();
     void InitialiseCore();
     void InitialiseGameCore();
     void InitialiseServer();
@@ -86,6 +97,8 @@ private:
     T& CreateComponentModule(std::string objectName) const;
 
     static inline engine::Handle<Bootstrap> s_instance;
+    static inline int s_failingModule = 0;
+    static inline int s_modulesCreated = 0;
 
     engine::Handle<Interface::CoreUIInterface> m_coreUIInterface;
     engine::Handle<Interface::CoreInputInterface> m_inputInterface;

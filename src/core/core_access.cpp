@@ -135,27 +135,43 @@ engine::Canvas* Arbor::CoreAccess::GetCanvas() const {
 }
 
 void Arbor::CoreAccess::TryShowIDFAPopUp(const engine::Action& callback) {
+    if (!m_idfaManager) {
+        if (callback) callback();
+        return;
+    }
     m_idfaManager->TryShowIDFAPopUp(callback);
 }
 
 void Arbor::CoreAccess::TryShowIDFASoftPopUp(const engine::Action& callback) {
+    if (!m_idfaManager) {
+        if (callback) callback();
+        return;
+    }
     m_idfaManager->TryShowSoftIDFAPopUp(callback);
 }
 
 void Arbor::CoreAccess::TryShowIDFAHardPopUp(const engine::Action& callback) {
+    if (!m_idfaManager) {
+        if (callback) callback();
+        return;
+    }
     m_idfaManager->TryShowHardIDFAPopUp(callback);
 }
 
 void Arbor::CoreAccess::TryShowIDFAUsingTimeBomb(const engine::Action& callback) {
+    if (!m_idfaManager) {
+        if (callback) callback();
+        return;
+    }
     m_idfaManager->TryShowUsingTimeDelay(callback);
 }
 
 bool Arbor::CoreAccess::CheckForConnectionToPlay(engine::Action closedCallback) {
-    return m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
+    return !m_networkSettingsManager || m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
 }
 
 bool Arbor::CoreAccess::IsAirplaneMode() const {
-    return m_networkSettingsManager->IsInAirplaneMode();
+    return m_networkSettingsManager && m_networkSettingsManager->IsInAirplaneMode();
 }
 
 bool Arbor::CoreAccess::GetMouseButtonDown(int fingerIndex) const {

@@ -15,7 +15,8 @@ class MarketManager;
 
 namespace VNCore {
 
-/// The item catalogue, the player's inventory and the shop's list, item by item.
+/// The item catalogue, the player's inventory and the shop's list, item by item. Without the market manager there is
+/// nothing in them.
 class Arbor::LegacyAccess {
 public:
     explicit LegacyAccess(VNMarket::Market::MarketManager* marketManager);
@@ -40,7 +41,8 @@ private:
 };
 
 /// The economy that the backend keeps: currencies, products and offers. The game's own wallet is no part of it.
-/// Ownership can change with a purchase, and whenever products, items or the inventory have been fetched.
+/// Ownership can change with a purchase, and whenever products, items or the inventory have been fetched. Without the
+/// market manager nothing is owned or sold, and a change is dropped.
 class Arbor::MarketAccess {
 public:
     explicit MarketAccess(VNMarket::Market::MarketManager* marketManager);

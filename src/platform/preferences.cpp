@@ -64,6 +64,15 @@ bool Preferences::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = m_entries.lower_bound(prefix); entry != m_entries.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto* integer = std::get_if<std::int64_t>(Find(key));
     return integer ? static_cast<int>(*integer) : fallback;

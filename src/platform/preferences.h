@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
     Preferences(Files& files, std::string path);
 
     bool HasKey(std::string_view key) const;
+    /// Every key that begins with `prefix`, in byte order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;

@@ -88,8 +88,54 @@ TEST_F(RewardVideos, WithNoFillThePlayerIsToldAndSoundAndInputComeBack) {
     EXPECT_THAT(Recorded("no_fill", "app_ad_unit_format"), ElementsAre("reward"));
 
     AskForVideo();
-    EXPECT_THAT(TakeHeard(), ElementsAre("started", "failed")) << "without the waiting pop-up it ends at once";
+    EXPECT_THAT(TakeHeard(), ElementsAre("started", "Failed", "failed"))
+        << "without the waiting pop-up it ends at once";
 }
+
+struct RequestPath {
+    const char* fault;
+    bool waits;
+    void (*player)(drive::Drive&);
+    const char* outcome;
+};
+
+void PrintTo(const RequestPath& path, std::ostream* out) {
+    *out << path.fault << (path.waits ? " with" : " without") << " the waiting pop-up";
+}
+
+void Nobody(drive::Drive& /*driver*/) {}
+
+class EveryRequest : public AdsTest, public testing::WithParamInterface<RequestPath> {};
+
+TEST_P(EveryRequest, EndsWithExactlyOneOutcome) {
+    const RequestPath& path = GetParam();
+    SetAdFault("rewardedVideo", path.fault);
+    BootWith(R"({"adSettings": {"rewardAdBlockerSettings":
+        {"enabled": )" +
+             std::string(path.waits ? "true" : "false") +
+             R"(, "duration": 2000, "retryInterval": 500, "overtimeToKill": 0}}})");
+    Step(2);
+    TakeHeard();
+    AskForVideo();
+    path.player(Driver());
+    Step(6);
+
+    Texts outcomes = TakeHeard();
+    std::erase_if(outcomes, [](const std::string& text) { return !std::isupper(text.front()); });
+    EXPECT_THAT(outcomes, ElementsAre(path.outcome));
+    EXPECT_FALSE(Look::Now().ad);
+    EXPECT_THAT(Look::Now().popups, testing::Not(testing::Contains(WAITING)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EveryRequest,
+                         testing::Values(RequestPath{"noFill", false, Nobody, "Failed"},
+                                         RequestPath{"noFill", true, Nobody, "Failed"},
+                                         RequestPath{"failsToLoad", false, Nobody, "Failed"},
+                                         RequestPath{"failsToLoad", true, Nobody, "Failed"},
+                                         RequestPath{"failsToPlay", false, Nobody, "Failed"},
+                                         RequestPath{"failsToPlay", true, Nobody, "Failed"},
+                                         RequestPath{"none", false, SkipVideo, "Skipped"},
+                                         RequestPath{"none", true, WatchAd, "Finished"}));
 
 TEST_F(RewardVideos, ASecondRequestTakesOverAndALoadAfterGivingUpEndsIt) {
     SetAdFault("rewardedVideo", "failsToLoad");

@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "ads/cross_promotion/cross_promotion_access.h"
+#include "analytics/analytics_access.h"
 #include "analytics/gdpr_access.h"
 #include "analytics/rating_access.h"
+#include "analytics/records/level_schemas.h"
+#include "backend/server_access.h"
+#include "core/audio/audio_access.h"
 #include "core/core_access.h"
 #include "core/device/idfa_manager.h"
+#include "core/haptics/haptics_access.h"
+#include "core/localisation/localisation_access.h"
 #include "core/vornel.h"
+#include "economy/market_access.h"
 #include "settings/game_settings_access.h"
 #include "support/framework_test.h"
 
@@ -54,6 +62,33 @@ TEST(ServiceHub, AccessesWithoutTheirModulesGiveTheirDefaults) {
     EXPECT_FALSE(gdpr.HasGivenConsent() || gdpr.HasAnsweredGDPR() || gdpr.DoesGDPRApply());
     gdpr.SetConsentRecord(nullptr);
     Arbor::RatingAccess(nullptr).TryShowRatingPopUp();
+
+    Arbor::AudioAccess audio(nullptr);
+    audio.PlayButtonPositive();
+    audio.SetSFXEnabled(true);
+    EXPECT_FALSE(audio.SFXEnabled() || audio.MusicEnabled());
+    Arbor::HapticsAccess haptics(nullptr);
+    haptics.Trigger(Arbor::HapticsAccess::HapticType::LIGHT);
+    haptics.SetEnabled(true);
+    EXPECT_FALSE(haptics.GetEnabled() || haptics.GetSupported());
+    EXPECT_EQ(Arbor::LocalisationAccess(nullptr).GetLocalisedString("Menu.Play"), "Menu.Play");
+    EXPECT_FALSE(Arbor::CrossPromotionAccess(nullptr, nullptr).TryShowCrossPromotionBootInterstitial());
+    const Arbor::ServerAccess server(nullptr, nullptr, nullptr);
+    server.WriteOutCache();
+    EXPECT_FALSE(server.GetHasAuthPlayer() || server.GetIsLiveEnvironment());
+    EXPECT_EQ(server.GetPlayerID(), "");
+    EXPECT_EQ(server.GetClientABGroupIDFromTestID("test"), std::nullopt);
+    const Arbor::MarketAccess market(nullptr);
+    market.DoCurrencyTransaction("coin", 5, std::nullopt);
+    EXPECT_EQ(market.GetBalanceForCurrency("coin"), 0);
+    EXPECT_FALSE(market.HasPurchasedNoAds() || market.GetProductWithCode("no_ads"));
+    EXPECT_FALSE(market.Deprecated().GetInventoryItemWithCode("no_ads"));
+    Arbor::AnalyticsAccess analytics(nullptr, nullptr);
+    analytics.SendProgressionEvent(1, 0, {}, {});
+    analytics.CloseEvent<VNAnalytics::Analytics::GameOverStatsSchema>();
+    EXPECT_EQ(analytics.GetOpenEvent<VNAnalytics::Analytics::GameOverStatsSchema>(), nullptr);
+    EXPECT_FALSE(core.IsAirplaneMode());
+    EXPECT_TRUE(core.CheckForConnectionToPlay());
 }
 
 TEST(ServiceHub, TheFirstRegistrationOfAModuleLasts) {

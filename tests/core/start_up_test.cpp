@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/bootstrap.h"
 #include "core/core_test.h"
 #include "core/device/app_delegate_loudspeaker.h"
@@ -5,11 +7,13 @@
 #include "core/events/core_events.h"
 #include "core/events/game_core_events.h"
 #include "core/game_core/game_core_access.h"
+#include "core/haptics/haptics_access.h"
 #include "core/ui/screen_manager.h"
 #include "core/utils/compression.h"
 #include "core/utils/digests.h"
 #include "core/utils/vendor_id.h"
 #include "core/vornel.h"
+#include "economy/market_access.h"
 #include "engine/scene/describe.h"
 #include "platform/device.h"
 #include "platform/phone/native_messages.h"
@@ -78,6 +82,37 @@ TEST_F(Restarts, StoragePermissionIsAskedOnceAndTheVendorIdIsKept) {
     LaunchFramework([&] { expectRequests(1); });
     m_setup.device.uniqueId = "another-device";
     LaunchFramework([&] { expectRequests(0); });
+}
+
+TEST_F(Restarts, AFailedModuleCostsOnlyWhatComesAfterIt) {
+    const std::string count = DataFolder() + "/modules";
+    LaunchFramework([&] { ASSERT_TRUE(Disk().Replace(count, std::to_string(Bootstrap::ModulesCreated()))); });
+    const int modules = std::stoi(Disk().Read(count).value_or("0"));
+    ASSERT_GT(modules, 20);
+
+    for (int failing = 1; failing <= modules; ++failing) {
+        SCOPED_TRACE(failing);
+        Launch([&] {
+            Bootstrap::FailModule(failing);
+            Boot();
+            EXPECT_THAT(TakeLog(" threw"), ElementsAre(HasSubstr(fmt::format("module {} of", failing))));
+            EXPECT_EQ(Bootstrap::ModulesCreated(), failing);
+            ASSERT_TRUE(Arbor::Core() && Arbor::Server() && Arbor::Analytics() && Arbor::Ads() && Arbor::Market() &&
+                        Arbor::Audio() && Arbor::Haptics() && Arbor::Localisation() && Arbor::CrossPromotion());
+            if (failing == modules) EXPECT_NE(Arbor::Core()->GetUseStats(), nullptr) << "what came before works";
+            if (failing == 1) EXPECT_EQ(Arbor::Core()->GetUseStats(), nullptr);
+            EXPECT_FALSE(Arbor::Haptics()->GetEnabled()) << "what did not come reads as absent";
+            StepFrames(5);
+            Pause();
+            Resume();
+            StepFrames(5);
+            Vornel::SetInt("stats_boot_count", 5);
+            Vornel::TriggerHaptics(Vornel::HapticType::LIGHT);
+            Arbor::Market()->DoCurrencyTransaction("coin", 5, std::nullopt);
+            Quit();
+            EXPECT_THAT(TakeLog(" threw"), IsEmpty());
+        });
+    }
 }
 
 /// Stands for the game's splash: a blocker that leaves as early as anything can.

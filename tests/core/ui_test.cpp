@@ -10,6 +10,7 @@
 #include "core/ui/small_widgets.h"
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
+#include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -239,6 +240,19 @@ TEST_F(CoreInterface, AnAnimationCallsBackOnceWhenItEndsOrIsLeft) {
     EXPECT_EQ(animator.GetCurrentAnim(), "Long");
     Step(2);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(CoreInterface, AStateStartsAtItsStartTimeWhetherOrNotItFadesIn) {
+    for (const float fade : {0.0f, 0.25f}) {
+        auto& animator = *Template(ANIMATED)->Instantiate<UIAnimator>();
+        const int before = calls;
+        ASSERT_TRUE(animator.PlayAnimation("Long", Count(), 0.6f, false, fade));
+        EXPECT_NEAR(animator.GetAnimator()->CurrentState().normalisedTime, 0.6, 1e-3) << fade;
+        Step(0.3);
+        EXPECT_EQ(calls, before) << fade;
+        Step(0.2);
+        EXPECT_EQ(calls, before + 1) << "the rest of the clip takes 0.4 s, with a fade of " << fade;
+    }
 }
 
 TEST_F(CoreInterface, AnAnimationMovesFromWhereTheObjectStoodAndGoesOnAfterBeingOff) {

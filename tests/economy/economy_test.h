@@ -57,7 +57,7 @@ protected:
     /// Changes the answer to a send, after the backend has applied it.
     std::function<void(platform::HttpResponse&)> m_tamper;
 
-private:
+    /// Puts the backend behind the network.
     void StartBackend();
 };
 

@@ -128,8 +128,57 @@ TEST_F(LedgerTest, AcknowledgementsClearOnlyWhatTheyName) {
 
     AcknowledgeNextWith(40);
     spend();
+    EXPECT_THAT(StoredIndexes(), ElementsAre(3, 4, 5, 6, 7)) << "nothing beyond what was sent is acknowledged";
     spend();
-    EXPECT_EQ(Sent().back(), "41:coin-1");
+    EXPECT_EQ(Sent().back(), "3:coin-1 4:coin-1 5:coin-1 6:coin-1 7:coin-1 8:coin-1");
+    EXPECT_THAT(StoredIndexes(), IsEmpty());
+}
+
+TEST_F(LedgerTest, AnAcknowledgementOfTheLargestIndexLeavesEveryLaterChangeItsOwn) {
+    Begin();
+    AcknowledgeNextWith(MAX_INT);
+    Change(10);
+    Step(ROUND_TRIP);
+    for (int spend = 0; spend < 3; ++spend) {
+        Change(-1);
+        Step(ROUND_TRIP);
+    }
+    EXPECT_EQ(Sent(), (Sends{"1:coin+10", "1:coin+10 2:coin-1", "3:coin-1", "4:coin-1"}));
+    EXPECT_EQ(OnBackend("coin"), GIFT + 7);
+    EXPECT_EQ(Coins(), GIFT + 7);
+    EXPECT_THAT(StoredIndexes(), IsEmpty());
+}
+
+TEST_F(LedgerTest, ADamagedNextIndexNeitherReusesOneNorMakesTheStartLong) {
+    for (const int damaged : {MAX_INT, -5, 0, 4}) {
+        Launch([&] {
+            StartBackend();
+            Stored().SetInt("last_transhist_transaction_id", 2);
+            for (const int index : {3, 5}) {
+                Stored().SetString("transhist_transaction_" + std::to_string(index),
+                                   R"({"mutationIndex":)" + std::to_string(index) +
+                                       R"(,"amount":-1,"type":"transaction","objectType":0,"objectKey":"coin"})");
+            }
+            Stored().SetInt("transhist_transaction_id", damaged);
+            Open();
+            Change(-1);
+            Step(ROUND_TRIP);
+            EXPECT_EQ(Sent().back(), "3:coin-1 5:coin-1 6:coin-1") << damaged;
+            EXPECT_EQ(Stored().GetInt("transhist_transaction_id"), 7) << damaged;
+        });
+    }
+}
+
+TEST_F(LedgerTest, TheLastIndexIsNeverUsedTwice) {
+    Connect();
+    Stored().SetInt("last_transhist_transaction_id", MAX_INT - 2);
+    Open();
+    MutationHistoryManager ledger;
+    ledger.Initialise();
+    EXPECT_TRUE(ledger.DoBankTransaction("coin", -1, "the last index"));
+    EXPECT_FALSE(ledger.DoBankTransaction("coin", -1, "none is left"));
+    EXPECT_TRUE(Stored().HasKey("transhist_transaction_" + std::to_string(MAX_INT - 1)));
+    EXPECT_FALSE(Stored().HasKey("transhist_transaction_" + std::to_string(MAX_INT)));
 }
 
 TEST_F(LedgerTest, StartSendsTheStoredEntriesAndSkipsDamagedOnes) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "core/arbor.h"
 #include "economy/market_access.h"
 #include "engine/camera/camera.h"
@@ -15,6 +17,7 @@
 #include "game/screens/game_screen_manager.h"
 #include "game/screens/level_complete_screen.h"
 #include "game/screens/pick_case_widget.h"
+#include "platform/stand_ins/call_log.h"
 #include "play/play_test.h"
 #include "support/settings_overlay.h"
 
@@ -276,6 +279,32 @@ TEST_F(Cases, TwoPlainCollectsEarnATripleOffer) {
 
     TakeReward("LevelCompleteScreen.CollectTriple");
     EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD + (SECOND_REWARD + REWARD_STEP) * 3);
+}
+
+TEST_F(Cases, APauseInACaseLeavesNoVerdictWithoutItsCase) {
+    Boot();
+    PlayFirstCase();
+    OpenCase();
+    Driver().Step(2);
+    Pause();
+    Resume();
+    SolveCase();
+    TakeReward();
+    Pause();
+    Driver().Step(2);
+
+    const std::string logs = Disk().Read(DataFolder() + "/local_backend/logs.json").value_or("");
+    const std::regex record(R"x(\{[^{}]*"event_info_type":"game_over_stats"[^{}]*\})x");
+    const std::regex level(R"x("game_level_id":"(\w+)")x");
+    std::vector<std::string> cases;
+    for (auto found = std::sregex_iterator(logs.begin(), logs.end(), record); found != std::sregex_iterator();
+         ++found) {
+        const std::string text = found->str();
+        std::smatch match;
+        cases.push_back(std::regex_search(text, match, level) ? match[1].str() : "none");
+    }
+    // The pause sends the second attempt's record as it stands; the verdict then finds none open.
+    EXPECT_THAT(cases, testing::ElementsAre("J01", "J02"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "game/director/game_manager.h"
 #include "game/gameplay_events.h"
@@ -105,6 +108,19 @@ TEST_F(Row, ArrestButtonKeepsItsPressFromTheNeighbourBehindIt) {
     engine::SceneObject::Find("Arrest")->GetTransform().SetPosition({500, 480, 0});
     Driver().Tap(520, 480);
     WaitUntil("the verdict", [](const Look& verdict) { return verdict.Shows("Guilty!"); });
+}
+
+TEST_F(Row, TheSuspectsBreatheOutOfStep) {
+    // Each idle has a length of its own, so the time into it tells whether two started together.
+    std::set<long> played;
+    const auto& row = GameManager::Instance().GetSuspectManager().Suspects();
+    for (const auto& suspect : row) {
+        const auto animators = suspect->Object().GetComponentsInChildren<engine::Animator>();
+        ASSERT_FALSE(animators.empty());
+        const engine::Animator::StateInfo idle = animators.front()->CurrentState();
+        played.insert(std::lround(idle.normalisedTime * idle.length * 100));
+    }
+    EXPECT_EQ(played.size(), row.size()) << "two suspects began to breathe at the same moment";
 }
 
 }  // namespace

@@ -1,3 +1,12 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "ads/xpromo/stages/page_messages.h"
 #include "engine/web/web_view.h"
 #include "platform/plug_ins/plug_ins.h"
@@ -119,6 +128,133 @@ TEST_F(HtmlStage, AHostilePageReadsNoFileGoesNowhereAndItsFramesAreNotHeard) {
     EXPECT_THAT(m_said, ElementsAre("ready", "fetch refused", "relative refused", "request refused", "script refused",
                                     "image refused", "handler refused", "frame refused", "still here"));
     EXPECT_TRUE(Closes()) << "a stage without timers offers to close at once";
+}
+
+/// A plain TCP listener on loopback that notes each connection, by the first line it sends if any.
+class LoopbackListener {
+public:
+    LoopbackListener() {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof(address);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 64) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no loopback listener");
+        }
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Run(); });
+    }
+    ~LoopbackListener() {
+        m_stop = true;
+        m_thread.join();
+        close(m_socket);
+    }
+
+    int Port() const { return m_port; }
+    std::vector<std::string> Heard() {
+        const std::scoped_lock lock(m_mutex);
+        return m_heard;
+    }
+
+private:
+    void Run() {
+        while (!m_stop) {
+            pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 50) <= 0) continue;
+            const int connection = accept(m_socket, nullptr, nullptr);
+            if (connection < 0) continue;
+            std::size_t entry = 0;
+            {
+                const std::scoped_lock lock(m_mutex);
+                entry = m_heard.size();
+                m_heard.emplace_back("(a connection)");
+            }
+            pollfd reading{.fd = connection, .events = POLLIN, .revents = 0};
+            char bytes[512];
+            const ssize_t count = poll(&reading, 1, 500) > 0 ? read(connection, bytes, sizeof bytes) : 0;
+            close(connection);
+            if (count > 0) {
+                const std::string text(bytes, static_cast<std::size_t>(count));
+                const std::scoped_lock lock(m_mutex);
+                m_heard[entry] = text.substr(0, text.find('\r'));
+            }
+        }
+    }
+
+    int m_socket = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::mutex m_mutex;
+    std::vector<std::string> m_heard;
+    std::thread m_thread;
+};
+
+TEST_F(HtmlStage, NothingInAPageReachesAnotherAddress) {
+    LoopbackListener listener;
+    {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(listener.Port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        ASSERT_EQ(connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(write(probe, "probe\r\n", 7), 7);
+        close(probe);
+        for (int tries = 0; tries < 100 && listener.Heard() != std::vector<std::string>{"probe"}; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_THAT(listener.Heard(), ElementsAre("probe")) << "the listener hears nothing";
+    }
+
+    Show("<script>const base = '//127.0.0.1:" + std::to_string(listener.Port()) + R"html(';
+        const add = (tag, members) => document.documentElement.appendChild(
+            Object.assign(document.createElement(tag), members));
+        const loaded = (tag, members) => new Promise((resolve, reject) => add(tag,
+            {...members, onload: resolve, onerror: reject, onloadeddata: resolve}));
+        const attempts = {
+            fetch: () => fetch(`http:${base}/fetch`),
+            request: () => new Promise((resolve, reject) => {
+                const request = new XMLHttpRequest();
+                request.onload = resolve;
+                request.onerror = reject;
+                request.open('GET', `http:${base}/request`);
+                request.send();
+            }),
+            image: () => loaded('img', {src: `http:${base}/image`}),
+            script: () => loaded('script', {src: `http:${base}/script`}),
+            style: () => loaded('link', {rel: 'stylesheet', href: `http:${base}/style`}),
+            video: () => loaded('video', {src: `http:${base}/video`, preload: 'auto'}),
+            socket: () => new Promise((resolve, reject) => Object.assign(
+                new WebSocket(`ws:${base}/socket`), {onopen: resolve, onerror: reject})),
+            events: () => new Promise((resolve, reject) => Object.assign(
+                new EventSource(`http:${base}/events`), {onopen: resolve, onerror: reject})),
+        };
+        mraid.addEventListener('ready', async () => {
+            for (const [name, attempt] of Object.entries(attempts)) {
+                const timeout = new Promise((resolve, reject) => setTimeout(reject, 1000));
+                await Promise.race([attempt(), timeout]).then(() => say(`${name} worked`), () => say(`${name} refused`));
+            }
+            navigator.sendBeacon(`http:${base}/beacon`);
+            add('audio', {src: `http:${base}/audio`, autoplay: true});
+            add('div', {style: `background: url(http:${base}/background)`, textContent: 'x'});
+            add('style', {textContent: `@import url(http:${base}/import);
+                @font-face {font-family: far; src: url(http:${base}/font)} b {font-family: far}`});
+            add('b', {textContent: 'font'});
+            add('link', {rel: 'prefetch', href: `http:${base}/prefetch`});
+            add('link', {rel: 'preconnect', href: `http:${base}`});
+            add('object', {data: `http:${base}/object`});
+            add('iframe', {src: `http:${base}/frame`});
+            try { new Worker(`http:${base}/worker`); } catch {}
+            add('a', {href: `http:${base}/link`, ping: `http:${base}/ping`}).click();
+            setTimeout(() => say('tried all'), 1500);
+        });</script>)html");
+
+    ASSERT_TRUE(Hears("tried all")) << testing::PrintToString(m_said);
+    Step(1);
+    EXPECT_THAT(m_said, ElementsAre("ready", "fetch refused", "request refused", "image refused", "script refused",
+                                    "style refused", "video refused", "socket refused", "events refused", "tried all"));
+    EXPECT_THAT(listener.Heard(), ElementsAre("probe"));
+    EXPECT_TRUE(Closes());
 }
 
 TEST_F(HtmlStage, APageOpensALinkAgainOnlyAfterThePlayerHasPressedIt) {

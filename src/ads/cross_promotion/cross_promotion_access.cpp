@@ -9,16 +9,16 @@ Arbor::CrossPromotionAccess::CrossPromotionAccess(CrossPromotionManager* crossPr
     : m_crossPromotionDisplay(crossPromotionDisplay), m_crossPromotionManager(crossPromotionManager) {}
 
 bool Arbor::CrossPromotionAccess::TryShowCrossPromotionAmbient(engine::Transform& containerTransform) {
-    return Display().TryShowCrossPromotionAmbient(containerTransform);
+    return m_crossPromotionDisplay && Display().TryShowCrossPromotionAmbient(containerTransform);
 }
 
 bool Arbor::CrossPromotionAccess::TryShowCrossPromotionAmbient(
     VNCrossPromotion::UI::CrossPromotionAmbient& ambientBehaviour) {
-    return Display().TryShowCrossPromotionAmbient(ambientBehaviour);
+    return m_crossPromotionDisplay && Display().TryShowCrossPromotionAmbient(ambientBehaviour);
 }
 
 bool Arbor::CrossPromotionAccess::TryShowCrossPromotionBootInterstitial() {
-    return Display().TryShowBootPromotionInterstitial();
+    return m_crossPromotionDisplay && Display().TryShowBootPromotionInterstitial();
 }
 
 }  // namespace VNCore

@@ -5,7 +5,7 @@
 
 namespace VNCore {
 
-/// Ads for our other games. Each attempt says whether it showed one.
+/// Ads for our other games. Each attempt says whether it showed one; without the display, none shows.
 class Arbor::CrossPromotionAccess {
 public:
     using CrossPromotionDisplay = VNCrossPromotion::CrossPromotion::CrossPromotionDisplay;

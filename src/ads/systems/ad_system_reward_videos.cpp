@@ -79,8 +79,8 @@ void AdSystemRewardVideos::ShowRewardAd(const std::string& location, VideoCallba
 
     ShowRewardAdBlocker();
     AdEvents::SendAdStartedShowEvent();
-    // With neither an ad nor the waiting pop-up, nothing else would give the game its sound and input back.
-    if (!TryShowAnyAd() && !m_rewardAdBlocker) AdEvents::SendAdFailedShowEvent();
+    // With neither an ad nor the waiting pop-up, nothing else would end the request.
+    if (!TryShowAnyAd() && !m_rewardAdBlocker) Fail(VideoResult::Failed);
 }
 
 void AdSystemRewardVideos::RetryRewardVideo() {

@@ -26,8 +26,8 @@ public:
     void Initialise(AdsProviderBase* adsProvider, XPromoManager* xPromoManager, const IDelegate* del);
 
     bool CanShowRewardAd(const std::string& location) const;
-    /// `onFinish` runs at most once: not when a later request replaces it, nor when there is neither an ad nor a
-    /// waiting pop-up.
+    /// `onFinish` runs once, unless a later request replaces it first. With neither an ad nor the waiting pop-up, it
+    /// runs at once with Failed.
     void ShowRewardAd(const std::string& location, VideoCallback onFinish);
 
     void RetryRewardVideo() override;

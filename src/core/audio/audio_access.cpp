@@ -8,7 +8,7 @@ Arbor::AudioAccess::AudioAccess(VNAudio::AudioManager* audioManager) : m_audioMa
 
 void Arbor::AudioAccess::PlaySFX(const Clip& clipRef, std::uint64_t delay, bool force, bool looping,
                                  engine::Action callback, int channel, float pitch) {
-    m_audioManager->Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
+    if (m_audioManager) m_audioManager->Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
 }
 
 void Arbor::AudioAccess::PlayMusic(const Clip& clipRef, std::uint64_t delay, bool force, bool looping,
@@ -17,35 +17,36 @@ void Arbor::AudioAccess::PlayMusic(const Clip& clipRef, std::uint64_t delay, boo
 }
 
 void Arbor::AudioAccess::PlayOneShotSFX(const Clip& clip, float volume, int channel, float pitch) {
-    m_audioManager->PlayOneShot(clip, channel, volume, pitch);
+    if (m_audioManager) m_audioManager->PlayOneShot(clip, channel, volume, pitch);
 }
 
 void Arbor::AudioAccess::Stop(int channel) {
-    m_audioManager->Stop(channel);
+    if (m_audioManager) m_audioManager->Stop(channel);
 }
 
 void Arbor::AudioAccess::SetChannelVolumeInTime(int channel, float volume, float time) {
-    m_audioManager->SetChannelVolumeInTime(channel, volume, time);
+    if (m_audioManager) m_audioManager->SetChannelVolumeInTime(channel, volume, time);
 }
 
 const VNAudio::AudioSoundList& Arbor::AudioAccess::AudioSoundList() const {
-    return m_audioManager->AudioSoundList();
+    static const VNAudio::AudioSoundList NO_SOUNDS;
+    return m_audioManager ? m_audioManager->AudioSoundList() : NO_SOUNDS;
 }
 
 bool Arbor::AudioAccess::SFXEnabled() const {
-    return m_audioManager->SFXEnabled();
+    return m_audioManager && m_audioManager->SFXEnabled();
 }
 
 void Arbor::AudioAccess::SetSFXEnabled(bool enabled) {
-    m_audioManager->SetSFXEnabled(enabled);
+    if (m_audioManager) m_audioManager->SetSFXEnabled(enabled);
 }
 
 bool Arbor::AudioAccess::MusicEnabled() const {
-    return m_audioManager->MusicEnabled();
+    return m_audioManager && m_audioManager->MusicEnabled();
 }
 
 void Arbor::AudioAccess::SetMusicEnabled(bool enabled) {
-    m_audioManager->SetMusicEnabled(enabled);
+    if (m_audioManager) m_audioManager->SetMusicEnabled(enabled);
 }
 
 }  // namespace VNCore

@@ -12,7 +12,8 @@ class AudioManager;
 
 namespace VNCore {
 
-/// Sounds, music and the player's two switches for them. A delay counts samples, at 44,100 a second.
+/// Sounds, music and the player's two switches for them. A delay counts samples, at 44,100 a second. Without the
+/// audio manager there is no sound, and both switches read off.
 class Arbor::AudioAccess {
 public:
     using Clip = VNAudio::AudioClipReference;

@@ -8,11 +8,11 @@ Arbor::LocalisationAccess::LocalisationAccess(VNLocalisation::Localisation::Text
     : m_textManager(textManager) {}
 
 std::string Arbor::LocalisationAccess::GetLocalisedString(std::string_view key) const {
-    return m_textManager->Get(key);
+    return m_textManager ? m_textManager->Get(key) : std::string(key);
 }
 
 bool Arbor::LocalisationAccess::HasText(std::string_view key) const {
-    return m_textManager->HasText(key);
+    return m_textManager && m_textManager->HasText(key);
 }
 
 }  // namespace VNCore

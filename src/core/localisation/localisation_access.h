@@ -12,7 +12,7 @@ class TextManager;
 
 namespace VNCore {
 
-/// Texts in the player's language, by dotted key.
+/// Texts in the player's language, by dotted key. Without the text manager a key stands for its text.
 class Arbor::LocalisationAccess {
 public:
     explicit LocalisationAccess(VNLocalisation::Localisation::TextManager* textManager);

@@ -71,10 +71,10 @@ bool UIAnimator::PlayAnimation(std::string_view animationName, Action onFinished
     m_isRelativePosition = state->isPositionRelative;
     m_layer = layer;
     m_animStarted = false;
-    m_currentClipTime = crossFade > 0 ? 0 : startTime;
+    m_currentClipTime = startTime;
 
     if (crossFade > 0) {
-        m_animator->CrossFade(animationName, crossFade, layer);
+        m_animator->CrossFade(animationName, crossFade, layer, startTime);
     } else {
         m_animator->Play(animationName, layer, startTime);
     }

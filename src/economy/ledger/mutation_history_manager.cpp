@@ -1,6 +1,7 @@
 #include "economy/ledger/mutation_history_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "backend/records/holdings.h"
 #include "backend/server_access.h"
@@ -8,6 +9,7 @@
 #include "economy/ledger/mutation_store.h"
 #include "economy/market_events.h"
 #include "engine/base/saturate.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/reachability.h"
 #include "platform/service.h"
@@ -15,6 +17,7 @@
 
 using namespace engine;
 using namespace VNGameSettings;
+namespace Log = platform::Log;
 using platform::Preferences;
 using platform::Service;
 using VNCore::Utils::TimeUtils;
@@ -37,11 +40,24 @@ void MutationHistoryManager::Initialise() {
     RequestSendToServer(true);
 }
 
+// The stored entries are read by what is there, so that a damaged index cannot make the load long.
 void MutationHistoryManager::Load() {
-    m_lastMutationIndexSent = Service<Preferences>().GetInt(LAST_MUTATION_INDEX, 0);
-    m_currentMutationIndex = Service<Preferences>().GetInt(MUTATION_INDEX, 1);
-    for (int index = SaturatingAdd(m_lastMutationIndexSent, 1); index < m_currentMutationIndex; ++index) {
+    auto& preferences = Service<Preferences>();
+    m_lastMutationIndexSent = preferences.GetInt(LAST_MUTATION_INDEX, 0);
+    const std::vector<int> stored = MutationStore::StoredIndexes();
+    for (const int index : stored) {
+        if (index <= m_lastMutationIndexSent) continue;
         if (const auto mutation = MutationStore::Read(index)) AddToTree(std::make_shared<Mutation>(*mutation));
+    }
+
+    // Every index up to the last acknowledged or stored one has been used. One past it is the next, whatever a
+    // damaged store says.
+    const int used = std::max(std::max(m_lastMutationIndexSent, 0), stored.empty() ? 0 : stored.back());
+    m_currentMutationIndex = SaturatingAdd(used, 1);
+    if (preferences.GetInt(MUTATION_INDEX, 1) != m_currentMutationIndex) {
+        Log::Warning("The ledger's next index was {}, and is now {}", preferences.GetInt(MUTATION_INDEX, 1),
+                     m_currentMutationIndex);
+        preferences.SetInt(MUTATION_INDEX, m_currentMutationIndex);
     }
 }
 
@@ -65,7 +81,7 @@ bool MutationHistoryManager::AddMutation(ObjectType type, const std::string& mut
     const bool online = Service<platform::Reachability>().IsReachable();
     if (!online && ExceedsCap(change)) return false;
 
-    AddMutationInternal(change);
+    if (!AddMutationInternal(change)) return false;
     if (online) RequestSendToServer(false);
     CalculateMutation(objectKey, type);
     if (type == ObjectType::BANK) Events::MarketEvents::SendEventCurrencyUpdate();
@@ -78,10 +94,13 @@ bool MutationHistoryManager::ExceedsCap(const Mutation& change) {
            SaturatingAdd(CalculateMutation(change.objectKey, change.objectType), change.amount) > cap;
 }
 
-void MutationHistoryManager::AddMutationInternal(Mutation change) {
+bool MutationHistoryManager::AddMutationInternal(Mutation change) {
     if (CanMerge(change)) {
         m_lastMutation->amount += change.amount;
         m_lastMutation->description = m_lastMutation->description.value_or("") + ";" + change.description.value_or("");
+    } else if (m_currentMutationIndex == std::numeric_limits<int>::max()) {
+        Log::Warning("The ledger has used all its indexes, and records no more changes");
+        return false;
     } else {
         change.mutationIndex = m_currentMutationIndex;
         if (!change.description && change.objectType == ObjectType::BANK) change.description = NO_DESCRIPTION;
@@ -92,6 +111,7 @@ void MutationHistoryManager::AddMutationInternal(Mutation change) {
     }
     MutationStore::Write(*m_lastMutation);
     CheckIfNeedsSendToServer(change.amount);
+    return true;
 }
 
 bool MutationHistoryManager::CanMerge(const Mutation& change) const {
@@ -179,6 +199,7 @@ void MutationHistoryManager::RequestSendToServer(bool forceSend) {
     }
     SetLastMutation(nullptr);
     m_timeStamp = TimeUtils::GetEpochTimeMills();
+    m_highestIndexSent = std::max(m_highestIndexSent, pending.back().mutationIndex);
 
     const std::vector<std::string> returnedTypes{PartialOnlineData::BANK_OBJECT, PartialOnlineData::INVENTORY_OBJECT};
     PartialOnlineData::SendPartialOnlineData({std::move(pending), returnedTypes},
@@ -214,10 +235,15 @@ void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const VNServer
 void MutationHistoryManager::ClearQueue(int untilMutationIndex) {
     SetLastMutation(nullptr);
     if (untilMutationIndex < m_lastMutationIndexSent) return;
+    // Taken as it stands, it would clear entries that the backend has never seen.
+    if (untilMutationIndex > m_highestIndexSent) {
+        Log::Warning("The backend acknowledged entry {} of the ledger, but only {} has been sent", untilMutationIndex,
+                     m_highestIndexSent);
+        return;
+    }
 
     m_lastMutationIndexSent = untilMutationIndex;
     Service<Preferences>().SetInt(LAST_MUTATION_INDEX, untilMutationIndex);
-    if (untilMutationIndex >= m_currentMutationIndex) SetNextIndexAfter(untilMutationIndex);
 
     for (Book* book : {&m_bank, &m_inventory}) {
         for (auto& [objectKey, list] : book->mutations) {

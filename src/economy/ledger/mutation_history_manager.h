@@ -75,7 +75,8 @@ private:
     void Load();
     void AddToTree(const std::shared_ptr<Mutation>& mutation);
     bool ExceedsCap(const Mutation& change);
-    void AddMutationInternal(Mutation change);
+    /// False when the change needs a new entry and no index is left.
+    bool AddMutationInternal(Mutation change);
     bool CanMerge(const Mutation& change) const;
     void SetLastMutation(std::shared_ptr<Mutation> mutation) { m_lastMutation = std::move(mutation); }
     void SetNextIndexAfter(int index);
@@ -93,8 +94,10 @@ private:
     std::shared_ptr<Mutation> m_lastMutation;
     /// The last index that the backend acknowledged.
     int m_lastMutationIndexSent = 0;
-    /// The index of the next new entry.
+    /// The index of the next new entry. The largest int is never used, so that no index is used twice.
     int m_currentMutationIndex = 1;
+    /// The highest index that this run has sent.
+    int m_highestIndexSent = 0;
     /// When this run last sent.
     std::int64_t m_timeStamp = 0;
     bool m_canSendToServer = false;

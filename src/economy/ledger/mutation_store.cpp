@@ -1,5 +1,7 @@
 #include "economy/ledger/mutation_store.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/utils/json_serializer.h"
@@ -50,7 +52,27 @@ std::optional<Mutation> Parse(std::string_view json, int index) {
                     .objectKey = *objectKey};
 }
 
+/// The index that a key names: decimal digits without leading zeros.
+std::optional<int> IndexOf(std::string_view key) {
+    const std::string_view digits = key.substr(std::string_view(MutationStore::TRANSACTION).size());
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || index < 1) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 }  // namespace
+
+std::vector<int> MutationStore::StoredIndexes() {
+    std::vector<int> indexes;
+    for (const std::string& key : platform::Service<Preferences>().KeysStartingWith(TRANSACTION)) {
+        if (const auto index = IndexOf(key)) indexes.push_back(*index);
+    }
+    std::ranges::sort(indexes);
+    return indexes;
+}
 
 void MutationStore::Write(const Mutation& mutation) {
     const Table entry{{"mutationIndex", mutation.mutationIndex},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "backend/requests/economy_requests.h"
 
@@ -12,6 +13,8 @@ struct MutationStore {
 
     static constexpr const char* TRANSACTION = "transhist_transaction_";
 
+    /// The indexes of the stored entries, damaged ones too, in ascending order.
+    static std::vector<int> StoredIndexes();
     static void Write(const Mutation& mutation);
     /// Nothing for an entry that is missing or damaged.
     static std::optional<Mutation> Read(int index);

@@ -49,8 +49,8 @@ void Animator::Play(std::string_view state, int layer, float normalisedTime) {
     Enter(state, layer, normalisedTime, 0);
 }
 
-void Animator::CrossFade(std::string_view state, float normalisedDuration, int layer) {
-    Enter(state, layer, 0, normalisedDuration);
+void Animator::CrossFade(std::string_view state, float normalisedDuration, int layer, float normalisedTime) {
+    Enter(state, layer, normalisedTime, normalisedDuration);
 }
 
 void Animator::Enter(std::string_view name, int layer, float normalisedTime, float normalisedFade) {

@@ -30,8 +30,9 @@ public:
 
     /// The state's pose shows at once. An unknown state or layer throws AssetError.
     void Play(std::string_view state, int layer = 0, float normalisedTime = 0);
-    /// Starts the state, and moves from the present pose to it during that share of the state's length.
-    void CrossFade(std::string_view state, float normalisedDuration, int layer = 0);
+    /// Starts the state at `normalisedTime`, and moves from the present pose to it during that share of the state's
+    /// length.
+    void CrossFade(std::string_view state, float normalisedDuration, int layer = 0, float normalisedTime = 0);
 
     /// During a fade, the state that is being entered.
     StateInfo CurrentState(int layer = 0) const;

@@ -64,10 +64,12 @@ void ProjectAnalyticsHandler::SendLevelStartedEvent(bool rewardUsed) {
 }
 
 void ProjectAnalyticsHandler::SendCalyxGameOver(Outcome outcome) {
-    auto& record = Arbor::Analytics()->GetOrJoinEvent<GameOverStatsSchema>();
-    record.SetGameStageOutcome(outcome);
-    record.SetGameStageDuration(MillisecondsOnCase());
-    record.SetGameStagePlayerObjectID(CosmeticManager::Instance().GetClientIDOfCurrentCosmetic());
+    // A pause sends the open record as it stands. A record made now would carry the verdict without the case.
+    auto* record = Arbor::Analytics()->GetOpenEvent<GameOverStatsSchema>();
+    if (!record) return;
+    record->SetGameStageOutcome(outcome);
+    record->SetGameStageDuration(MillisecondsOnCase());
+    record->SetGameStagePlayerObjectID(CosmeticManager::Instance().GetClientIDOfCurrentCosmetic());
     SendCloseEvent();
 }
 

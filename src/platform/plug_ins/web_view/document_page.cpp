@@ -5,6 +5,12 @@ namespace {
 
 constexpr auto SCHEME = "parade-page";
 constexpr auto DOCUMENT_URL = "parade-page://document/";
+/// The document may load only what it holds itself. Navigation and frames are refused by the page's policy, files by
+/// the scheme, and every other request here: scripts, styles, pictures, sound, fonts, fetches, beacons and sockets.
+constexpr auto CONTENT_POLICY =
+    "default-src 'self' data: blob:; script-src 'self' 'unsafe-inline' 'unsafe-eval' data: blob:; "
+    "style-src 'self' 'unsafe-inline' data: blob:; connect-src 'self' data: blob:; form-action 'none'; "
+    "base-uri 'self'";
 /// Under this key a view points to its page.
 constexpr auto PAGE_KEY = "parade-document-page";
 
@@ -75,7 +81,13 @@ void DocumentPage::Serve(WebKitURISchemeRequest* request, void* /*unused*/) {
     }
     const auto length = static_cast<gssize>(page->m_html.size());
     GInputStream* stream = g_memory_input_stream_new_from_data(g_memdup2(page->m_html.data(), length), length, g_free);
-    webkit_uri_scheme_request_finish(request, stream, length, "text/html; charset=utf-8");
+    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);
+    webkit_uri_scheme_response_set_content_type(response, "text/html; charset=utf-8");
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Security-Policy", CONTENT_POLICY);
+    webkit_uri_scheme_response_set_http_headers(response, headers);
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
     g_object_unref(stream);
 }
 

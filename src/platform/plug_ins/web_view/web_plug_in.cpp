@@ -20,31 +20,48 @@ bool CanStartSandbox() {
     return ran && status == 0;
 }
 
+WebKitWebContext* NewContext(bool sandboxed) {
+    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    webkit_web_context_set_sandbox_enabled(context, sandboxed);
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    g_signal_connect_swapped(context, "download-started",
+                             G_CALLBACK(+[](void*, WebKitDownload* download) { webkit_download_cancel(download); }),
+                             nullptr);
+    return context;
+}
+
+// The documents' content policy refuses every request to another address, but WebKit opens connections for some hints
+// without asking it. So the documents reach the network only through a proxy that cannot be reached.
+constexpr auto NOWHERE = "http://127.0.0.1:0";
+
 class PlugIn final : public WebPlugIn {
 public:
-    PlugIn() : m_context(webkit_web_context_new_ephemeral()) {
-        webkit_web_context_set_sandbox_enabled(m_context, CanStartSandbox());
-        webkit_web_context_set_cache_model(m_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-        g_signal_connect_swapped(m_context, "download-started", G_CALLBACK(RefuseDownload), nullptr);
-        DocumentPage::RegisterScheme(m_context);
+    PlugIn() {
+        const bool sandboxed = CanStartSandbox();
+        m_sites = NewContext(sandboxed);
+        m_documents = NewContext(sandboxed);
+        WebKitNetworkProxySettings* nowhere = webkit_network_proxy_settings_new(NOWHERE, nullptr);
+        webkit_website_data_manager_set_network_proxy_settings(webkit_web_context_get_website_data_manager(m_documents),
+                                                               WEBKIT_NETWORK_PROXY_MODE_CUSTOM, nowhere);
+        webkit_network_proxy_settings_free(nowhere);
+        DocumentPage::RegisterScheme(m_documents);
     }
 
     std::unique_ptr<WebPage> OpenDocument(std::string html, const std::vector<std::string>& scripts,
                                           PixelSize size) override {
-        return std::make_unique<DocumentPage>(m_context, size, std::move(html), scripts);
+        return std::make_unique<DocumentPage>(m_documents, size, std::move(html), scripts);
     }
 
     std::unique_ptr<WebPage> OpenSite(const std::string& url, PixelSize size) override {
-        return std::make_unique<SitePage>(m_context, size, url);
+        return std::make_unique<SitePage>(m_sites, size, url);
     }
 
     bool HasOpenPages() const override { return Page::OpenCount() > 0; }
 
 private:
-    static void RefuseDownload(void* /*unused*/, WebKitDownload* download) { webkit_download_cancel(download); }
-
-    /// It lasts as long as the process.
-    WebKitWebContext* m_context;
+    /// They last as long as the process.
+    WebKitWebContext* m_sites = nullptr;
+    WebKitWebContext* m_documents = nullptr;
 };
 
 }  // namespace
