@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,10 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool Files::Replace(const std::string& path, std::string_view bytes) {
+    if (const Kind kind = KindOf(path); kind != Kind::MISSING && kind != Kind::FILE) {
+        Log::Error("{} is not a plain file, so it is not replaced; it is left as it is", path);
+        return false;
+    }
     const std::string draft = path + ".tmp";
     if (Write(draft, bytes) && Sync(draft) && Rename(draft, path)) return Sync(FolderOf(path));
     Delete(draft);

@@ -15,7 +15,8 @@ const SecretSchema SCHEMA = {
 
 }  // namespace
 
-FileCredentials::FileCredentials(Files& files) : m_store(files, files.PersistentFolder() + "/credentials.json") {}
+FileCredentials::FileCredentials(Files& files)
+    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::DamagedEntries::FROM_PREVIOUS) {}
 
 std::optional<std::string> FileCredentials::Get(const std::string& name) {
     if (!m_store.HasKey(name)) return std::nullopt;
@@ -24,6 +25,11 @@ std::optional<std::string> FileCredentials::Get(const std::string& name) {
 
 bool FileCredentials::Set(const std::string& name, const std::string& secret) {
     m_store.SetString(name, secret);
+    return m_store.Flush();
+}
+
+bool FileCredentials::SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) {
+    for (const auto& [name, secret] : secrets) m_store.SetString(name, secret);
     return m_store.Flush();
 }
 
