@@ -70,6 +70,8 @@ void Preferences::Load(std::string bytes) {
         m_lastWhole = std::move(bytes);
         return;
     }
+    // The next flush writes what could be saved, whole.
+    m_changed = true;
     KeepDamage();
     // What followed a cut or a damaged byte is in the generation before, if anywhere.
     if (isCut || m_damagedEntries == DamagedEntries::FROM_PREVIOUS) LoadPrevious(named);
@@ -91,6 +93,7 @@ void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present
 }
 
 void Preferences::SetAside() {
+    m_changed = true;
     const std::string aside = m_files.DamagedName(m_path);
     m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.Rename(m_path, aside);
     if (m_damagedFileInPlace) {

@@ -16,7 +16,10 @@ const SecretSchema SCHEMA = {
 }  // namespace
 
 FileCredentials::FileCredentials(Files& files)
-    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::DamagedEntries::FROM_PREVIOUS) {}
+    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::DamagedEntries::FROM_PREVIOUS) {
+    // Whatever was saved of a damaged file is written back whole at once, while the generation before is still there.
+    m_store.Flush();
+}
 
 std::optional<std::string> FileCredentials::Get(const std::string& name) {
     if (!m_store.HasKey(name)) return std::nullopt;
