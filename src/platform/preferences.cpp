@@ -40,6 +40,7 @@ Preferences::Preferences(Files& files, std::string path, DamagedEntries damagedE
             throw std::runtime_error(m_path + " is not a plain file; move it out of the way");
         case Files::ReadFailure::TOO_LARGE:
         case Files::ReadFailure::FAILED:
+            Log::Error("{} is too large or could not be read", m_path);
             SetAside();
             LoadPrevious({});
             return;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -96,25 +95,7 @@ Files::Kind PosixFiles::KindOf(const std::string& path) const {
 }
 
 Files::Content PosixFiles::ReadContent(const std::string& path) const {
-    Content content = ReadPlainFile(path, MAX_READ_BYTES, false);
-    switch (content.failure) {
-        case ReadFailure::NOT_ALLOWED:
-            Log::Error("{} may not be read by this user; it is left as it is", path);
-            break;
-        case ReadFailure::NOT_A_FILE:
-            Log::Error("{} is not a plain file, so it is not read; it is left as it is", path);
-            break;
-        case ReadFailure::TOO_LARGE:
-            Log::Error("{} is larger than any file the game writes, so it is not read", path);
-            break;
-        case ReadFailure::FAILED:
-            Log::Error("{} could not be read: {}", path, std::strerror(errno));
-            break;
-        case ReadFailure::NONE:
-        case ReadFailure::MISSING:
-            break;
-    }
-    return content;
+    return ReadPlainFile(path, MAX_READ_BYTES, false);
 }
 
 std::optional<std::int64_t> PosixFiles::LastWriteTime(const std::string& path) const {
