@@ -98,17 +98,17 @@ public:
             std::erase_if(object.entries, [&key](const auto& entry) { return !key.empty() && entry.first == key; });
             if (outcome == Outcome::WRONG_KIND || outcome == Outcome::NOT_UTF8) {
                 object.damage.push_back({key, std::string(m_text.substr(start, m_at - start)),
-                                         outcome == Outcome::WRONG_KIND ? WRONG_KIND : NOT_UTF8});
+                                         outcome == Outcome::WRONG_KIND ? WRONG_KIND : NOT_UTF8, false});
                 continue;
             }
             if (outcome == Outcome::ENDS_EARLY) return Damaged(object, key, start, ENDS_EARLY);
             const std::size_t next = NextEntryLine(start + 1);
-            object.damage.push_back({key, std::string(m_text.substr(start, next - start)), NOT_JSON});
+            object.damage.push_back({key, std::string(m_text.substr(start, next - start)), NOT_JSON, true});
             m_at = next;
         }
         ++m_at;
         SkipSpace();
-        if (!AtEnd()) object.damage.push_back({"", std::string(m_text.substr(m_at)), "bytes follow the end"});
+        if (!AtEnd()) object.damage.push_back({"", std::string(m_text.substr(m_at)), "bytes follow the end", false});
         return object;
     }
 
@@ -121,7 +121,7 @@ private:
     }
 
     FlatObject& Damaged(FlatObject& object, const std::string& key, std::size_t from, const char* why) {
-        object.damage.push_back({key, std::string(m_text.substr(from)), why});
+        object.damage.push_back({key, std::string(m_text.substr(from)), why, true});
         m_at = m_text.size();
         return object;
     }

@@ -20,6 +20,9 @@ struct FlatObject {
         /// The entry's bytes as they stand in the file.
         std::string bytes;
         std::string why;
+        /// The file was cut or broken there, so what the entry held is gone; else it holds a value that is no text or
+        /// number, or no UTF-8.
+        bool isCut = false;
     };
 
     /// In the order of the file; a later entry of the same name wins.

@@ -60,8 +60,9 @@ void Preferences::Load(std::string bytes) {
         m_entries[key] = std::move(value);
     }
     for (const FlatObject::Damage& damage : object.damage) {
-        if (m_damagedEntries == DamagedEntries::ABSENT) named.insert(damage.key);
-        isCut = isCut || damage.key.empty() || damage.why == std::string_view("the file ends early");
+        // A value that is there but cannot be taken reads as absent; one that a cut took is looked for further back.
+        if (m_damagedEntries == DamagedEntries::ABSENT && !damage.isCut) named.insert(damage.key);
+        isCut = isCut || damage.isCut;
         if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
         m_damagedKeys +=
             fmt::format("{}{} ({})", m_damagedKeys.empty() ? "" : ", ",
@@ -74,7 +75,7 @@ void Preferences::Load(std::string bytes) {
     // The next flush writes what could be saved, whole.
     m_changed = true;
     KeepDamage();
-    // What followed a cut or a damaged byte is in the generation before, if anywhere.
+    // What a cut or a broken byte took is in the generation before, if anywhere.
     if (isCut || m_damagedEntries == DamagedEntries::FROM_PREVIOUS) LoadPrevious(named);
 }
 

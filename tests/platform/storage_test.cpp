@@ -206,6 +206,26 @@ TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
     }
 }
 
+TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot) {
+    const std::pair<const char*, bool> damages[] = {{R"({"a": 2, "GDPR": "ne)", true},
+                                                    {"{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}", true},
+                                                    {R"({"a": 2, "GDPR": false})", false}};
+    for (const auto& [content, isTakenFromBefore] : damages) {
+        SCOPED_TRACE(content);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        for (const char* generation : {"old", "new"}) {
+            Preferences preferences = Open();
+            preferences.SetString("GDPR", generation);
+            ASSERT_TRUE(preferences.Flush());
+        }
+        m_files.Replace(m_path, content);
+        const Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("a"), 2);
+        EXPECT_EQ(preferences.GetString("GDPR", "absent"), isTakenFromBefore ? "old" : "absent");
+    }
+}
+
 TEST_F(Storage, EveryDamagedPreferencesFileIsKeptUnderANameOfItsOwn) {
     const std::vector<std::string> damaged = {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"};
     for (const std::string& content : damaged) {
