@@ -63,7 +63,7 @@ public:
     /// nothing when it could not be written.
     std::optional<std::string> KeepAside(const std::string& path, std::string_view bytes);
 
-    /// Also makes the folders above it; true when it is there already.
+    /// Also makes the folders above it; true when it is there already, and not as a link.
     virtual bool CreateFolder(const std::string& path) = 0;
     /// Replaces whatever file is at `to`, in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;

@@ -9,6 +9,7 @@
 #include "core/device/device_settings.h"
 #include "core/utils/digests.h"
 #include "engine/assets/resources.h"
+#include "platform/credentials.h"
 #include "platform/flat_json.h"
 #include "platform/preferences.h"
 #include "platform/sdks/advertising_id.h"
@@ -71,6 +72,22 @@ TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
     Disk().FailOperation(0, FaultyFiles::Fault::FROM_THEN_ON);
     ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); }));
     EXPECT_EQ(Service<Preferences>().GetString("authPlayerId"), "");
+}
+
+TEST_F(Players, AKeyThatALockedStoreDidNotGiveOutIsNotTakenForLost) {
+    struct LockedStore final : Credentials {
+        std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+        bool Set(const std::string&, const std::string&) override { return false; }
+        void Delete(const std::string&) override {}
+        bool IsReadable() const override { return false; }
+    };
+    Provide<Credentials>(std::make_shared<LockedStore>());
+    Service<Preferences>().SetString("authPlayerId", "kept");
+    Boot();
+    Step(2);
+    EXPECT_EQ(Arbor::Server()->GetPlayerID(), "kept");
+    for (const auto& exchange : Backend().Received("users")) EXPECT_NE(exchange.request.method, "POST");
+    TakeLog();
 }
 
 TEST_F(Players, AFailedCacheWriteIsReportedWithThePlayer) {

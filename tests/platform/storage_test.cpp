@@ -279,6 +279,13 @@ TEST_F(Storage, WhatIsNotAPlainFileIsNeitherReadNorWrittenNorDeleted) {
         if (before == Files::Kind::FOLDER) EXPECT_EQ(m_files.Read(m_path + "/inside"), "inside");
         std::filesystem::remove_all(m_path);
     }
+
+    // Nor is a link a folder of the game's own.
+    const test::TemporaryFolder elsewhere;
+    const std::string folder = m_folder.Path() + "/folder";
+    symlink(elsewhere.Path().c_str(), folder.c_str());
+    EXPECT_FALSE(m_files.CreateFolder(folder));
+    EXPECT_TRUE(m_files.CreateFolder(m_folder.Path() + "/made/below"));
 }
 
 TEST_F(Storage, AFileThatMayNotBeReadStopsTheStoreAndIsLeftAlone) {

@@ -53,7 +53,7 @@ void AuthDetails::LoadFromPlayerPreferences() {
     // The id kept with the key belongs to it; the preferences hold it too, and were its only home once.
     const std::string keptId = LoadSecret(PLAYER_ID);
     authPlayerId = keptId.empty() ? preferences.GetString(PLAYER_ID) : keptId;
-    if (authCreationKey.empty() && !authPlayerId.empty()) {
+    if (authCreationKey.empty() && !authPlayerId.empty() && platform::Service<platform::Credentials>().IsReadable()) {
         // It could never sign a request again: a new player is made instead.
         platform::Log::Warning("the signing key of player {} is lost, so a new player is made", authPlayerId);
         authPlayerId.clear();

@@ -3,6 +3,7 @@
 #include <libsecret/secret.h>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -47,8 +48,20 @@ std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
     // The file holds a secret only if the newest write missed the keyring.
     if (std::optional<std::string> secret = m_file.Get(name)) return secret;
 
-    gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, nullptr, "folder", m_folder.c_str(), "name",
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, &error, "folder", m_folder.c_str(), "name",
                                                name.c_str(), nullptr);
+    if (error) {
+        // Without a keyring at all, the file holds everything; one that is there but refuses may hold the secret.
+        const bool isMissing = error->domain == G_IO_ERROR ||
+                               (error->domain == G_DBUS_ERROR && (error->code == G_DBUS_ERROR_SERVICE_UNKNOWN ||
+                                                                  error->code == G_DBUS_ERROR_NAME_HAS_NO_OWNER));
+        if (!isMissing) {
+            m_isReadable = false;
+            Log::Warning("the keyring did not give out {}: {}", name, error->message);
+        }
+        g_error_free(error);
+    }
     if (!found) return std::nullopt;
     std::string secret = found;
     secret_password_free(found);

@@ -27,11 +27,13 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Delete(const std::string& name) override;
+    bool IsReadable() const override { return m_isReadable; }
 
 private:
     /// Tells the secrets of one data folder from those of another.
     std::string m_folder;
     FileCredentials m_file;
+    bool m_isReadable = true;
 };
 
 }  // namespace platform

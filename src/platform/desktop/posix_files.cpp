@@ -117,7 +117,13 @@ std::vector<std::string> PosixFiles::List(const std::string& folder) const {
 bool PosixFiles::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    return !error;
+    if (error) return false;
+    // A link to a folder elsewhere would take the game's files there.
+    if (KindOf(path) != Kind::FOLDER) {
+        Log::Error("{} is not a folder of its own, so nothing is put in it; it is left as it is", path);
+        return false;
+    }
+    return true;
 }
 
 bool PosixFiles::Rename(const std::string& from, const std::string& to) {
