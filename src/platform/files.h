@@ -65,7 +65,7 @@ public:
 
     /// Also makes the folders above it; true when it is there already, and not as a link.
     virtual bool CreateFolder(const std::string& path) = 0;
-    /// Replaces whatever file is at `to`, in one step.
+    /// Replaces whatever plain file is at `to`, in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     /// Removes a plain file; true when nothing was there. Anything else at the name is refused and left.
     virtual bool Delete(const std::string& path) = 0;

@@ -33,6 +33,11 @@ Preferences::Preferences(Files& files, std::string path, DamagedEntries damagedE
             Load(std::move(*content.bytes));
             return;
         case Files::ReadFailure::MISSING:
+            // Only a crash between the first two writes leaves the generation before alone.
+            if (m_files.Exists(m_previousPath)) {
+                m_changed = true;
+                LoadPrevious({});
+            }
             return;
         case Files::ReadFailure::NOT_ALLOWED:
             throw std::runtime_error(m_path + " may not be read by this user; give the user back the right to read it");

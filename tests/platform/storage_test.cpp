@@ -272,6 +272,8 @@ TEST_F(Storage, WhatIsNotAPlainFileIsNeitherReadNorWrittenNorDeleted) {
         EXPECT_THROW(Open(), std::runtime_error);
         EXPECT_FALSE(m_files.Replace(m_path, "{}"));
         EXPECT_FALSE(m_files.Delete(m_path));
+        m_files.Replace(m_path + ".new", "{}");
+        EXPECT_FALSE(m_files.Rename(m_path + ".new", m_path));
 
         EXPECT_EQ(m_files.KindOf(m_path), before);
         EXPECT_EQ(m_files.Read(outside), "outside");

@@ -127,6 +127,10 @@ bool PosixFiles::CreateFolder(const std::string& path) {
 }
 
 bool PosixFiles::Rename(const std::string& from, const std::string& to) {
+    if (const Kind kind = KindOf(to); kind != Kind::MISSING && kind != Kind::FILE) {
+        Log::Error("{} is not a plain file, so nothing is renamed over it; it is left as it is", to);
+        return false;
+    }
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
