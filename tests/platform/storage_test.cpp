@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/desktop/desktop_credentials.h"
@@ -363,6 +364,26 @@ TEST_F(Storage, FilesAreDatedByTheClock) {
     EXPECT_EQ(m_files.LastWriteTime(m_path), 1'234'567);
     EXPECT_EQ(m_files.LastWriteTime(m_path + ".missing"), std::nullopt);
     EXPECT_EQ(m_files.Read(m_folder.Path()), std::nullopt);
+}
+
+TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
+    const auto pair = [this] {
+        FileCredentials credentials(m_files);
+        return credentials.Get("id").value_or("") + "+" + credentials.Get("key").value_or("");
+    };
+    std::set<std::string> seen;
+    for (int operation = 0;; ++operation) {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        ASSERT_TRUE(FileCredentials(m_files).SetTogether({{"id", "old"}, {"key", "old"}}));
+        FileCredentials credentials(m_files);
+        m_files.FailOperation(operation, FaultyFiles::Fault::FROM_THEN_ON);
+        credentials.SetTogether({{"id", "new"}, {"key", "new"}});
+        m_files.StopFailing();
+        seen.insert(pair());
+        if (!m_files.HasFailed()) break;
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("old+old", "new+new"));
 }
 
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {
