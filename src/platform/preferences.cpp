@@ -22,11 +22,10 @@ To Clamped(From value) {
 
 }  // namespace
 
-Preferences::Preferences(Files& files, std::string path)
-    : Preferences(files, std::move(path), DamagedEntries::ABSENT) {}
+Preferences::Preferences(Files& files, std::string path) : Preferences(files, std::move(path), Contents::ANY) {}
 
-Preferences::Preferences(Files& files, std::string path, DamagedEntries damagedEntries)
-    : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_damagedEntries(damagedEntries) {
+Preferences::Preferences(Files& files, std::string path, Contents contents)
+    : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
     Files::Content content = m_files.ReadContent(m_path);
     switch (content.failure) {
         case Files::ReadFailure::NONE:
@@ -58,6 +57,7 @@ void Preferences::Load(std::string bytes) {
         SetAside();
         return LoadPrevious({});
     }
+    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
     std::set<std::string, std::less<>> named;
     bool isCut = false;
     for (auto& [key, value] : object.entries) {
@@ -66,7 +66,7 @@ void Preferences::Load(std::string bytes) {
     }
     for (const FlatObject::Damage& damage : object.damage) {
         // A value that is there but cannot be taken reads as absent; one that a cut took is looked for further back.
-        if (m_damagedEntries == DamagedEntries::ABSENT && !damage.isCut) named.insert(damage.key);
+        if (m_contents == Contents::ANY && !damage.isCut) named.insert(damage.key);
         isCut = isCut || damage.isCut;
         if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
         m_damagedKeys +=
@@ -81,13 +81,24 @@ void Preferences::Load(std::string bytes) {
     m_changed = true;
     KeepDamage();
     // What a cut or a broken byte took is in the generation before, if anywhere.
-    if (isCut || m_damagedEntries == DamagedEntries::FROM_PREVIOUS) LoadPrevious(named);
+    if (isCut || m_contents == Contents::SECRETS) LoadPrevious(named);
+}
+
+void Preferences::TakeTextsOnly(FlatObject& object) const {
+    std::erase_if(object.entries, [&object](const auto& entry) {
+        if (std::holds_alternative<std::string>(entry.second)) return false;
+        const Json number = std::visit([](const auto& value) { return Json(value); }, entry.second);
+        object.damage.push_back(
+            {entry.first, Json{{entry.first, number}}.dump(), "its value is a number, not a text", false});
+        return true;
+    });
 }
 
 void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present) {
     const std::optional<std::string> bytes = m_files.Read(m_previousPath);
     if (!bytes) return;
     FlatObject object = ReadFlatObject(*bytes);
+    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
     int taken = 0;
     for (auto& [key, value] : object.entries) {
         if (present.contains(key)) continue;

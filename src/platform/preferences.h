@@ -11,6 +11,7 @@
 namespace platform {
 
 class Files;
+struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
 /// beside it. Changes stay in memory until Flush. An entry read as another kind gives the fallback, except that an
@@ -22,12 +23,12 @@ public:
     /// the previous generation serves. Throws std::runtime_error when the file is there but may not be read, or is no
     /// plain file, since the store could only be replaced by an empty one.
     Preferences(Files& files, std::string path);
-    enum class DamagedEntries {
-        ABSENT,
-        /// For a store that must not lose a value: those of the generation before stand in.
-        FROM_PREVIOUS
+    enum class Contents {
+        ANY,
+        /// Texts only, none of which may be lost: for a damaged one, that of the generation before stands in.
+        SECRETS
     };
-    Preferences(Files& files, std::string path, DamagedEntries damagedEntries);
+    Preferences(Files& files, std::string path, Contents contents);
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -51,6 +52,8 @@ private:
 
     void Load(std::string bytes);
     void LoadPrevious(const std::set<std::string, std::less<>>& present);
+    /// A number where only texts belong is damage like any other.
+    void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
     bool KeepDamage();
     const Entry* Find(std::string_view key) const;
@@ -65,7 +68,7 @@ private:
     /// Damaged entries that are still to be kept aside, with their keys.
     std::string m_damage;
     std::string m_damagedKeys;
-    DamagedEntries m_damagedEntries = DamagedEntries::ABSENT;
+    Contents m_contents = Contents::ANY;
     bool m_changed = false;
     bool m_damagedFileInPlace = false;
 };

@@ -193,6 +193,9 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
         {"the key is of the wrong kind",
          [this](const std::string&, const std::string& key) { Rewrite("credentials.json", "\"" + key + "\"", "null"); },
          true, "credentials.json.damaged"},
+        {"the key is a number",
+         [this](const std::string&, const std::string& key) { Rewrite("credentials.json", "\"" + key + "\"", "7"); },
+         true, "credentials.json.damaged"},
         {"the key was kept apart from the id, as it once was",
          [this](const std::string&, const std::string& key) {
              Disk().Replace(PathOf("credentials.json"), R"({"authCreationKey": ")" + key + "\"}");

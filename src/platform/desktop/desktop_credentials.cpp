@@ -17,7 +17,7 @@ const SecretSchema SCHEMA = {
 }  // namespace
 
 FileCredentials::FileCredentials(Files& files)
-    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::DamagedEntries::FROM_PREVIOUS) {
+    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::Contents::SECRETS) {
     // Whatever was saved of a damaged file is written back whole at once, while the generation before is still there.
     m_store.Flush();
 }
