@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -13,7 +15,15 @@ public:
     virtual std::optional<std::string> Get(const std::string& name) = 0;
     /// A failure is logged, without the secret, and gives false.
     virtual bool Set(const std::string& name, const std::string& secret) = 0;
+    /// Secrets that belong together, written in one step where the storage allows it.
+    virtual bool SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) {
+        bool isStored = true;
+        for (const auto& [name, secret] : secrets) isStored = Set(name, secret) && isStored;
+        return isStored;
+    }
     virtual void Delete(const std::string& name) = 0;
+    /// False once a read found the storage there but closed, so that a secret it did not give may still be in it.
+    virtual bool IsReadable() const { return true; }
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -12,7 +14,33 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+std::optional<std::string> Files::Read(const std::string& path) const {
+    Content content = ReadContent(path);
+    switch (content.failure) {
+        case ReadFailure::NOT_ALLOWED:
+            Log::Error("{} may not be read by this user; it is left as it is", path);
+            break;
+        case ReadFailure::NOT_A_FILE:
+            Log::Error("{} is not a plain file, so it is not read; it is left as it is", path);
+            break;
+        case ReadFailure::TOO_LARGE:
+            Log::Error("{} is larger than any file the game writes, so it is not read", path);
+            break;
+        case ReadFailure::FAILED:
+            Log::Error("{} could not be read", path);
+            break;
+        case ReadFailure::NONE:
+        case ReadFailure::MISSING:
+            break;
+    }
+    return std::move(content.bytes);
+}
+
 bool Files::Replace(const std::string& path, std::string_view bytes) {
+    if (const Kind kind = KindOf(path); kind != Kind::MISSING && kind != Kind::FILE) {
+        Log::Error("{} is not a plain file, so it is not replaced; it is left as it is", path);
+        return false;
+    }
     const std::string draft = path + ".tmp";
     if (Write(draft, bytes) && Sync(draft) && Rename(draft, path)) return Sync(FolderOf(path));
     Delete(draft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,24 +10,52 @@
 namespace platform {
 
 /// Files and folders, by full path. Nothing here throws: a failure gives false or nothing. Safe on any thread,
-/// with one writer to a path at a time.
+/// with one writer to a path at a time. Anything at a name that is not a plain file (a folder where a file belongs, a
+/// link, a pipe, a device) is refused with a log line and left as it is.
 class Files {
 public:
+    /// Reads of the game's own files stop there, since none of them should come near it.
+    static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
+    enum class Kind { MISSING, FILE, FOLDER, OTHER };
+
+    enum class ReadFailure {
+        NONE,
+        MISSING,
+        /// The file is there, but this user may not read it.
+        NOT_ALLOWED,
+        /// Something other than a plain file is at the name.
+        NOT_A_FILE,
+        TOO_LARGE,
+        FAILED
+    };
+
+    struct Content {
+        std::optional<std::string> bytes;
+        ReadFailure failure = ReadFailure::NONE;
+    };
+
     virtual ~Files() = default;
 
     /// Both exist and have no slash at the end. The system may empty the temporary one between runs.
     virtual const std::string& PersistentFolder() const = 0;
     virtual const std::string& TemporaryFolder() const = 0;
 
-    /// Of a file or a folder.
+    /// Of anything at the name, a link that leads nowhere included.
     virtual bool Exists(const std::string& path) const = 0;
-    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// What is at the name itself; a link is OTHER.
+    virtual Kind KindOf(const std::string& path) const = 0;
+    /// A plain file of at most MAX_READ_BYTES, and why not when it is not one; the caller tells the log.
+    virtual Content ReadContent(const std::string& path) const = 0;
+    /// The same, with a log line for anything but a file or no file.
+    std::optional<std::string> Read(const std::string& path) const;
     /// When the file was last written, in the Clock's epoch milliseconds.
     virtual std::optional<std::int64_t> LastWriteTime(const std::string& path) const = 0;
     /// The names of the entries, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
-    /// Creates or replaces a file so that a crash at any moment leaves the old or the new content whole.
+    /// Creates or replaces a file so that a crash at any moment leaves the old or the new content whole. The draft
+    /// beside it is always a new file, whatever was at its name before.
     bool Replace(const std::string& path, std::string_view bytes);
     /// The first free name of the form `path.damaged`, `path.damaged-2`, ... beside `path`, for keeping damaged data.
     std::string DamagedName(const std::string& path) const;
@@ -34,15 +63,16 @@ public:
     /// nothing when it could not be written.
     std::optional<std::string> KeepAside(const std::string& path, std::string_view bytes);
 
-    /// Also makes the folders above it; true when it is there already.
+    /// Also makes the folders above it; true when it is there already, and not as a link.
     virtual bool CreateFolder(const std::string& path) = 0;
-    /// Replaces whatever file is at `to`, in one step.
+    /// Replaces whatever plain file is at `to`, in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
-    /// Removes a file, or a folder with all in it; true when nothing was there.
+    /// Removes a plain file; true when nothing was there. Anything else at the name is refused and left.
     virtual bool Delete(const std::string& path) = 0;
 
 protected:
-    /// Writes in place a file that only this user may read.
+    /// Writes a new file that only this user may read. Nothing may be at the name but a plain file or a link, which
+    /// goes first: what it leads to is never touched.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
     /// Returns once the file or folder is on the disk.
     virtual bool Sync(const std::string& path) = 0;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/flat_json.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -20,39 +22,119 @@ To Clamped(From value) {
 
 }  // namespace
 
-Preferences::Preferences(Files& files, std::string path) : m_files(files), m_path(std::move(path)) {
-    if (!m_files.Exists(m_path)) return;
-    const std::optional<std::string> json = m_files.Read(m_path);
-    if (json && Parse(*json)) return;
-    m_entries.clear();
-    SetAside();
+Preferences::Preferences(Files& files, std::string path) : Preferences(files, std::move(path), Contents::ANY) {}
+
+Preferences::Preferences(Files& files, std::string path, Contents contents)
+    : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
+    Files::Content content = m_files.ReadContent(m_path);
+    switch (content.failure) {
+        case Files::ReadFailure::NONE:
+            Load(std::move(*content.bytes));
+            return;
+        case Files::ReadFailure::MISSING:
+            // Only a crash between the first two writes leaves the generation before alone.
+            if (m_files.Exists(m_previousPath)) {
+                m_changed = true;
+                LoadPrevious({});
+            }
+            return;
+        case Files::ReadFailure::NOT_ALLOWED:
+            throw std::runtime_error(m_path + " may not be read by this user; give the user back the right to read it");
+        case Files::ReadFailure::NOT_A_FILE:
+            throw std::runtime_error(m_path + " is not a plain file; move it out of the way");
+        case Files::ReadFailure::TOO_LARGE:
+        case Files::ReadFailure::FAILED:
+            Log::Error("{} is too large or could not be read", m_path);
+            SetAside();
+            LoadPrevious({});
+            return;
+    }
 }
 
-bool Preferences::Parse(std::string_view json) {
-    const Json document = Json::parse(json, nullptr, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            m_entries[key] = value.get<std::string>();
-        } else if (value.is_number_integer()) {
-            m_entries[key] = std::int64_t{Clamped<int>(value.get<double>())};
-        } else if (value.is_number()) {
-            m_entries[key] = value.get<double>();
-        } else {
-            return false;
-        }
+void Preferences::Load(std::string bytes) {
+    FlatObject object = ReadFlatObject(bytes);
+    if (!object.isObject) {
+        SetAside();
+        return LoadPrevious({});
     }
-    return true;
+    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
+    std::set<std::string, std::less<>> named;
+    bool isCut = false;
+    for (auto& [key, value] : object.entries) {
+        named.insert(key);
+        m_entries[key] = std::move(value);
+    }
+    for (const FlatObject::Damage& damage : object.damage) {
+        // A value that is there but cannot be taken reads as absent; one that a cut took is looked for further back.
+        if (m_contents == Contents::ANY && !damage.isCut) named.insert(damage.key);
+        isCut = isCut || damage.isCut;
+        if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
+        m_damagedKeys +=
+            fmt::format("{}{} ({})", m_damagedKeys.empty() ? "" : ", ",
+                        damage.key.empty() ? "an entry without a name" : "\"" + damage.key + "\"", damage.why);
+    }
+    if (object.IsWhole()) {
+        m_lastWhole = std::move(bytes);
+        return;
+    }
+    // The next flush writes what could be saved, whole.
+    m_changed = true;
+    KeepDamage();
+    // What a cut or a broken byte took is in the generation before, if anywhere.
+    if (isCut || m_contents == Contents::SECRETS) LoadPrevious(named);
+}
+
+void Preferences::TakeTextsOnly(FlatObject& object) const {
+    std::erase_if(object.entries, [&object](const auto& entry) {
+        if (std::holds_alternative<std::string>(entry.second)) return false;
+        const Json number = std::visit([](const auto& value) { return Json(value); }, entry.second);
+        object.damage.push_back(
+            {entry.first, Json{{entry.first, number}}.dump(), "its value is a number, not a text", false});
+        return true;
+    });
+}
+
+void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present) {
+    const std::optional<std::string> bytes = m_files.Read(m_previousPath);
+    if (!bytes) return;
+    FlatObject object = ReadFlatObject(*bytes);
+    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
+    int taken = 0;
+    for (auto& [key, value] : object.entries) {
+        if (present.contains(key)) continue;
+        m_entries[key] = std::move(value);
+        ++taken;
+    }
+    if (present.empty() && object.IsWhole()) m_lastWhole = *bytes;
+    if (taken > 0 || present.empty())
+        Log::Warning("{} entries of {} are taken from the previous generation, {}", taken, m_path, m_previousPath);
 }
 
 void Preferences::SetAside() {
+    m_changed = true;
     const std::string aside = m_files.DamagedName(m_path);
     m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.Rename(m_path, aside);
     if (m_damagedFileInPlace) {
-        Log::Error("{} is damaged and could not be set aside", m_path);
+        Log::Error("{} cannot be read and could not be set aside, so it is not replaced", m_path);
     } else {
-        Log::Warning("{} is damaged; it is kept as {}", m_path, aside);
+        Log::Warning("{} cannot be read at all; it is kept as {}", m_path, aside);
     }
+}
+
+bool Preferences::KeepDamage() {
+    if (m_damage.empty()) {
+        if (!m_damagedKeys.empty()) Log::Warning("{}: {}; nothing of it is left to keep", m_path, m_damagedKeys);
+        m_damagedKeys.clear();
+        return true;
+    }
+    if (const std::optional<std::string> aside = m_files.KeepAside(m_path, m_damage)) {
+        Log::Warning("{}: {} could not be read; kept as {}", m_path, m_damagedKeys, *aside);
+        m_damage.clear();
+        m_damagedKeys.clear();
+        return true;
+    }
+    Log::Error("{}: {} could not be read, nor kept aside, so the file is not replaced", m_path, m_damagedKeys);
+    return false;
 }
 
 const Preferences::Entry* Preferences::Find(std::string_view key) const {
@@ -121,16 +203,22 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!m_changed) return true;
     if (m_damagedFileInPlace) SetAside();
-    if (m_damagedFileInPlace) return false;
+    if (m_damagedFileInPlace || !KeepDamage()) return false;
 
     Json document = Json::object();
     for (const auto& [key, entry] : m_entries) {
         document[key] = std::visit([](const auto& value) { return Json(value); }, entry);
     }
-    if (!m_files.Replace(m_path, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
+    std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Without it, the file is still whole: the old generation then serves one flush longer.
+    if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+        Log::Warning("{} could not be written", m_previousPath);
+    }
+    if (!m_files.Replace(m_path, text)) {
         Log::Error("{} could not be written", m_path);
         return false;
     }
+    m_lastWhole = std::move(text);
     m_changed = false;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,13 +12,24 @@
 namespace platform {
 
 class Files;
+struct FlatObject;
 
-/// The key-value store of texts, integers and floats, kept as one flat JSON object. Changes stay in memory until
-/// Flush. An entry read as another kind gives the fallback, except that an integer reads as a float. Main thread only.
+/// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
+/// beside it. Changes stay in memory until Flush. An entry read as another kind gives the fallback, except that an
+/// integer reads as a float. Main thread only.
 class Preferences {
 public:
-    /// Reads the file at `path`. A damaged one is set aside under another name, and the store starts empty.
+    /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and
+    /// reads as absent; the rest keep their values. When nothing of the file can be read, it is set aside whole and
+    /// the previous generation serves. Throws std::runtime_error when the file is there but may not be read, or is no
+    /// plain file, since the store could only be replaced by an empty one.
     Preferences(Files& files, std::string path);
+    enum class Contents {
+        ANY,
+        /// Texts only, none of which may be lost: for a damaged one, that of the generation before stands in.
+        SECRETS
+    };
+    Preferences(Files& files, std::string path, Contents contents);
 
     bool HasKey(std::string_view key) const;
     /// Every key that begins with `prefix`, in byte order.
@@ -40,14 +53,25 @@ public:
 private:
     using Entry = std::variant<std::int64_t, double, std::string>;
 
-    bool Parse(std::string_view json);
+    void Load(std::string bytes);
+    void LoadPrevious(const std::set<std::string, std::less<>>& present);
+    /// A number where only texts belong is damage like any other.
+    void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
+    bool KeepDamage();
     const Entry* Find(std::string_view key) const;
     void Set(std::string_view key, Entry entry);
 
     Files& m_files;
     std::string m_path;
+    std::string m_previousPath;
     std::map<std::string, Entry, std::less<>> m_entries;
+    /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
+    std::optional<std::string> m_lastWhole;
+    /// Damaged entries that are still to be kept aside, with their keys.
+    std::string m_damage;
+    std::string m_damagedKeys;
+    Contents m_contents = Contents::ANY;
     bool m_changed = false;
     bool m_damagedFileInPlace = false;
 };

@@ -54,6 +54,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade-drive --data-dir .", 1, "another game"},
         {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
         {"parade --data-dir data", 1, "no display"},
+        {"mkdir pipe && mkfifo pipe/preferences.json && parade-drive --data-dir pipe", 1, "not a plain file"},
+        {"mkdir -p folder/credentials.json/in && parade-drive --data-dir folder", 1, "not a plain file"},
         {"DISPLAY=:4711 parade --data-dir data", 1, "cannot open the display"},
     };
     for (const auto& [command, status, reason] : cases) {
@@ -70,6 +72,15 @@ TEST_F(Programs, TheGameStartsOverDamagedPreferencesAndSavesAtTheEndOfItsInput) 
     EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command \\\"nonsense\\\"\"}\n");
     EXPECT_EQ(Read(".local/share/parade/preferences.json.damaged"), "damaged");
     EXPECT_THAT(Read(".local/share/parade/preferences.json"), HasSubstr("BUCKET_USE_STATS"));
+}
+
+TEST_F(Programs, ASecondGameStaysOutEvenOnceTheLockFileIsGone) {
+    const Outcome outcome =
+        Run("mkfifo in out; parade-drive --data-dir data <in >out 2>/dev/null & "
+            "exec 3>in 4<out; echo 'step 1' >&3; read -r answer <&4; rm -f data/lock; "
+            "parade-drive --data-dir data; status=$?; kill -TERM $!; wait $!; exit $status");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("another game is already using the data folder"));
 }
 
 TEST_F(Programs, ASignalQuitsInGoodOrder) {

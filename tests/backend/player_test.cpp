@@ -1,12 +1,16 @@
-#include "backend/records/player.h"
+#include <filesystem>
+
 #include "backend/client_test.h"
 #include "backend/model/server_object_factory.h"
 #include "backend/player/client_ab_test_system.h"
+#include "backend/records/player.h"
 #include "backend/server_events.h"
 #include "core/device/app_delegate_loudspeaker.h"
 #include "core/device/device_settings.h"
 #include "core/utils/digests.h"
 #include "engine/assets/resources.h"
+#include "platform/credentials.h"
+#include "platform/flat_json.h"
 #include "platform/preferences.h"
 #include "platform/sdks/advertising_id.h"
 #include "platform/stand_ins/call_log.h"
@@ -65,9 +69,25 @@ INSTANTIATE_TEST_SUITE_P(, IncompleteCreation,
 TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
     Backend().ScriptResources("users", R"({"hits":{"p":{"object_type":"player"}},"creation_key":"k"})");
     Boot();
-    Disk().FailOperation(0);
+    Disk().FailOperation(0, FaultyFiles::Fault::FROM_THEN_ON);
     ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); }));
     EXPECT_EQ(Service<Preferences>().GetString("authPlayerId"), "");
+}
+
+TEST_F(Players, AKeyThatALockedStoreDidNotGiveOutIsNotTakenForLost) {
+    struct LockedStore final : Credentials {
+        std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+        bool Set(const std::string&, const std::string&) override { return false; }
+        void Delete(const std::string&) override {}
+        bool IsReadable() const override { return false; }
+    };
+    Provide<Credentials>(std::make_shared<LockedStore>());
+    Service<Preferences>().SetString("authPlayerId", "kept");
+    Boot();
+    Step(2);
+    EXPECT_EQ(Arbor::Server()->GetPlayerID(), "kept");
+    for (const auto& exchange : Backend().Received("users")) EXPECT_NE(exchange.request.method, "POST");
+    TakeLog();
 }
 
 TEST_F(Players, AFailedCacheWriteIsReportedWithThePlayer) {
@@ -115,6 +135,107 @@ TEST_F(Players, SendsGroupLettersAndKeepsClientIds) {
               Value(Table{{"colour", "B"}}));
     EXPECT_EQ(Arbor::Server()->GetClientABGroupIDFromTestID("colour"), "blue");
     EXPECT_FALSE(Arbor::Server()->GetClientABGroupIDFromTestID("closed"));
+}
+
+/// Two starts on one data folder, with damage done to it between them.
+class Identity : public FrameworkTest {
+protected:
+    Identity() { m_setup.startAtOnce = false; }
+
+    std::string PathOf(const std::string& name) const { return DataFolder() + "/" + name; }
+    /// Read as they lie, without setting anything aside.
+    std::string Kept(std::string_view name) {
+        const FlatObject kept = ReadFlatObject(Disk().Read(PathOf("credentials.json")).value_or(""));
+        for (const auto& [key, value] : kept.entries) {
+            if (key == name) return std::get<std::string>(value);
+        }
+        return "";
+    }
+
+    void Rewrite(const std::string& name, const std::string& from, const std::string& to) {
+        std::string bytes = Disk().Read(PathOf(name)).value();
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        Disk().Replace(PathOf(name), bytes.replace(at, from.size(), to));
+    }
+
+    void Cut(const std::string& name, std::size_t length) {
+        Disk().Replace(PathOf(name), Disk().Read(PathOf(name)).value().substr(0, length));
+    }
+};
+
+TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
+    struct Case {
+        const char* damage;
+        std::function<void(const std::string& id, const std::string& key)> apply;
+        bool keepsPlayer;
+        const char* setAside;
+    };
+    const std::vector<Case> cases = {
+        {"the id in the preferences is of the wrong kind",
+         [this](const std::string& id, const std::string&) { Rewrite("preferences.json", "\"" + id + "\"", "true"); },
+         true, "preferences.json.damaged"},
+        {"the preferences are cut short",
+         [this](const std::string&, const std::string&) { Cut("preferences.json", 30); }, true,
+         "preferences.json.damaged"},
+        {"the preferences are gone",
+         [this](const std::string&, const std::string&) {
+             std::filesystem::remove(PathOf("preferences.json"));
+             std::filesystem::remove(PathOf("preferences.json.previous"));
+         },
+         true, nullptr},
+        {"the credentials are cut short",
+         [this](const std::string&, const std::string&) { Cut("credentials.json", 5); }, true,
+         "credentials.json.damaged"},
+        {"only the generation before of the credentials is there",
+         [this](const std::string&, const std::string&) { std::filesystem::remove(PathOf("credentials.json")); }, true,
+         nullptr},
+        {"the key is of the wrong kind",
+         [this](const std::string&, const std::string& key) { Rewrite("credentials.json", "\"" + key + "\"", "null"); },
+         true, "credentials.json.damaged"},
+        {"the key is a number",
+         [this](const std::string&, const std::string& key) { Rewrite("credentials.json", "\"" + key + "\"", "7"); },
+         true, "credentials.json.damaged"},
+        {"the key was kept apart from the id, as it once was",
+         [this](const std::string&, const std::string& key) {
+             Disk().Replace(PathOf("credentials.json"), R"({"authCreationKey": ")" + key + "\"}");
+             std::filesystem::remove(PathOf("credentials.json.previous"));
+         },
+         true, nullptr},
+        {"the credentials and their generation before are damaged",
+         [this](const std::string&, const std::string&) {
+             Cut("credentials.json", 5);
+             Cut("credentials.json.previous", 5);
+         },
+         false, "credentials.json.damaged"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        LaunchFramework([this] { ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); })); });
+        const std::string id = Kept("authPlayerId");
+        const std::string key = Kept("authCreationKey");
+        ASSERT_FALSE(id.empty());
+        ASSERT_FALSE(key.empty());
+        damaged.apply(id, key);
+
+        LaunchFramework([&] {
+            ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer() && !Backend().Received().empty(); }));
+            Step(3);
+            EXPECT_EQ(Arbor::Server()->GetPlayerID() == id, damaged.keepsPlayer);
+            EXPECT_EQ(Arbor::Server()->GetServer().GetAuthPlayer().authCreationKey == key, damaged.keepsPlayer);
+            int creations = 0;
+            for (const auto& exchange : Backend().Received()) {
+                EXPECT_NE(exchange.status, 401) << exchange.path;
+                if (exchange.path == "users" && exchange.request.method == "POST") ++creations;
+            }
+            EXPECT_EQ(creations, damaged.keepsPlayer ? 0 : 1);
+            TakeLog();
+        });
+        EXPECT_EQ(Kept("authPlayerId") == id, damaged.keepsPlayer);
+        if (damaged.setAside) EXPECT_TRUE(Disk().Exists(PathOf(damaged.setAside)));
+    }
 }
 
 TEST(ClientAB, ATieGoesToTheEarlierGroup) {

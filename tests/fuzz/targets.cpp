@@ -1,6 +1,7 @@
 #include "fuzz/targets.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "ads/xpromo/controls/touch_counter_recorder.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay_kit/ghosts/ghost_player.h"
 #include "platform/clock.h"
+#include "platform/flat_json.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 
@@ -137,6 +139,30 @@ void BucketRecord(std::string_view bytes) {
     preferences.DeleteAll();
 }
 
+void PreferencesFile(std::string_view bytes) {
+    using nlohmann::json;
+    const platform::FlatObject object = platform::ReadFlatObject(bytes);
+    json whole = json::object();
+    for (const auto& [key, value] : object.entries) {
+        whole[key] = std::visit([](const auto& held) { return json(held); }, value);
+    }
+    // The strict writer throws on a text that is not UTF-8: only damaged entries may hold one, and they are set aside.
+    const std::string written = whole.dump(2);
+    const platform::FlatObject again = platform::ReadFlatObject(written);
+    Require(again.IsWhole() && again.entries.size() == object.entries.size(), "what was read is written whole");
+    for (const auto& [key, value] : again.entries) {
+        Require(whole.at(key) == std::visit([](const auto& held) { return json(held); }, value),
+                "what was read is written and read the same");
+    }
+
+    // What a strict reader takes as a flat object of texts and numbers is taken whole.
+    const json strict = json::parse(bytes, nullptr, false);
+    const bool isFlat = strict.is_object() && std::ranges::all_of(strict.items(), [](const auto& entry) {
+                            return entry.value().is_string() || entry.value().is_number();
+                        });
+    if (isFlat) Require(object.IsWhole() && object.entries.size() == strict.size(), "a sound file loses nothing");
+}
+
 struct Rider final : VNGameplay::IGhostPlayerInterface, engine::Tracked {
     void SetRecordData(const engine::Vec3&, const engine::Quat&) override {}
     void TriggerEvent(int eventNumber) override { Require(eventNumber >= 0 && eventNumber < 32, "an event is a bit"); }
@@ -174,8 +200,9 @@ void PageMessage(std::string_view bytes) {
 }
 
 constexpr Target TARGETS[] = {
-    {"save_json", &SaveJson},  {"backend_json", &BackendJson}, {"answer", &BackendAnswer},     {"cache", &CacheFile},
-    {"bucket", &BucketRecord}, {"ghost", &GhostFile},          {"page_message", &PageMessage},
+    {"save_json", &SaveJson},       {"backend_json", &BackendJson},    {"answer", &BackendAnswer},
+    {"cache", &CacheFile},          {"bucket", &BucketRecord},         {"ghost", &GhostFile},
+    {"page_message", &PageMessage}, {"preferences", &PreferencesFile},
 };
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/desktop/desktop_credentials.h"
@@ -14,6 +22,7 @@
 using namespace platform;
 using test::FaultyFiles;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -24,6 +33,7 @@ protected:
     test::TemporaryFolder m_folder;
     FaultyFiles m_files{m_folder.Path(), m_folder.Path()};
     std::string m_path = m_folder.Path() + "/preferences.json";
+    std::string m_previousPath = m_path + ".previous";
 };
 
 TEST_F(Storage, PreferencesKeepTheirKindsAndLastOnlyOnceFlushed) {
@@ -66,10 +76,19 @@ TEST_F(Storage, HugeNumbersInThePreferencesSaturate) {
 }
 
 TEST_F(Storage, FailingEachOperationOfAFlushLeavesTheOldOrTheNewContentWhole) {
-    for (const auto fault : {FaultyFiles::Fault::ONCE, FaultyFiles::Fault::FROM_THEN_ON}) {
+    // Write, sync, rename, sync of the folder: first for the generation before, which may fail alone, then the file.
+    const std::pair<FaultyFiles::Fault, std::vector<std::string>> expected[] = {
+        {FaultyFiles::Fault::ONCE, {"newnew", "newnew", "newnew", "newnew", "oldold", "oldold", "oldold", "newnew"}},
+        {FaultyFiles::Fault::FROM_THEN_ON,
+         {"oldold", "oldold", "oldold", "oldold", "oldold", "oldold", "oldold", "newnew"}},
+    };
+    for (const auto& [fault, expectedSurvivors] : expected) {
         std::vector<std::string> survivors;
         for (int operation = 0;; ++operation) {
-            m_files.Replace(m_path, R"({"a": "old", "b": "old"})");
+            Preferences start = Open();
+            start.SetString("a", "old");
+            start.SetString("b", "old");
+            ASSERT_TRUE(start.Flush());
             Preferences preferences = Open();
             preferences.SetString("a", "new");
             preferences.SetString("b", "new");
@@ -77,33 +96,149 @@ TEST_F(Storage, FailingEachOperationOfAFlushLeavesTheOldOrTheNewContentWhole) {
             m_files.FailOperation(operation, fault);
             const bool flushed = preferences.Flush();
             m_files.StopFailing();
-            EXPECT_EQ(flushed, !m_files.HasFailed());
             if (!m_files.HasFailed()) break;
             survivors.push_back(Open().GetString("a") + Open().GetString("b"));
+            EXPECT_EQ(flushed, fault == FaultyFiles::Fault::ONCE && operation < 4);
 
             EXPECT_TRUE(preferences.Flush());
             EXPECT_EQ(Open().GetString("b"), "new");
-            EXPECT_THAT(m_files.List(m_folder.Path()), ElementsAre("preferences.json"));
+            EXPECT_THAT(m_files.List(m_folder.Path()), ElementsAre("preferences.json", "preferences.json.previous"));
         }
-        // Write, sync, rename, sync of the folder.
-        EXPECT_THAT(survivors, ElementsAre("oldold", "oldold", "oldold", "newnew"));
+        EXPECT_EQ(survivors, expectedSurvivors);
+        std::filesystem::remove(m_path);
+        std::filesystem::remove(m_previousPath);
+    }
+}
+
+TEST_F(Storage, ADamagedEntryCostsOnlyItselfAndIsKeptAside) {
+    struct Case {
+        const char* damage;
+        std::string content;
+        std::vector<std::string> kept;
+        const char* setAside;
+    };
+    const std::vector<Case> cases = {
+        {"a value of the wrong kind", R"({"a": 1, "GDPR": true, "b": "x"})", {"a", "b"}, R"("GDPR": true)"},
+        {"a nested value", R"({"a": 1, "GDPR": {"c": [1, "]}"]}, "b": "x"})", {"a", "b"}, R"("c": [1, "]}"])"},
+        {"bad UTF-8 in a text", "{\"a\": 1, \"GDPR\": \"x\xFFy\", \"b\": \"x\"}", {"a", "b"}, "\"x\xFFy\""},
+        {"bad UTF-8 in a name", "{\"a\": 1, \"GD\xC0PR\": 2, \"b\": \"x\"}", {"a", "b"}, "\"GD\xC0PR\": 2"},
+        {"a lone surrogate", R"({"a": 1, "GDPR": "\ud800", "b": "x"})", {"a", "b"}, R"("\ud800")"},
+        {"a damaged byte between entries",
+         "{\n  \"a\": 1,\n  \"GDPR\" 7,\n  \"b\": \"x\"\n}",
+         {"a", "b"},
+         "\"GDPR\" 7"},
+        {"a damaged byte in a number",
+         "{\n  \"a\": 1,\n  \"GDPR\": 1x2,\n  \"b\": \"x\"\n}",
+         {"a", "b"},
+         "\"GDPR\": 1x2"},
+        {"a cut after a number", R"({"a": 1, "b": "x", "GDPR": 12)", {"a", "b"}, R"("GDPR": 12)"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        m_files.Replace(m_path, damaged.content);
+
+        Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("a"), 1);
+        EXPECT_EQ(preferences.GetString("b"), "x");
+        EXPECT_FALSE(preferences.HasKey("GDPR"));
+        EXPECT_THAT(m_files.Read(m_path + ".damaged").value_or(""), HasSubstr(damaged.setAside));
+
+        preferences.SetInt("fresh", 1);
+        ASSERT_TRUE(preferences.Flush());
+        EXPECT_EQ(Open().GetString("b"), "x");
+        EXPECT_FALSE(m_files.Exists(m_path + ".damaged-2"));
+    }
+}
+
+TEST_F(Storage, AFileCutAnywhereKeepsEveryWholeEntryBeforeTheCut) {
+    Preferences written = Open();
+    written.SetInt("a", -12);
+    written.SetString("b", "t\u00e9xt, \"quoted\"\n");
+    written.SetFloat("c", 0.25f);
+    written.SetInt("d", 40);
+    ASSERT_TRUE(written.Flush());
+    const std::string whole = m_files.Read(m_path).value();
+    std::filesystem::remove(m_previousPath);
+
+    for (std::size_t length = 0; length < whole.size() - 2; ++length) {
+        SCOPED_TRACE(whole.substr(0, length));
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        m_files.Replace(m_path, whole.substr(0, length));
+        const Preferences cut = Open();
+        const std::string_view before(whole.data(), length);
+        // An entry is whole once the comma after it is there; a number cut short would read as another.
+        EXPECT_EQ(cut.HasKey("a"), before.find("-12,") != std::string_view::npos);
+        EXPECT_EQ(cut.HasKey("b"), before.find("\\n\"") != std::string_view::npos);
+        EXPECT_EQ(cut.HasKey("c"), before.find("0.25,") != std::string_view::npos);
+        EXPECT_FALSE(cut.HasKey("d"));
+        if (cut.HasKey("a")) EXPECT_EQ(cut.GetInt("a"), -12);
+        if (cut.HasKey("b")) EXPECT_EQ(cut.GetString("b"), "t\u00e9xt, \"quoted\"\n");
+        if (cut.HasKey("c")) EXPECT_EQ(cut.GetFloat("c"), 0.25f);
+    }
+}
+
+TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
+    for (const std::string& content : {std::string(), std::string("[1]"), std::string("\xFF{}"),
+                                       std::string(100'000, '['), std::string(R"({"a": 2, )")}) {
+        SCOPED_TRACE(content.substr(0, 10));
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        for (const int generation : {1, 2}) {
+            Preferences preferences = Open();
+            preferences.SetInt("a", generation);
+            preferences.SetInt(fmt::format("only in {}", generation), 1);
+            ASSERT_TRUE(preferences.Flush());
+        }
+        m_files.Replace(m_path, content);
+
+        Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("a"), content.empty() || content[0] != '{' ? 1 : 2);
+        EXPECT_TRUE(preferences.HasKey("only in 1"));
+        EXPECT_FALSE(preferences.HasKey("only in 2"));
+        preferences.SetInt("fresh", 1);
+        ASSERT_TRUE(preferences.Flush());
+        // A cut after a comma loses no byte of any entry, so there is nothing to keep.
+        const bool isCutAfterAnEntry = content.starts_with('{');
+        EXPECT_EQ(m_files.Read(m_path + ".damaged"), isCutAfterAnEntry ? std::nullopt : std::optional(content));
+        EXPECT_EQ(Open().GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot) {
+    const std::pair<const char*, bool> damages[] = {{R"({"a": 2, "GDPR": "ne)", true},
+                                                    {"{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}", true},
+                                                    {R"({"a": 2, "GDPR": false})", false}};
+    for (const auto& [content, isTakenFromBefore] : damages) {
+        SCOPED_TRACE(content);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        for (const char* generation : {"old", "new"}) {
+            Preferences preferences = Open();
+            preferences.SetString("GDPR", generation);
+            ASSERT_TRUE(preferences.Flush());
+        }
+        m_files.Replace(m_path, content);
+        const Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("a"), 2);
+        EXPECT_EQ(preferences.GetString("GDPR", "absent"), isTakenFromBefore ? "old" : "absent");
     }
 }
 
 TEST_F(Storage, EveryDamagedPreferencesFileIsKeptUnderANameOfItsOwn) {
-    const std::vector<std::string> damaged = {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})",
-                                              std::string(100'000, '[')};
+    const std::vector<std::string> damaged = {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"};
     for (const std::string& content : damaged) {
         m_files.Replace(m_path, content);
         Preferences preferences = Open();
-        EXPECT_FALSE(preferences.HasKey("a"));
         preferences.SetInt("fresh", 1);
         EXPECT_TRUE(preferences.Flush());
     }
     EXPECT_EQ(m_files.Read(m_path + ".damaged"), damaged[0]);
-    for (std::size_t copy = 1; copy < damaged.size(); ++copy) {
-        EXPECT_EQ(m_files.Read(m_path + ".damaged-" + std::to_string(copy + 1)), damaged[copy]);
-    }
+    EXPECT_THAT(m_files.Read(m_path + ".damaged-2").value_or(""), HasSubstr(R"("b)"));
+    EXPECT_EQ(m_files.Read(m_path + ".damaged-3"), damaged[2]);
+    EXPECT_THAT(m_files.Read(m_path + ".damaged-4").value_or(""), HasSubstr(R"("b": {})"));
 }
 
 TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
@@ -120,12 +255,135 @@ TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
     EXPECT_EQ(m_files.Read(m_path + ".damaged"), "damaged");
 }
 
+TEST_F(Storage, WhatIsNotAPlainFileIsNeitherReadNorWrittenNorDeleted) {
+    const std::string outside = m_folder.Path() + "/outside";
+    ASSERT_TRUE(m_files.Replace(outside, "outside"));
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a folder", [&] { m_files.CreateFolder(m_path) && m_files.Replace(m_path + "/inside", "inside"); }},
+        {"a pipe", [&] { mkfifo(m_path.c_str(), 0600); }},
+        {"a link", [&] { symlink(outside.c_str(), m_path.c_str()); }},
+        {"a link to nowhere", [&] { symlink((m_folder.Path() + "/nowhere").c_str(), m_path.c_str()); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        SCOPED_TRACE(kind);
+        plant();
+        const auto before = m_files.KindOf(m_path);
+        EXPECT_NE(before, Files::Kind::FILE);
+        EXPECT_EQ(m_files.ReadContent(m_path).failure, Files::ReadFailure::NOT_A_FILE);
+        EXPECT_THROW(Open(), std::runtime_error);
+        EXPECT_FALSE(m_files.Replace(m_path, "{}"));
+        EXPECT_FALSE(m_files.Delete(m_path));
+        m_files.Replace(m_path + ".new", "{}");
+        EXPECT_FALSE(m_files.Rename(m_path + ".new", m_path));
+
+        EXPECT_EQ(m_files.KindOf(m_path), before);
+        EXPECT_EQ(m_files.Read(outside), "outside");
+        EXPECT_FALSE(m_files.Exists(m_path + ".tmp"));
+        if (before == Files::Kind::FOLDER) EXPECT_EQ(m_files.Read(m_path + "/inside"), "inside");
+        std::filesystem::remove_all(m_path);
+    }
+
+    // Nor is a link a folder of the game's own.
+    const test::TemporaryFolder elsewhere;
+    const std::string folder = m_folder.Path() + "/folder";
+    symlink(elsewhere.Path().c_str(), folder.c_str());
+    EXPECT_FALSE(m_files.CreateFolder(folder));
+    EXPECT_TRUE(m_files.CreateFolder(m_folder.Path() + "/made/below"));
+}
+
+TEST_F(Storage, AFileThatMayNotBeReadStopsTheStoreAndIsLeftAlone) {
+    m_files.Replace(m_path, R"({"a": 1})");
+    chmod(m_path.c_str(), 0);
+    // The owner of everything reads any file, so it must become somebody else for this.
+    const bool isOwnerOfAll = geteuid() == 0;
+    constexpr uid_t NOBODY = 65534;
+    if (isOwnerOfAll) ASSERT_EQ(seteuid(NOBODY), 0);
+    const Files::ReadFailure failure = m_files.ReadContent(m_path).failure;
+    bool hasThrown = false;
+    try {
+        Open();
+    } catch (const std::runtime_error& error) {
+        hasThrown = std::string_view(error.what()).find("may not be read") != std::string_view::npos;
+    }
+    if (isOwnerOfAll) ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(failure, Files::ReadFailure::NOT_ALLOWED);
+    EXPECT_TRUE(hasThrown);
+    chmod(m_path.c_str(), 0600);
+    EXPECT_EQ(m_files.Read(m_path), R"({"a": 1})");
+    EXPECT_THAT(m_files.List(m_folder.Path()), ElementsAre("preferences.json"));
+}
+
+TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
+    umask(0);
+    const std::string draft = m_path + ".tmp";
+    const std::string outside = m_folder.Path() + "/outside";
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a stale draft", [&] { std::ofstream(draft) << "stale"; }},
+        {"a link to a file", [&] { symlink(outside.c_str(), draft.c_str()); }},
+        {"a link to where a file would go", [&] { symlink((m_folder.Path() + "/made").c_str(), draft.c_str()); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(m_path);
+        std::ofstream(outside) << "outside";
+        chmod(outside.c_str(), 0644);
+        plant();
+        ASSERT_TRUE(m_files.Replace(m_path, "secret"));
+        EXPECT_EQ(m_files.Read(m_path), "secret");
+        EXPECT_EQ(m_files.Read(outside), "outside");
+        EXPECT_FALSE(m_files.Exists(m_folder.Path() + "/made"));
+        EXPECT_FALSE(m_files.Exists(draft));
+        struct stat status{};
+        ASSERT_EQ(stat(m_path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600);
+    }
+
+    // A folder at the name is nothing of the game's own.
+    m_files.CreateFolder(draft);
+    m_files.Replace(draft + "/inside", "inside");
+    EXPECT_FALSE(m_files.Replace(m_path, "new"));
+    EXPECT_EQ(m_files.Read(m_path), "secret");
+    EXPECT_EQ(m_files.Read(draft + "/inside"), "inside");
+}
+
+TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {
+    {
+        Preferences preferences = Open();
+        preferences.SetInt("a", 1);
+        ASSERT_TRUE(preferences.Flush());
+    }
+    ASSERT_EQ(truncate(m_path.c_str(), Files::MAX_READ_BYTES + 1), 0);
+    EXPECT_EQ(m_files.ReadContent(m_path).failure, Files::ReadFailure::TOO_LARGE);
+    EXPECT_EQ(Open().GetInt("a"), 1);
+    EXPECT_TRUE(m_files.Exists(m_path + ".damaged"));
+}
+
 TEST_F(Storage, FilesAreDatedByTheClock) {
     Provide<Clock>(std::make_shared<SteppedClock>(1'234'567));
     ASSERT_TRUE(m_files.Replace(m_path, "x"));
     EXPECT_EQ(m_files.LastWriteTime(m_path), 1'234'567);
     EXPECT_EQ(m_files.LastWriteTime(m_path + ".missing"), std::nullopt);
     EXPECT_EQ(m_files.Read(m_folder.Path()), std::nullopt);
+}
+
+TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
+    const auto pair = [this] {
+        FileCredentials credentials(m_files);
+        return credentials.Get("id").value_or("") + "+" + credentials.Get("key").value_or("");
+    };
+    std::set<std::string> seen;
+    for (int operation = 0;; ++operation) {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        ASSERT_TRUE(FileCredentials(m_files).SetTogether({{"id", "old"}, {"key", "old"}}));
+        FileCredentials credentials(m_files);
+        m_files.FailOperation(operation, FaultyFiles::Fault::FROM_THEN_ON);
+        credentials.SetTogether({{"id", "new"}, {"key", "new"}});
+        m_files.StopFailing();
+        seen.insert(pair());
+        if (!m_files.HasFailed()) break;
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("old+old", "new+new"));
 }
 
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {

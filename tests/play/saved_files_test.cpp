@@ -5,12 +5,14 @@
 #include <fstream>
 #include <map>
 
+#include "backend/server_access.h"
 #include "core/vornel.h"
 #include "engine/base/strings.h"
 #include "game/director/pending_reward.h"
 #include "game/hooks/bucket_gameplay.h"
 #include "game/hooks/project_upgrades.h"
 #include "gameplay_kit/upgrades/upgrade_manager.h"
+#include "platform/flat_json.h"
 #include "play/seeded_play_test.h"
 #include "support/child_process.h"
 
@@ -243,6 +245,72 @@ TEST_P(SavedFiles, ADamagedFileCostsOnlyWhatItHeld) {
     }
     RestoreSavedFiles(allDamaged);
     NextSession([&] { FinishACase(); });
+}
+
+TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePlayer) {
+    NextSession([&] {
+        FinishACase();
+        FinishACase();
+        PauseAndSave();
+    });
+    const auto whole = ReadSavedFiles();
+    const auto idIn = [](const std::string& credentials) {
+        for (const auto& [key, value] : platform::ReadFlatObject(credentials).entries) {
+            if (key == "authPlayerId") return std::get<std::string>(value);
+        }
+        return std::string();
+    };
+    const std::string playerId = idIn(whole.at("credentials.json"));
+    ASSERT_FALSE(playerId.empty());
+
+    using Files = std::map<std::string, std::string>;
+    const auto replaceIn = [](std::string& bytes, const std::string& from, const std::string& to) {
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    };
+    const auto cut = [](std::string& bytes, double fraction) { bytes.resize(bytes.size() * fraction); };
+    const std::tuple<const char*, std::function<void(Files&)>, bool> damages[] = {
+        {"a preference of the wrong kind",
+         [&](Files& files) { replaceIn(files["preferences.json"], R"("GDPR": ")", R"("GDPR": true, "was": ")"); },
+         true},
+        {"bad UTF-8 in a preference",
+         [&](Files& files) {
+             replaceIn(files["preferences.json"], R"("authInstallId": ")", "\"authInstallId\": \"\xFF");
+         },
+         true},
+        {"the preferences cut at a tenth", [&](Files& files) { cut(files["preferences.json"], 0.1); }, true},
+        {"the preferences cut at a half", [&](Files& files) { cut(files["preferences.json"], 0.5); }, true},
+        {"the preferences cut near their end", [&](Files& files) { cut(files["preferences.json"], 0.95); }, true},
+        {"the credentials cut", [&](Files& files) { cut(files["credentials.json"], 0.5); }, true},
+        {"the credentials and their previous generation cut",
+         [&](Files& files) {
+             cut(files["credentials.json"], 0.5);
+             cut(files["credentials.json.previous"], 0.5);
+         },
+         false},
+    };
+    for (const auto& [what, damage, keepsPlayer] : damages) {
+        SCOPED_TRACE(what);
+        auto files = whole;
+        damage(files);
+        RestoreSavedFiles(files);
+        // Every draft name leads elsewhere, where nothing may be written.
+        const test::TemporaryFolder elsewhere;
+        for (const auto& [name, bytes] : whole) {
+            const std::string target = elsewhere.Path() + "/" + fs::path(name).filename().string();
+            WriteFile(target, "elsewhere");
+            fs::create_symlink(target, fs::path(DataFolder()) / (name + ".tmp"));
+        }
+        NextSession([&] {
+            ExpectNotedProgress();
+            EXPECT_EQ(VNCore::Arbor::Server()->GetPlayerID() == playerId, keepsPlayer);
+            FinishACase();
+        });
+        for (const auto& entry : fs::directory_iterator(elsewhere.Path())) {
+            EXPECT_EQ(platform::ReadWholeFile(entry.path()), "elsewhere") << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/utils/digests.h"
 #include "core/utils/time_utils.h"
 #include "platform/credentials.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 
@@ -35,13 +36,30 @@ bool SaveSecret(const char* name, const std::string& secret) {
     return secret.empty() || platform::Service<platform::Credentials>().Set(name, secret);
 }
 
+/// The player id goes with its key, in one write, so that neither can outlive the other or be paired with another.
+bool SaveIdentity(const std::string& playerId, const std::string& key) {
+    if (key.empty()) return true;
+    std::vector<std::pair<std::string, std::string>> secrets = {{CREATION_KEY, key}};
+    if (!playerId.empty()) secrets.emplace_back(PLAYER_ID, playerId);
+    return platform::Service<platform::Credentials>().SetTogether(secrets);
+}
+
 }  // namespace
 
 void AuthDetails::LoadFromPlayerPreferences() {
     const platform::Preferences& preferences = Preferences();
     authCreationKey = LoadSecret(CREATION_KEY);
     facebookAccessToken = LoadSecret(ACCESS_TOKEN);
-    authPlayerId = preferences.GetString(PLAYER_ID);
+    // The id kept with the key belongs to it; the preferences hold it too, and were its only home once.
+    const std::string keptId = LoadSecret(PLAYER_ID);
+    authPlayerId = keptId.empty() ? preferences.GetString(PLAYER_ID) : keptId;
+    if (authCreationKey.empty() && !authPlayerId.empty() && platform::Service<platform::Credentials>().IsReadable()) {
+        // It could never sign a request again: a new player is made instead.
+        platform::Log::Warning("the signing key of player {} is lost, so a new player is made", authPlayerId);
+        authPlayerId.clear();
+    } else if (keptId.empty() && !authPlayerId.empty()) {
+        SaveIdentity(authPlayerId, authCreationKey);
+    }
     authInstallId = preferences.GetString(INSTALL_ID);
     authGameEditionId = preferences.GetString(EDITION_ID);
     authGameEditionVersion = preferences.GetString(EDITION_VERSION);
@@ -52,7 +70,7 @@ void AuthDetails::LoadFromPlayerPreferences() {
 void AuthDetails::SaveToPlayerPreferences() const {
     platform::Preferences& preferences = Preferences();
     // A player whose key was lost could never sign a request again; without the id, the next start makes a new one.
-    if (SaveSecret(CREATION_KEY, authCreationKey)) preferences.SetString(PLAYER_ID, authPlayerId);
+    if (SaveIdentity(authPlayerId, authCreationKey)) preferences.SetString(PLAYER_ID, authPlayerId);
     SaveSecret(ACCESS_TOKEN, facebookAccessToken);
     preferences.SetString(INSTALL_ID, authInstallId);
     preferences.SetString(EDITION_ID, authGameEditionId);

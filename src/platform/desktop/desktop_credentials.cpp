@@ -3,6 +3,7 @@
 #include <libsecret/secret.h>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -15,7 +16,11 @@ const SecretSchema SCHEMA = {
 
 }  // namespace
 
-FileCredentials::FileCredentials(Files& files) : m_store(files, files.PersistentFolder() + "/credentials.json") {}
+FileCredentials::FileCredentials(Files& files)
+    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::Contents::SECRETS) {
+    // Whatever was saved of a damaged file is written back whole at once, while the generation before is still there.
+    m_store.Flush();
+}
 
 std::optional<std::string> FileCredentials::Get(const std::string& name) {
     if (!m_store.HasKey(name)) return std::nullopt;
@@ -24,6 +29,11 @@ std::optional<std::string> FileCredentials::Get(const std::string& name) {
 
 bool FileCredentials::Set(const std::string& name, const std::string& secret) {
     m_store.SetString(name, secret);
+    return m_store.Flush();
+}
+
+bool FileCredentials::SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) {
+    for (const auto& [name, secret] : secrets) m_store.SetString(name, secret);
     return m_store.Flush();
 }
 
@@ -38,8 +48,20 @@ std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
     // The file holds a secret only if the newest write missed the keyring.
     if (std::optional<std::string> secret = m_file.Get(name)) return secret;
 
-    gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, nullptr, "folder", m_folder.c_str(), "name",
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, &error, "folder", m_folder.c_str(), "name",
                                                name.c_str(), nullptr);
+    if (error) {
+        // Without a keyring at all, the file holds everything; one that is there but refuses may hold the secret.
+        const bool isMissing = error->domain == G_IO_ERROR ||
+                               (error->domain == G_DBUS_ERROR && (error->code == G_DBUS_ERROR_SERVICE_UNKNOWN ||
+                                                                  error->code == G_DBUS_ERROR_NAME_HAS_NO_OWNER));
+        if (!isMissing) {
+            m_isReadable = false;
+            Log::Warning("the keyring did not give out {}: {}", name, error->message);
+        }
+        g_error_free(error);
+    }
     if (!found) return std::nullopt;
     std::string secret = found;
     secret_password_free(found);

@@ -5,13 +5,14 @@
 
 namespace platform {
 
-/// Secrets in a file of the persistent folder that only the user may read.
+/// Secrets in a file of the persistent folder that only the user may read, with its previous generation beside it.
 class FileCredentials final : public Credentials {
 public:
     explicit FileCredentials(Files& files);
 
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
+    bool SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) override;
     void Delete(const std::string& name) override;
 
 private:
@@ -26,11 +27,13 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Delete(const std::string& name) override;
+    bool IsReadable() const override { return m_isReadable; }
 
 private:
     /// Tells the secrets of one data folder from those of another.
     std::string m_folder;
     FileCredentials m_file;
+    bool m_isReadable = true;
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ public:
     explicit FolderLock(const std::string& folder);
 
 private:
-    FileDescriptor m_file;
+    FileDescriptor m_folder;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/desktop/file_descriptor.h"
+#include "platform/log.h"
 #include "platform/service.h"
 
 namespace platform {
@@ -37,33 +38,64 @@ void StampWithClock(const FileDescriptor& file) {
     futimens(file.Get(), std::array{stamp, stamp}.data());
 }
 
+bool IsLink(const std::string& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder)
     : m_persistentFolder(PrepareFolder(persistentFolder)), m_temporaryFolder(PrepareFolder(temporaryFolder)) {}
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const FileDescriptor file(path, O_RDONLY);
-    if (!file) return std::nullopt;
+Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks) {
+    using enum Files::ReadFailure;
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
+    if (!file) {
+        if (errno == ENOENT) return {.failure = MISSING};
+        if (errno == EACCES || errno == EPERM) return {.failure = NOT_ALLOWED};
+        // A link, or a pipe or device that may not be opened.
+        if (errno == ELOOP || errno == ENXIO || errno == EISDIR) return {.failure = NOT_A_FILE};
+        return {.failure = FAILED};
+    }
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0) return {.failure = FAILED};
+    if (!S_ISREG(status.st_mode)) return {.failure = NOT_A_FILE};
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return {.failure = TOO_LARGE};
+
     std::string bytes;
     std::array<char, 1 << 16> block;
     while (true) {
         const ssize_t count = read(file.Get(), block.data(), block.size());
-        if (count == 0) return bytes;
+        if (count == 0) return {.bytes = std::move(bytes)};
         if (count > 0) {
+            // It may be growing while it is read.
+            if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) return {.failure = TOO_LARGE};
             bytes.append(block.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
-            return std::nullopt;
+            return {.failure = FAILED};
         }
     }
 }
 
-bool PosixFiles::Exists(const std::string& path) const {
-    return access(path.c_str(), F_OK) == 0;
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    return ReadPlainFile(path, maxBytes, true).bytes;
 }
 
-std::optional<std::string> PosixFiles::Read(const std::string& path) const {
-    return ReadWholeFile(path);
+bool PosixFiles::Exists(const std::string& path) const {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+Files::Kind PosixFiles::KindOf(const std::string& path) const {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::MISSING : Kind::OTHER;
+    if (S_ISREG(status.st_mode)) return Kind::FILE;
+    return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
+}
+
+Files::Content PosixFiles::ReadContent(const std::string& path) const {
+    return ReadPlainFile(path, MAX_READ_BYTES, false);
 }
 
 std::optional<std::int64_t> PosixFiles::LastWriteTime(const std::string& path) const {
@@ -85,21 +117,46 @@ std::vector<std::string> PosixFiles::List(const std::string& folder) const {
 bool PosixFiles::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    return !error;
+    if (error) return false;
+    // A link to a folder elsewhere would take the game's files there.
+    if (KindOf(path) != Kind::FOLDER) {
+        Log::Error("{} is not a folder of its own, so nothing is put in it; it is left as it is", path);
+        return false;
+    }
+    return true;
 }
 
 bool PosixFiles::Rename(const std::string& from, const std::string& to) {
+    if (const Kind kind = KindOf(to); kind != Kind::MISSING && kind != Kind::FILE) {
+        Log::Error("{} is not a plain file, so nothing is renamed over it; it is left as it is", to);
+        return false;
+    }
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool PosixFiles::Delete(const std::string& path) {
-    std::error_code error;
-    fs::remove_all(path, error);
-    return !error;
+    const Kind kind = KindOf(path);
+    if (kind == Kind::MISSING) return true;
+    if (kind != Kind::FILE) {
+        Log::Error("{} is not a plain file, so it is not deleted; it is left as it is", path);
+        return false;
+    }
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
-    FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    FileDescriptor file(path, FLAGS);
+    if (!file && errno == EEXIST) {
+        // A draft left by a crash, or a link planted at its name: only the name goes.
+        const Kind kind = KindOf(path);
+        if (kind == Kind::FOLDER || (kind == Kind::OTHER && !IsLink(path))) {
+            Log::Error("{} is not a plain file, so nothing is written there; it is left as it is", path);
+            return false;
+        }
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+        file = FileDescriptor(path, FLAGS);
+    }
     if (!file) return false;
     while (!bytes.empty()) {
         const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
@@ -114,7 +171,7 @@ bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
 }
 
 bool PosixFiles::Sync(const std::string& path) {
-    const FileDescriptor file(path, O_RDONLY);
+    const FileDescriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     // EINVAL: this file system has nothing to wait for.
     return file && (fsync(file.Get()) == 0 || errno == EINVAL);
 }

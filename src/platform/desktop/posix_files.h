@@ -4,7 +4,11 @@
 
 namespace platform {
 
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// A plain file that the user or the system named, links followed, waiting for no writer: nothing when there is none
+/// or it is larger than `maxBytes`.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = Files::MAX_READ_BYTES);
+/// A plain file, and why not when it is not one; a link at the name is followed only when asked.
+Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks);
 
 /// The machine's own file system.
 class PosixFiles : public Files {
@@ -16,7 +20,8 @@ public:
     const std::string& TemporaryFolder() const override { return m_temporaryFolder; }
 
     bool Exists(const std::string& path) const override;
-    std::optional<std::string> Read(const std::string& path) const override;
+    Kind KindOf(const std::string& path) const override;
+    Content ReadContent(const std::string& path) const override;
     std::optional<std::int64_t> LastWriteTime(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
 
