@@ -75,4 +75,19 @@ TEST_F(Offers, OfferNobodyAskedForWaitsForTheScreenToBeFree) {
     });
 }
 
+TEST_F(Offers, OfferNobodyAskedForWaitsForTheConsentQuestion) {
+    Visit([&] { PlayFirstCase(); });
+    Visit([&] { WaitForControl("StartScreen.StartGame"); });
+    // Where consent is asked, the question comes as the loading screen goes.
+    m_setup.device.region = "DE";
+    Visit([&] {
+        WaitForScreen("StartScreen");
+        Step(3);
+        EXPECT_EQ(See().popups, std::vector<std::string>{"PopUpGDPR"});
+        Press("PopUpGDPR.OnNoThanksPressed");
+        WaitForControl(BUY);
+        EXPECT_EQ(See().popups, std::vector<std::string>{"SpecialOfferPopup"});
+    });
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ public:
     void UnregisterObject(const void* objectReference) {
         if (m_loadManager) m_loadManager->UnregisterObject(objectReference);
     }
+    bool IsLoadScreenUp() const { return m_loadManager && m_loadManager->IsLoadScreenUp(); }
     ProgressManagerAccess& ProgressManager() { return m_progressManagerAccess; }
 
 private:

@@ -42,6 +42,7 @@ void VNLoadManager::UnregisterObject(const void* blocker) {
 void VNLoadManager::CheckIfAllObjectsDone() {
     if (!m_objectsRegistered.empty()) return;
     if (m_loadScreen) m_loadScreen->Destroy();
+    m_loadScreenClosed = true;
     Events::VNLoadEvents::SendLoadScreenClosedEvent();
 }
 

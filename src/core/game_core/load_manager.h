@@ -31,10 +31,13 @@ public:
     void AddObject(const void* blocker);
     void UnregisterObject(const void* blocker);
     void CheckIfAllObjectsDone();
+    /// Until its last blocker has left; prompts nobody asked for wait for it.
+    bool IsLoadScreenUp() const { return m_loadScreen && !m_loadScreenClosed; }
 
 private:
     std::vector<const void*> m_objectsRegistered;
     engine::Handle<engine::SceneObject> m_loadScreen;
+    bool m_loadScreenClosed = false;
 };
 
 }  // namespace VNGameCore::LoadGame

@@ -1,5 +1,6 @@
 #include "game/screens/start_screen.h"
 
+#include "core/game_core/game_core_access.h"
 #include "core/ui/pop_up_base.h"
 #include "core/vornel.h"
 #include "engine/base/time.h"
@@ -10,6 +11,7 @@
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 
 using namespace engine;
+using VNCore::Arbor;
 using VNCore::UI::PopUpBase;
 using VNGameplay::UpgradeManager;
 
@@ -45,7 +47,10 @@ void StartScreen::OnUpdate() {
 }
 
 void StartScreen::TryNextUnaskedPrompt() {
-    const bool free = !PopUpBase::IsTherePopupActive() && !m_pickCase->IsActiveSelf() && m_canvasGroup->Alpha() == 1;
+    // The consent question comes when the loading screen goes, and is not to be covered or to cover.
+    const bool loading = Arbor::GameCore() && Arbor::GameCore()->IsLoadScreenUp();
+    const bool free =
+        !loading && !PopUpBase::IsTherePopupActive() && !m_pickCase->IsActiveSelf() && m_canvasGroup->Alpha() == 1;
     // A prompt that came the moment another pop-up closed would read as part of it.
     m_freeFor = free ? m_freeFor + Time::UnscaledDelta() : 0;
     if (m_freeFor < FREE_SCREEN_PAUSE) return;
