@@ -37,6 +37,10 @@ public:
     enum class ServerEnviromentID { UNKNOWN, STAGING, UAT, LIVE, NUM };
 
     static constexpr int MAX_RETRIES = 2;
+    /// How often one request is sent while each send ends without an answer or with 421, before its callers get the
+    /// error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
+    static constexpr int MAX_FAILED_SENDS = 5;
+    static constexpr double FIRST_RESEND_WAIT = 0.5;
     /// Seconds of real time between queue checks.
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
     static constexpr float QUEUE_REFRESH_TIME_NO_NETWORK = 5;
@@ -144,6 +148,8 @@ private:
     void DeliverResources(const VNCore::Table& resources, QueueItem& item);
     bool ShouldFreezeRequests(const VNCore::Table& extraData);
     static void RetryQueueItem(QueueItem& item, bool forceRetry);
+    /// Retries after a growing wait, or gives the callers `error` once the sends are used up.
+    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error);
     static void QueueItemFinished(QueueItem& item, const Response& response);
     static void QueueItemError(QueueItem& item, const VNCore::Table& error, QueueStatus status = QueueStatus::ERROR);
 

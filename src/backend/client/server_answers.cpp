@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "backend/cache/response_object_handler.h"
 #include "backend/client/answer.h"
 #include "backend/client/server.h"
@@ -8,6 +10,7 @@
 #include "core/utils/wait_for_threaded_task.h"
 #include "engine/base/contain.h"
 #include "engine/base/saturate.h"
+#include "engine/base/time.h"
 #include "platform/workers.h"
 
 using namespace engine;
@@ -29,6 +32,10 @@ int CodeOf(const Value& code) {
 /// Callers read an error's status as a text or null.
 Value TextOrNull(const Value& message) {
     return message.Is<std::string>() ? message : Value();
+}
+
+Value ErrorTextOf(const HTTP::Response& received) {
+    return received.message ? Value(*received.message) : Value();
 }
 
 }  // namespace
@@ -55,16 +62,25 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
 }
 
 bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item) {
-    switch (exchange.response->status) {
+    const HTTP::Response& received = *exchange.response;
+    switch (received.status) {
         case NOTHING:
-            if (!exchange.response->Text.empty()) return false;
-            break;
+            if (!received.Text.empty()) return false;
+            // Such as an answer too large to take: asking again would only bring the same.
+            if (received.isFinal) {
+                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
+            } else {
+                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
+            }
+            return true;
         case PROCESSING:
             Run(ProcessProcessing());
             break;
         case LIVE_REDIRECT_ERROR:
             ProcessRedirect();
-            break;
+            // Where both environments have one URL, the backend would answer the same for ever.
+            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
+            return true;
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
             ProcessServerMaintenance();
@@ -144,6 +160,13 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
     }
     item.status = QueueStatus::REPEAT;
     item.numRetries = SaturatingAdd(item.numRetries, 1);
+}
+
+void Server::ResendAfterFailure(QueueItem& item, const Table& error) {
+    item.failedSends = SaturatingAdd(item.failedSends, 1);
+    if (item.failedSends >= MAX_FAILED_SENDS) return QueueItemError(item, error);
+    item.sendAfter = Time::UnscaledNow() + FIRST_RESEND_WAIT * std::exp2(item.failedSends - 1);
+    RetryQueueItem(item, true);
 }
 
 // Both end the item before they call back, so a callback that asks again gets a new item.

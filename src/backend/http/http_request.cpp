@@ -25,6 +25,7 @@ public:
         m_request->response->status = received.status;
         m_request->response->Text = std::move(received.body);
         m_request->response->message = received.error;
+        m_request->response->isFinal = received.isFinal;
         ResponseCallbackDispatcher::Singleton().Enqueue(m_request);
     }
 
@@ -81,7 +82,8 @@ void Request::Send(Callback callback) {
     completedCallback = std::move(callback);
     response.emplace();
 
-    platform::HttpRequest outgoing{.method = method, .url = uri, .body = m_bodyRaw};
+    // Every request to the backend is signed, so none follows a redirect to another host.
+    platform::HttpRequest outgoing{.method = method, .url = uri, .body = m_bodyRaw, .keepToHost = true};
     for (const auto& [name, values] : m_headers) {
         for (const std::string& value : values) outgoing.headers.emplace_back(name, value);
     }

@@ -37,6 +37,8 @@ struct Response : Headers {
     std::string Text;
     /// The client's error text, for a network error or an error status.
     std::optional<std::string> message;
+    /// Whether sending the request again would end the same way, as when the answer was too large.
+    bool isFinal = false;
 };
 
 /// One exchange over the platform's HTTP client. It is sent once, and must be owned by a shared_ptr.
