@@ -100,7 +100,7 @@ TEST_F(Settings, GoFromDefaultToFetchedAndAfterARestartFromCachedToFetched) {
     });
 }
 
-TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAtOnceAfterAFailure) {
+TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAgainAfterAFailure) {
     Start();
     std::int64_t fetchedAt = 0;
     GameSettingsEvents::GameSettingsUpdated.Subscribe([&] { fetchedAt = Clock().EpochMilliseconds(); });
@@ -126,6 +126,23 @@ TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAtOnceAfterAFailure) {
 
     readAtAge(REFRESH_MS + 1);
     EXPECT_EQ(m_updates, 2);
+}
+
+TEST_F(Settings, AreAskedOfAFailingBackendAfterGrowingPauses) {
+    Start();
+    Backend().Script("games-settings", 500, "", 1000);
+    Boot();
+    std::vector<double> fetchedAt;
+    for (double second = 0; second < 600; second += 0.5) {
+        Sections::Current();
+        Step(0.5);
+        if (Fetches() > fetchedAt.size()) fetchedAt.push_back(second);
+    }
+    // 30 s, then 60, 120 and 240.
+    ASSERT_THAT(fetchedAt, SizeIs(5));
+    for (std::size_t i = 1; i < fetchedAt.size(); ++i) {
+        EXPECT_THAT(fetchedAt[i] - fetchedAt[i - 1], AllOf(Ge(30 << (i - 1)), Le((30 << (i - 1)) + 2))) << i;
+    }
 }
 
 TEST_F(Settings, SectionsThatAFetchedDocumentLacksComeFromTheDefault) {
