@@ -23,7 +23,7 @@ namespace {
 
 using Settings = VNGameSettings::GameSettings::GameSettings;
 
-std::string BankAnswer(int gold, int updatedOn) {
+std::string BankAnswer(int gold, std::int64_t updatedOn) {
     return fmt::format(R"({{"hits":{{"b":{{"object_type":"bank","updated_on":{},"balances":{{"gold":{}}}}}}}}})",
                        updatedOn, gold);
 }
@@ -113,6 +113,27 @@ TEST_F(Cache, OnlyAStrictlyNewerCopyWinsAndKeptResultsSeeIt) {
     m_server->ClearCache();
     EXPECT_EQ(Gold(), -1);
     EXPECT_EQ(same->GetHit<Bank>("b")->balances["gold"], 2);
+}
+
+TEST_F(Cache, ACopyDatedBeyondTheBackendsClockNeverOutranksALaterOne) {
+    const auto now = [&] { return Clock().EpochMilliseconds(); };
+    constexpr std::int64_t DAY = 86'400'000;
+    Parse(BankAnswer(1, now() + 365 * DAY));
+    EXPECT_EQ(Gold(), 1);
+    Parse(BankAnswer(2, now() - 1000));
+    EXPECT_EQ(Gold(), 2);
+    Parse(BankAnswer(3, now() + 365 * DAY));
+    EXPECT_EQ(Gold(), 2);
+
+    // Within the margin of the backend's clock when it is stored; beyond that of the device's, put back, once read.
+    Fetch({.endpoint = "bank", .cacheToDisk = true}, BankAnswer(4, now() + DAY / 48));
+    EXPECT_EQ(Gold(), 4);
+    m_server->WriteOutCache();
+    Clock().JumpEpoch(-2 * DAY);
+    Restart();
+    EXPECT_EQ(Gold(), 4);
+    Parse(BankAnswer(5, now() - 1000));
+    EXPECT_EQ(Gold(), 5);
 }
 
 TEST_F(Cache, BuildsAResultAsOldAsItsOldestRecordUnderTheCachedIds) {

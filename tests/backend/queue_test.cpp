@@ -181,6 +181,23 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
     }
 }
 
+TEST(HttpDate, IsReadOnlyInTheStandardForm) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784'111'777'000},
+        {"Tue, 29 Feb 2028 23:59:59 GMT", 1'835'481'599'000},
+        {"Sun, 06 Nov 1994 08:49:37 CET", std::nullopt},
+        {"Sunday, 06-Nov-94 08:49:37 GMT", std::nullopt},
+        {"Sun, 06 Nov 1994 24:00:00 GMT", std::nullopt},
+        {"Sun, 06 Nv 1994 08:49:37 GMT", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [date, expected] : cases) {
+        HTTP::Response response;
+        response.AddHeader("Date", date);
+        EXPECT_EQ(HTTP::DateOf(response), expected) << date;
+    }
+}
+
 TEST_F(Queue, Status202PausesForThirtySecondsAndRetriesWhatWasInFlight) {
     Backend().Script("games-settings", 202);
     const auto first = Ask(Settings());

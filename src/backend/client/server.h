@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ public:
     /// The server's clock minus the device's, in milliseconds.
     std::int64_t GetUTCOffset() const { return m_lastServerTimeOffset; }
     std::int64_t GetServerAdjustedEpochTimeMills() const;
+    /// The latest "updated_on" that a record can truly have: the backend's clock as last seen, from an answer's time or
+    /// else its Date, plus BACKEND_CLOCK_MARGIN; before any was seen, the device's plus DEVICE_CLOCK_MARGIN.
+    std::int64_t LatestPlausibleUpdate() const;
+    static constexpr std::int64_t BACKEND_CLOCK_MARGIN = 3'600'000;
+    static constexpr std::int64_t DEVICE_CLOCK_MARGIN = 86'400'000;
 
     ServerCache& GetServerCache() { return m_serverCache; }
     /// Null when the record is absent or not a T.
@@ -158,6 +164,8 @@ private:
     std::string m_baseURI;
     VNServer::Server::AuthDetails m_authDetails;
     std::int64_t m_lastServerTimeOffset = 0;
+    /// The backend's clock minus the device's, once an answer has told.
+    std::optional<std::int64_t> m_backendClockOffset;
     bool m_isNewVersion = false;
     bool m_isNewInstallation = false;
 

@@ -53,7 +53,8 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
     if (CheckServerKnownErrors(*exchange, *item)) co_return;
 
     const bool isLarge = received.Text.size() > LARGE_ANSWER_BYTES;
-    auto answer = std::make_shared<Answer>(Answer{received.status, received.message, std::move(received.Text)});
+    auto answer = std::make_shared<Answer>(
+        Answer{received.status, received.message, HTTP::DateOf(received), std::move(received.Text)});
     co_await Utils::WaitForThreadedTask([answer] { answer->DecodeBody(); });
     if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
     DeliverAnswer(*answer, *item);
@@ -130,6 +131,9 @@ void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
 
     if (const auto serverTime = answer.response.Get("time").AsInteger()) {
         m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
+        m_backendClockOffset = m_lastServerTimeOffset;
+    } else if (answer.date) {
+        m_backendClockOffset = SaturatingSubtract(*answer.date, Utils::TimeUtils::GetEpochTimeMills());
     }
 
     const int code = CodeOf(status->Get("code"));
