@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "platform/completions.h"
+#include "platform/download.h"
 #include "platform/log.h"
+#include "platform/service.h"
 #include "support/temporary_folder.h"
 
 using namespace platform;
@@ -213,6 +215,14 @@ TEST_F(CurlOverTls, NeverFollowsARedirectFromHttpsToHttpNorASignedOneToAnotherHo
     }
     EXPECT_EQ(Fetch({.url = via("/ok"), .keepToHost = true}).body, "fine");
     EXPECT_THAT(Fetch({.url = via(elsewhere)}).error, Optional(HasSubstr("host name")));
+
+    // The gate for outside URLs goes through the same client.
+    const auto client = std::make_shared<CurlHttp>(m_certificate);
+    Provide<Http>(client);
+    const auto downloaded = Download(via(plain));
+    EXPECT_TRUE(client->WaitUntilIdle(PATIENCE_SECONDS));
+    Completions::Run();
+    EXPECT_THAT(downloaded->Response().error, Optional(HasSubstr("from https to http")));
 }
 
 }  // namespace
