@@ -136,6 +136,33 @@ TEST_F(Cache, ACopyDatedBeyondTheBackendsClockNeverOutranksALaterOne) {
     EXPECT_EQ(Gold(), 5);
 }
 
+class CacheOfABackendWithoutTime : public ClientTest {
+protected:
+    CacheOfABackendWithoutTime() { m_setup.localBackend = false; }
+};
+
+TEST_F(CacheOfABackendWithoutTime, TakesTheBackendsClockFromTheDateOfItsAnswers) {
+    constexpr std::int64_t DAY = 86'400'000;
+    int gold = 0;
+    std::int64_t updatedOn = 0;
+    Network().On("bank", [&](const platform::HttpRequest&) {
+        const Table inner{{"status", Table{{"code", 200}}}, {"resources", TableOf(BankAnswer(gold, updatedOn))}};
+        return platform::HttpResponse{
+            .status = 200,
+            .headers = {{"Date", "Fri, 15 Mar 2024 12:00:00 GMT"}},
+            .body = VNServer::Json::Encode(Table{{"response", VNServer::Json::Encode(inner)}})};
+    });
+    Restart();
+    // Ten days ahead of the device, and so beyond its margin, but not beyond the backend's own clock.
+    for (const auto& [sent, date] : {std::pair{1, LAUNCH_EPOCH + 10 * DAY - 60'000}, {2, LAUNCH_EPOCH + 1000}}) {
+        gold = sent;
+        updatedOn = date;
+        Ask({.endpoint = "bank", .forceDoRequest = true});
+        Step(ROUND_TRIP);
+    }
+    EXPECT_EQ(m_server->GetObjectFromCache<Bank>("b")->balances["gold"], 1);
+}
+
 TEST_F(Cache, BuildsAResultAsOldAsItsOldestRecordUnderTheCachedIds) {
     Parse(R"({"hits":{"c2":{"object_type":"currency","object_id":"other","code":"gem","updated_on":9},
                       "c1":{"object_type":"currency","code":"gold","updated_on":7},"b":{"object_type":"bank","updated_on":8}}})");
