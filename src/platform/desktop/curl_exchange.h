@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/desktop/tls_warnings.h"
+#include "platform/desktop/curl_tls_warnings.h"
 #include "platform/http.h"
 
 namespace platform {

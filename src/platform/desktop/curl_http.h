@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/tls_warnings.h"
+#include "platform/desktop/curl_tls_warnings.h"
 #include "platform/http.h"
 
 namespace platform {
