@@ -66,7 +66,7 @@ void HttpTransfer::Finish(HttpResponse response) {
 std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request, HttpTransfer::Callback finished) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(finished));
     if (std::optional<std::string> fault = FaultOf(request)) {
-        transfer->Finish(HttpResponse::Failure(std::move(*fault)));
+        transfer->Finish(HttpResponse::Refusal(std::move(*fault)));
     } else {
         Carry(std::move(request), transfer);
     }

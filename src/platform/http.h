@@ -27,6 +27,9 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     /// A longer answer fails.
     std::int64_t maxBytes = 16 << 20;
+    /// Whether a redirect must stay on the host and port of `url`, as a signed request's must. No redirect ever leads
+    /// from https to http.
+    bool keepToHost = false;
 };
 
 struct HttpResponse {
@@ -36,8 +39,12 @@ struct HttpResponse {
     std::string body;
     /// Set for a network error, a time-out, an abort and a status from 400 up.
     std::optional<std::string> error;
+    /// Whether sending the same request again would end the same way: the request was refused before it left, its
+    /// answer was too large, or a redirect was refused.
+    bool isFinal = false;
 
     static HttpResponse Failure(std::string why) { return {.error = std::move(why)}; }
+    static HttpResponse Refusal(std::string why) { return {.error = std::move(why), .isFinal = true}; }
 };
 
 /// One exchange under way. Poll it, or wait for its callback; letting go of it does not stop it.
@@ -50,6 +57,7 @@ public:
     static constexpr const char* ABORTED = "aborted";
     static constexpr const char* TIMED_OUT = "timeout";
     static constexpr const char* TOO_LARGE = "the answer is too large";
+    static constexpr const char* REDIRECT_REFUSED = "a redirect was refused";
 
     explicit HttpTransfer(Callback finished) : m_finished(std::move(finished)) {}
 

@@ -12,7 +12,7 @@ constexpr int INTERNAL_SERVER_ERROR = 500;
 HttpResponse Answer(const HttpRouter::Handler& handler, const HttpRequest& request) {
     HttpResponse response{.status = INTERNAL_SERVER_ERROR};
     GuardedCall("a local HTTP handler", [&] { response = handler(request); });
-    if (std::ssize(response.body) > request.maxBytes) return HttpResponse::Failure(HttpTransfer::TOO_LARGE);
+    if (std::ssize(response.body) > request.maxBytes) return HttpResponse::Refusal(HttpTransfer::TOO_LARGE);
     return response;
 }
 

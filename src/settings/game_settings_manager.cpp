@@ -1,5 +1,7 @@
 #include "settings/game_settings_manager.h"
 
+#include <algorithm>
+
 #include "analytics/analytics_access.h"
 #include "analytics/records/app_schemas.h"
 #include "backend/records/player.h"
@@ -8,6 +10,7 @@
 #include "core/core_access.h"
 #include "core/game_core/load_game_settings.h"
 #include "core/utils/time_utils.h"
+#include "engine/base/saturate.h"
 #include "settings/document/game_settings.h"
 #include "settings/game_settings_events.h"
 
@@ -17,6 +20,13 @@ using VNCore::Arbor;
 using VNCore::Utils::TimeUtils;
 using VNServer::Server::Response;
 
+namespace {
+
+/// Enough for the wait to reach the refresh delay.
+constexpr int MAX_DOUBLINGS = 8;
+
+}  // namespace
+
 void GameSettingsManager::Initialise(const IDelegate* delegate) {
     VNServer::Events::ServerEvents::NewPlayer.Subscribe(this, &GameSettingsManager::HandleNewPlayer);
     m_defaultSettings = delegate ? delegate->GetGameSettings() : nullptr;
@@ -25,8 +35,9 @@ void GameSettingsManager::Initialise(const IDelegate* delegate) {
 }
 
 GameSettingsManager::Document GameSettingsManager::GetGameSettings() {
-    const std::int64_t age = TimeUtils::GetEpochTimeMills() - m_lastGameSettingsRequestTime;
-    if (age > GAME_SETTINGS_REQUEST_DELAY && !m_requestSent) RequestGameSettings();
+    const std::int64_t now = TimeUtils::GetEpochTimeMills();
+    const std::int64_t age = engine::SaturatingSubtract(now, m_lastGameSettingsRequestTime);
+    if (age > GAME_SETTINGS_REQUEST_DELAY && !m_requestSent && now >= m_nextRequestAfter) RequestGameSettings();
     return m_gameSettings;
 }
 
@@ -57,6 +68,8 @@ void GameSettingsManager::RequestGameSettings() {
 
 void GameSettingsManager::GetGameSettingsSuccess(const Response& response) {
     m_requestSent = false;
+    m_failuresInARow = 0;
+    m_nextRequestAfter = 0;
     m_hasSettings = true;
     m_lastGameSettingsRequestTime = TimeUtils::GetEpochTimeMills();
 
@@ -75,8 +88,13 @@ void GameSettingsManager::GetGameSettingsCache(const Response& response) {
     if (Document cached = response->GetHit<GameSettings>(GameSettings::OBJECT_ID)) m_gameSettings = std::move(cached);
 }
 
+// Without a pause, every read of the settings would ask a failing backend again at once.
 void GameSettingsManager::GetGameSettingsFail() {
     m_requestSent = false;
+    const int doublings = std::min(m_failuresInARow, MAX_DOUBLINGS);
+    m_failuresInARow = engine::SaturatingAdd(m_failuresInARow, 1);
+    const std::int64_t wait = std::min(FAILED_REQUEST_DELAY << doublings, GAME_SETTINGS_REQUEST_DELAY);
+    m_nextRequestAfter = engine::SaturatingAdd(TimeUtils::GetEpochTimeMills(), wait);
 }
 
 // A fetch made before there was a player was never sent, so this one does not wait for it.

@@ -29,6 +29,9 @@ public:
     /// Milliseconds between refreshes, and for which a cached document may answer one.
     static constexpr std::int64_t GAME_SETTINGS_REQUEST_DELAY = 600'000;
     static constexpr std::int32_t GAME_SETTINGS_REQUEST_CACHE_TIME = 540'000;
+    /// After a failed fetch, the next waits this long; it doubles with every further failure in a row, up to the
+    /// refresh delay.
+    static constexpr std::int64_t FAILED_REQUEST_DELAY = 30'000;
 
     /// Fetches nothing yet.
     void Initialise(const IDelegate* delegate);
@@ -59,6 +62,9 @@ private:
     std::int64_t m_lastGameSettingsRequestTime = 0;
     std::int64_t m_totalTimeInPause = 0;
     std::int64_t m_lastPauseTime = 0;
+    /// Epoch ms before which no fetch starts, after failures.
+    std::int64_t m_nextRequestAfter = 0;
+    int m_failuresInARow = 0;
     bool m_requestSent = false;
     bool m_hasSettings = false;
 };

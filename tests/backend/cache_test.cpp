@@ -23,7 +23,7 @@ namespace {
 
 using Settings = VNGameSettings::GameSettings::GameSettings;
 
-std::string BankAnswer(int gold, int updatedOn) {
+std::string BankAnswer(int gold, std::int64_t updatedOn) {
     return fmt::format(R"({{"hits":{{"b":{{"object_type":"bank","updated_on":{},"balances":{{"gold":{}}}}}}}}})",
                        updatedOn, gold);
 }
@@ -113,6 +113,54 @@ TEST_F(Cache, OnlyAStrictlyNewerCopyWinsAndKeptResultsSeeIt) {
     m_server->ClearCache();
     EXPECT_EQ(Gold(), -1);
     EXPECT_EQ(same->GetHit<Bank>("b")->balances["gold"], 2);
+}
+
+TEST_F(Cache, ACopyDatedBeyondTheBackendsClockNeverOutranksALaterOne) {
+    const auto now = [&] { return Clock().EpochMilliseconds(); };
+    constexpr std::int64_t DAY = 86'400'000;
+    Parse(BankAnswer(1, now() + 365 * DAY));
+    EXPECT_EQ(Gold(), 1);
+    Parse(BankAnswer(2, now() - 1000));
+    EXPECT_EQ(Gold(), 2);
+    Parse(BankAnswer(3, now() + 365 * DAY));
+    EXPECT_EQ(Gold(), 2);
+
+    // Within the margin of the backend's clock when it is stored; beyond that of the device's, put back, once read.
+    Fetch({.endpoint = "bank", .cacheToDisk = true}, BankAnswer(4, now() + DAY / 48));
+    EXPECT_EQ(Gold(), 4);
+    m_server->WriteOutCache();
+    Clock().JumpEpoch(-2 * DAY);
+    Restart();
+    EXPECT_EQ(Gold(), 4);
+    Parse(BankAnswer(5, now() - 1000));
+    EXPECT_EQ(Gold(), 5);
+}
+
+class CacheOfABackendWithoutTime : public ClientTest {
+protected:
+    CacheOfABackendWithoutTime() { m_setup.localBackend = false; }
+};
+
+TEST_F(CacheOfABackendWithoutTime, TakesTheBackendsClockFromTheDateOfItsAnswers) {
+    constexpr std::int64_t DAY = 86'400'000;
+    int gold = 0;
+    std::int64_t updatedOn = 0;
+    Network().On("bank", [&](const platform::HttpRequest&) {
+        const Table inner{{"status", Table{{"code", 200}}}, {"resources", TableOf(BankAnswer(gold, updatedOn))}};
+        return platform::HttpResponse{
+            .status = 200,
+            .headers = {{"Date", "Fri, 15 Mar 2024 12:00:00 GMT"}},
+            .body = VNServer::Json::Encode(Table{{"response", VNServer::Json::Encode(inner)}})};
+    });
+    Restart();
+    // Ten days ahead of the device, and so beyond its margin, but not beyond the backend's own clock.
+    for (const auto& [sent, date] : {std::pair{1, LAUNCH_EPOCH + 10 * DAY - 60'000}, {2, LAUNCH_EPOCH + 1000}}) {
+        gold = sent;
+        updatedOn = date;
+        Ask({.endpoint = "bank", .forceDoRequest = true});
+        Step(ROUND_TRIP);
+    }
+    EXPECT_EQ(m_server->GetObjectFromCache<Bank>("b")->balances["gold"], 1);
 }
 
 TEST_F(Cache, BuildsAResultAsOldAsItsOldestRecordUnderTheCachedIds) {

@@ -5,6 +5,7 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/stand_ins/call_log.h"
 #include "serve/https_server.h"
+#include "settings/game_settings_manager.h"
 #include "settings/sections.h"
 #include "support/framework_test.h"
 
@@ -131,6 +132,8 @@ TEST_F(OverHttps, ALostConnectionOrAnUnusableAnswerDoesNotBlockTheRequest) {
         Backend().Script("games-settings", 200, "[]");
         ServeSettings("second try", 1);
         Play(3);
+        // A failed fetch of the settings is made again after a pause.
+        Play(VNGameSettings::GameSettings::GameSettingsManager::FAILED_REQUEST_DELAY / 1000.0);
         Sections::Current();
         Play(1);
         EXPECT_EQ(Sections::Current()->abGroup, "second try");

@@ -66,6 +66,16 @@ TEST_P(IncompleteCreation, SavesNothingAndIsReported) {
 INSTANTIATE_TEST_SUITE_P(, IncompleteCreation,
                          testing::Values(R"({"hits":{"p":{"object_type":"player"}}})", R"({"creation_key":"k"})"));
 
+TEST_F(Players, AreAskedForAgainAfterABackendThatWasAwayForAWhile) {
+    Backend().Script("users", 0, "", 5);
+    Boot();
+    Step(20);
+    EXPECT_FALSE(Arbor::Server()->GetHasAuthPlayer());
+    EXPECT_THAT(Backend().Received("users"), SizeIs(5));
+    ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); }, 30));
+    EXPECT_THAT(Backend().Received("users"), SizeIs(6));
+}
+
 TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
     Backend().ScriptResources("users", R"({"hits":{"p":{"object_type":"player"}},"creation_key":"k"})");
     Boot();

@@ -140,14 +140,62 @@ TEST_F(Queue, LetsACallbackQueueItsOwnRequestAgain) {
     EXPECT_THAT(again->errors, IsEmpty());
 }
 
-TEST_F(Queue, RetriesALostConnectionWithoutLimitAndWithTheSamePayload) {
-    Backend().Script("games-settings", 0, "", 5);
+TEST_F(Queue, RetriesALostConnectionAfterGrowingWaitsAndWithTheSamePayload) {
+    Backend().Script("games-settings", 0, "", 4);
     const auto outcome = Ask(Settings());
-    Step(6 * ROUND_TRIP);
+    Step(3);
+    EXPECT_THAT(Backend().Received("games-settings"), SizeIs(testing::Lt(5)));
+    Step(7);
     const auto sent = Backend().Received("games-settings");
-    ASSERT_THAT(sent, SizeIs(6));
+    ASSERT_THAT(sent, SizeIs(5));
     EXPECT_EQ(sent.front().payload, sent.back().payload);
     EXPECT_THAT(outcome->finished, SizeIs(1));
+    EXPECT_THAT(outcome->errors, IsEmpty());
+}
+
+// Whatever the backend keeps answering, each caller hears once, and the request is not sent again.
+TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
+    const std::string tooLarge((16 << 20) + 1, ' ');
+    const struct {
+        int status;
+        std::string body;
+        std::size_t sends;
+        Table error;
+    } cases[] = {
+        {0, "", 5, {{"code", -101}, {"status", "Max retries exceeded"}}},
+        {421, "", 5, {{"code", 421}, {"status", "HTTP status 421"}}},
+        {200, tooLarge, 1, {{"code", 0}, {"status", platform::HttpTransfer::TOO_LARGE}}},
+    };
+    for (const auto& [status, body, sends, error] : cases) {
+        Restart();
+        Backend().ClearScripts();
+        Backend().Script("games-settings", status, body, 100);
+        const std::size_t before = Sent();
+        const auto first = Ask(Settings());
+        const auto merged = Ask(Settings());
+        Step(60);
+        EXPECT_EQ(Sent() - before, sends) << status;
+        EXPECT_THAT(first->errors, ElementsAre(error)) << status;
+        EXPECT_THAT(merged->errors, ElementsAre(error)) << status;
+        EXPECT_THAT(first->finished, IsEmpty()) << status;
+    }
+}
+
+TEST(HttpDate, IsReadOnlyInTheStandardForm) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784'111'777'000},
+        {"Tue, 29 Feb 2028 23:59:59 GMT", 1'835'481'599'000},
+        {"Sun, 06 Nov 1994 08:49:37 CET", std::nullopt},
+        {"Sunday, 06-Nov-94 08:49:37 GMT", std::nullopt},
+        {"Sun, 06 Nov 1994 24:00:00 GMT", std::nullopt},
+        {"Sun, 06 Nv 1994 08:49:37 GMT", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [date, expected] : cases) {
+        HTTP::Response response;
+        response.AddHeader("Date", date);
+        EXPECT_EQ(HTTP::DateOf(response), expected) << date;
+    }
 }
 
 TEST_F(Queue, Status202PausesForThirtySecondsAndRetriesWhatWasInFlight) {

@@ -101,7 +101,8 @@ TEST_F(LevelManagerTest, TheBackendsCatalogueCountsUnlessItLeavesNothingToPlay) 
         Step(2);
     };
     const auto catalogueOf = [](const std::string& name, int updated) {
-        const std::string stamp = R"("updated_on": )" + std::to_string(LAUNCH_EPOCH * 2 + updated);
+        // Later than the backend's own, but not so far ahead of its clock that the date would count as none.
+        const std::string stamp = R"("updated_on": )" + std::to_string(LAUNCH_EPOCH + 600'000 + updated);
         return R"({"order": ["x"], "hits": {"x": {"object_id": "x", "object_type": "parade_level", "client_id": ")" +
                name + "\", " + stamp + R"(}}, "helper_objects": {"levels_in_order": {"object_id": "levels_in_order",
                "object_type": "level_order", "ordered_level_ids": ["unknown", "x"], )" +

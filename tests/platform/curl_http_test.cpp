@@ -5,9 +5,13 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 #include "platform/completions.h"
+#include "platform/download.h"
+#include "platform/log.h"
+#include "platform/service.h"
 #include "support/temporary_folder.h"
 
 using namespace platform;
@@ -100,22 +104,23 @@ TEST_F(Curl, CarriesMethodHeadersAndBytesBothWays) {
     EXPECT_EQ(response.body, bytes);
     EXPECT_EQ(FindHeader(response.headers, "x-seen"), "1");
 
-    EXPECT_THAT(Fetch({.url = Url("/go?to=/ok")}), FieldsAre(200, _, "fine", Eq(std::nullopt)));
+    EXPECT_THAT(Fetch({.url = Url("/go?to=/ok")}), FieldsAre(200, _, "fine", Eq(std::nullopt), false));
 }
 
 TEST_F(Curl, EveryFailureGivesStatusZeroAndAReason) {
     Serve();
-    const std::pair<HttpRequest, const char*> cases[] = {
-        {{.url = "http://127.0.0.1:1/"}, "connect"},
-        {{.url = Url("/go?to=file:///etc/passwd")}, "file"},
-        {{.url = Url("/go")}, "redirects"},
-        {{.url = Url("/held"), .timeoutSeconds = 0.2}, HttpTransfer::TIMED_OUT},
-        {{.url = Url("/ok"), .maxBytes = 3}, HttpTransfer::TOO_LARGE},
-        {{.url = Url("/endless"), .maxBytes = 1000}, HttpTransfer::TOO_LARGE},
-        {{.url = Url("/ok"), .headers = {{"a", "b\r\nc: d"}}}, "line break"},
+    // Only a failure that would come again the same way is final.
+    const std::tuple<HttpRequest, const char*, bool> cases[] = {
+        {{.url = "http://127.0.0.1:1/"}, "connect", false},
+        {{.url = Url("/go?to=file:///etc/passwd")}, "file", false},
+        {{.url = Url("/go")}, "redirects", false},
+        {{.url = Url("/held"), .timeoutSeconds = 0.2}, HttpTransfer::TIMED_OUT, false},
+        {{.url = Url("/ok"), .maxBytes = 3}, HttpTransfer::TOO_LARGE, true},
+        {{.url = Url("/endless"), .maxBytes = 1000}, HttpTransfer::TOO_LARGE, true},
+        {{.url = Url("/ok"), .headers = {{"a", "b\r\nc: d"}}}, "line break", true},
     };
-    for (const auto& [request, reason] : cases) {
-        EXPECT_THAT(Fetch(request), FieldsAre(0, IsEmpty(), "", Optional(HasSubstr(reason)))) << request.url;
+    for (const auto& [request, reason, isFinal] : cases) {
+        EXPECT_THAT(Fetch(request), FieldsAre(0, IsEmpty(), "", Optional(HasSubstr(reason)), isFinal)) << request.url;
     }
 }
 
@@ -142,21 +147,82 @@ TEST_F(Curl, ShowsProgressAbortsAndCallsBackInFinishingOrderOnTheMainThread) {
     EXPECT_THAT(finished, ElementsAre("fine", HttpTransfer::ABORTED, "halfhalf"));
 }
 
-TEST_F(Curl, TrustsAPrivateAuthorityOnlyWhenToldToAndOnlyForItsHost) {
-    const test::TemporaryFolder folder;
-    const std::string certificate = folder.Path() + "/certificate.pem";
-    const std::string key = folder.Path() + "/key.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    Serve(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+/// A certificate for 127.0.0.1 that nothing trusts unless told to.
+class CurlOverTls : public Curl {
+protected:
+    CurlOverTls() {
+        const std::string command = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+            "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+            m_certificate, m_key);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        Serve(std::make_unique<httplib::SSLServer>(m_certificate.c_str(), m_key.c_str()));
+    }
 
+    const test::TemporaryFolder m_folder;
+    const std::string m_certificate = m_folder.Path() + "/certificate.pem";
+    const std::string m_key = m_folder.Path() + "/key.pem";
+};
+
+TEST_F(CurlOverTls, TrustsAPrivateAuthorityOnlyWhenToldToAndOnlyForItsHost) {
     EXPECT_THAT(Fetch({.url = Url("/ok", "https://127.0.0.1")}).error, Optional(HasSubstr("certificate")));
-    m_http = std::make_unique<CurlHttp>(certificate);
+    m_http = std::make_unique<CurlHttp>(m_certificate);
     EXPECT_EQ(Fetch({.url = Url("/ok", "https://127.0.0.1")}).body, "fine");
     EXPECT_THAT(Fetch({.url = Url("/ok", "https://localhost")}).error, Optional(HasSubstr("host name")));
+}
+
+TEST_F(CurlOverTls, WarnsOnceForEachHostAndReasonThatFailsTheCheck) {
+    std::vector<std::string> warnings;
+    std::mutex lock;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        const std::lock_guard held(lock);
+        if (level == Log::Level::WARNING) warnings.emplace_back(line);
+    });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Fetch({.url = Url("/ok", "https://127.0.0.1")});
+        Fetch({.url = Url("/ok", "https://localhost")});
+    }
+    m_http = std::make_unique<CurlHttp>(m_certificate);
+    Fetch({.url = Url("/ok", "https://localhost")});
+    Fetch({.url = Url("/ok", "https://127.0.0.1")});
+    Log::SetSink({});
+
+    ASSERT_THAT(warnings, SizeIs(3));
+    EXPECT_THAT(warnings[0], AllOf(HasSubstr("127.0.0.1"), HasSubstr("certificate")));
+    EXPECT_THAT(warnings[1], HasSubstr("localhost"));
+    EXPECT_THAT(warnings[2], AllOf(HasSubstr("localhost"), HasSubstr("host name")));
+}
+
+TEST_F(CurlOverTls, NeverFollowsARedirectFromHttpsToHttpNorASignedOneToAnotherHost) {
+    m_http = std::make_unique<CurlHttp>(m_certificate);
+    const auto via = [&](std::string_view target) {
+        return Url(fmt::format("/go?to={}", target), "https://127.0.0.1");
+    };
+    // Were either followed, it would fail to connect instead.
+    const std::string plain = "http://127.0.0.1:1/ok";
+    const std::string elsewhere = fmt::format("https://localhost:{}/ok", Url("").substr(Url("").rfind(':') + 1));
+    const std::tuple<HttpRequest, const char*> refused[] = {
+        {{.url = via(plain)}, "from https to http"},
+        {{.url = via(plain), .keepToHost = true}, "from https to http"},
+        {{.url = via(elsewhere), .keepToHost = true}, "another host"},
+        {{.url = via(fmt::format("https://127.0.0.1:1/ok")), .keepToHost = true}, "another host"},
+    };
+    for (const auto& [request, reason] : refused) {
+        EXPECT_THAT(Fetch(request),
+                    FieldsAre(0, IsEmpty(), "",
+                              Optional(AllOf(HasSubstr(HttpTransfer::REDIRECT_REFUSED), HasSubstr(reason))), true))
+            << request.url;
+    }
+    EXPECT_EQ(Fetch({.url = via("/ok"), .keepToHost = true}).body, "fine");
+    EXPECT_THAT(Fetch({.url = via(elsewhere)}).error, Optional(HasSubstr("host name")));
+
+    // The gate for outside URLs goes through the same client.
+    const auto client = std::make_shared<CurlHttp>(m_certificate);
+    Provide<Http>(client);
+    const auto downloaded = Download(via(plain));
+    EXPECT_TRUE(client->WaitUntilIdle(PATIENCE_SECONDS));
+    Completions::Run();
+    EXPECT_THAT(downloaded->Response().error, Optional(HasSubstr("from https to http")));
 }
 
 }  // namespace

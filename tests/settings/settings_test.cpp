@@ -45,6 +45,37 @@ TEST(SettingsDocument, IsFilledByKeyAndKeepsItsDefaults) {
     EXPECT_EQ(office.value, nullptr);
 }
 
+TEST(SettingsDocument, ClampsWhatNoPlayerCouldSitThroughOrCountTo) {
+    const Document document = Parse(R"({
+        "gameplaySettings": {"ftueDrawTimeStageOne": 2147483647, "ftueDrawTimeStageTwo": -5,
+                             "timeBeforeCollectShown": 9.2e18, "specialCaseCoinMultiplier": 2147483647,
+                             "officeUpgradeNoThanksDelay": 1e30, "gpuDrawingBrushSize": -1,
+                             "progressRewardSettings": {"progressTowardsRewardOverride": [-1, 35, 1000]},
+                             "cosmeticSettings": {"unlockEveryLevel": -3}},
+        "upgrades": {"officeUpgradeSettings": {"cost": {"numberOfUpgradesUnaffordableBeforeFreeOffer": -9}}},
+        "adSettings": {"interstitialGlobalCoolDown": 9223372036854775807,
+                       "rewardAdBlockerSettings": {"duration": 2147483647}},
+        "appsFlyerAttributionSettings": {"attributionWindow": 2147483647},
+        "loadGameSettings": {"timeoutOnSubsequentBoots": 86400000},
+        "gdpr": {"interstitialGlobalCoolDownNoConsentMultiplier": -2}})");
+
+    const auto& gameplay = *document.gameplaySettings;
+    EXPECT_EQ(gameplay.ftueDrawTimeStageOne, 30'000);
+    EXPECT_EQ(gameplay.ftueDrawTimeStageTwo, 0);
+    EXPECT_EQ(gameplay.timeBeforeCollectShown, 30'000);
+    EXPECT_EQ(gameplay.specialCaseCoinMultiplier, 100);
+    EXPECT_EQ(gameplay.officeUpgradeNoThanksDelay, 30'000);
+    EXPECT_EQ(gameplay.gpuDrawingBrushSize, 0);
+    EXPECT_THAT(gameplay.progressRewardSettings->progressTowardsRewardOverride, ElementsAre(0, 35, 100));
+    EXPECT_EQ(gameplay.cosmeticSettings->unlockEveryLevel, 0);
+    EXPECT_EQ(document.upgrades->officeUpgradeSettings->cost->numberOfUpgradesUnaffordableBeforeFreeOffer, -1);
+    EXPECT_EQ(document.adSettings->interstitialGlobalCoolDown, 86'400'000);
+    EXPECT_EQ(document.adSettings->rewardAdBlockerSettings->duration, 30'000);
+    EXPECT_EQ(document.appsFlyerAttributionSettings->attributionWindow, 2147483647);
+    EXPECT_EQ(document.loadGameSettings->timeoutOnSubsequentBoots, 30'000);
+    EXPECT_EQ(document.gdpr->interstitialGlobalCoolDownNoConsentMultiplier, 0);
+}
+
 TEST(SettingsDocument, OfAnotherGameIsNeverNewer) {
     const Document held = Parse(R"({"gameID": "parade", "updated_on": 1})");
     EXPECT_TRUE(Parse(R"({"gameID": "parade", "updated_on": 2})").IsNewer(&held));
@@ -100,7 +131,7 @@ TEST_F(Settings, GoFromDefaultToFetchedAndAfterARestartFromCachedToFetched) {
     });
 }
 
-TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAtOnceAfterAFailure) {
+TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAgainAfterAFailure) {
     Start();
     std::int64_t fetchedAt = 0;
     GameSettingsEvents::GameSettingsUpdated.Subscribe([&] { fetchedAt = Clock().EpochMilliseconds(); });
@@ -126,6 +157,23 @@ TEST_F(Settings, AreRefreshedByAReadAfterTenMinutesAndAtOnceAfterAFailure) {
 
     readAtAge(REFRESH_MS + 1);
     EXPECT_EQ(m_updates, 2);
+}
+
+TEST_F(Settings, AreAskedOfAFailingBackendAfterGrowingPauses) {
+    Start();
+    Backend().Script("games-settings", 500, "", 1000);
+    Boot();
+    std::vector<double> fetchedAt;
+    for (double second = 0; second < 600; second += 0.5) {
+        Sections::Current();
+        Step(0.5);
+        if (Fetches() > fetchedAt.size()) fetchedAt.push_back(second);
+    }
+    // 30 s, then 60, 120 and 240.
+    ASSERT_THAT(fetchedAt, SizeIs(5));
+    for (std::size_t i = 1; i < fetchedAt.size(); ++i) {
+        EXPECT_THAT(fetchedAt[i] - fetchedAt[i - 1], AllOf(Ge(30 << (i - 1)), Le((30 << (i - 1)) + 2))) << i;
+    }
 }
 
 TEST_F(Settings, SectionsThatAFetchedDocumentLacksComeFromTheDefault) {

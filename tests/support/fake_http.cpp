@@ -8,7 +8,7 @@ using namespace platform;
 
 void FakeHttp::Exchange::Answer(int status, std::string body) const {
     const bool isTooLarge = std::ssize(body) > request.maxBytes;
-    transfer->Finish(isTooLarge ? HttpResponse::Failure(HttpTransfer::TOO_LARGE)
+    transfer->Finish(isTooLarge ? HttpResponse::Refusal(HttpTransfer::TOO_LARGE)
                                 : HttpResponse{.status = status, .body = std::move(body)});
 }
 
@@ -44,7 +44,8 @@ void FakeHttp::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer
     for (const auto& [urlPart, responder] : m_rules) {
         if (exchange.request.url.find(urlPart) == std::string::npos) continue;
         HttpResponse response = responder(exchange.request);
-        if (std::ssize(response.body) > exchange.request.maxBytes) exchange.Fail(HttpTransfer::TOO_LARGE);
+        if (std::ssize(response.body) > exchange.request.maxBytes)
+            response = HttpResponse::Refusal(HttpTransfer::TOO_LARGE);
         exchange.transfer->Finish(std::move(response));
         return;
     }

@@ -38,11 +38,20 @@ ServerCache::CacheItem ServerCache::SetObject(std::string_view id, Document reco
 }
 
 void ServerCache::SetCacheItem(std::string_view id, CacheItem item) {
+    ForgetImpossibleUpdate(*item.objectData);
     CacheItem* held = m_cachedObjects.Find(id);
     if (!held) return m_cachedObjects.Set(id, std::move(item));
 
+    // Also for a copy that has come from the cache file, from before the backend's clock was known.
+    ForgetImpossibleUpdate(*held->objectData);
     held->createdTime = item.createdTime;
     if (item.objectData->IsNewer(held->objectData.get())) held->objectData = std::move(item.objectData);
+}
+
+// A copy that claims to have changed after the backend's now would outrank every later one, for as long as it claims.
+void ServerCache::ForgetImpossibleUpdate(Requests::ServerObjectDocument& record) const {
+    record.Populate();
+    if (record.updatedOn > m_server.LatestPlausibleUpdate()) record.updatedOn = 0;
 }
 
 const ServerCache::CacheItem* ServerCache::GetObjectWithinTimeout(std::string_view id, std::int64_t maxTimeout) const {

@@ -39,6 +39,7 @@ public:
 
     /// Gives an item that holds `record`, also when the cache kept its own copy.
     CacheItem SetObject(std::string_view id, Requests::Document record);
+    /// The newer copy wins. An "updated_on" beyond Server::LatestPlausibleUpdate counts as none, and is set to 0.
     void SetCacheItem(std::string_view id, CacheItem item);
     /// All three give null for an id that is not held.
     const CacheItem* GetObject(std::string_view id) const { return m_cachedObjects.Find(id); }
@@ -107,6 +108,8 @@ private:
     /// Nobody waits for a request of an earlier run.
     static void CachedRequestSuccess(const Response& /*response*/) {}
     static void CachedRequestFailed(const VNCore::Table& /*error*/) {}
+
+    void ForgetImpossibleUpdate(Requests::ServerObjectDocument& record) const;
 
     Server& m_server;
     OrderedMap<CacheItem> m_cachedObjects;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct Answer {
     int httpStatus = 0;
     /// The HTTP client's error text.
     std::optional<std::string> clientError;
+    /// Its Date header, in epoch ms.
+    std::optional<std::int64_t> date;
     std::string bodyText;
     VNCore::Table body;
     VNCore::Table response;

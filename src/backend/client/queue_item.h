@@ -51,6 +51,10 @@ struct QueueItem {
     /// The queue key.
     std::string cacheKey;
     int numRetries = 0;
+    /// Sends that ended without an answer to read, or with 421. Each waits longer before the next, up to a bound.
+    int failedSends = 0;
+    /// Not sent again before this, in engine::Time::UnscaledNow's seconds.
+    double sendAfter = 0;
     /// In the order of admission.
     std::vector<QueueCallbacks> callbacks;
     engine::RoutineHandle timeoutCoroutine;

@@ -93,6 +93,12 @@ std::int64_t Server::GetServerAdjustedEpochTimeMills() const {
     return SaturatingAdd(TimeUtils::GetEpochTimeMills(), m_lastServerTimeOffset);
 }
 
+std::int64_t Server::LatestPlausibleUpdate() const {
+    const std::int64_t now = TimeUtils::GetEpochTimeMills();
+    if (!m_backendClockOffset) return SaturatingAdd(now, DEVICE_CLOCK_MARGIN);
+    return SaturatingAdd(SaturatingAdd(now, *m_backendClockOffset), BACKEND_CLOCK_MARGIN);
+}
+
 void Server::SetEnviroment(ServerEnviromentID enviroment) {
     m_currentEnviroment = enviroment;
     platform::Service<platform::Preferences>().SetInt(ENVIROMENT_KEY, static_cast<int>(enviroment));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     enum class ServerEnviromentID { UNKNOWN, STAGING, UAT, LIVE, NUM };
 
     static constexpr int MAX_RETRIES = 2;
+    /// How often one request is sent while each send ends without an answer or with 421, before its callers get the
+    /// error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
+    static constexpr int MAX_FAILED_SENDS = 5;
+    static constexpr double FIRST_RESEND_WAIT = 0.5;
     /// Seconds of real time between queue checks.
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
     static constexpr float QUEUE_REFRESH_TIME_NO_NETWORK = 5;
@@ -93,6 +98,11 @@ public:
     /// The server's clock minus the device's, in milliseconds.
     std::int64_t GetUTCOffset() const { return m_lastServerTimeOffset; }
     std::int64_t GetServerAdjustedEpochTimeMills() const;
+    /// The latest "updated_on" that a record can truly have: the backend's clock as last seen, from an answer's time or
+    /// else its Date, plus BACKEND_CLOCK_MARGIN; before any was seen, the device's plus DEVICE_CLOCK_MARGIN.
+    std::int64_t LatestPlausibleUpdate() const;
+    static constexpr std::int64_t BACKEND_CLOCK_MARGIN = 3'600'000;
+    static constexpr std::int64_t DEVICE_CLOCK_MARGIN = 86'400'000;
 
     ServerCache& GetServerCache() { return m_serverCache; }
     /// Null when the record is absent or not a T.
@@ -144,6 +154,8 @@ private:
     void DeliverResources(const VNCore::Table& resources, QueueItem& item);
     bool ShouldFreezeRequests(const VNCore::Table& extraData);
     static void RetryQueueItem(QueueItem& item, bool forceRetry);
+    /// Retries after a growing wait, or gives the callers `error` once the sends are used up.
+    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error);
     static void QueueItemFinished(QueueItem& item, const Response& response);
     static void QueueItemError(QueueItem& item, const VNCore::Table& error, QueueStatus status = QueueStatus::ERROR);
 
@@ -152,6 +164,8 @@ private:
     std::string m_baseURI;
     VNServer::Server::AuthDetails m_authDetails;
     std::int64_t m_lastServerTimeOffset = 0;
+    /// The backend's clock minus the device's, once an answer has told.
+    std::optional<std::int64_t> m_backendClockOffset;
     bool m_isNewVersion = false;
     bool m_isNewInstallation = false;
 

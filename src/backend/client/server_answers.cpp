@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "backend/cache/response_object_handler.h"
 #include "backend/client/answer.h"
 #include "backend/client/server.h"
@@ -8,6 +10,7 @@
 #include "core/utils/wait_for_threaded_task.h"
 #include "engine/base/contain.h"
 #include "engine/base/saturate.h"
+#include "engine/base/time.h"
 #include "platform/workers.h"
 
 using namespace engine;
@@ -31,6 +34,10 @@ Value TextOrNull(const Value& message) {
     return message.Is<std::string>() ? message : Value();
 }
 
+Value ErrorTextOf(const HTTP::Response& received) {
+    return received.message ? Value(*received.message) : Value();
+}
+
 }  // namespace
 
 Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item) {
@@ -46,7 +53,8 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
     if (CheckServerKnownErrors(*exchange, *item)) co_return;
 
     const bool isLarge = received.Text.size() > LARGE_ANSWER_BYTES;
-    auto answer = std::make_shared<Answer>(Answer{received.status, received.message, std::move(received.Text)});
+    auto answer = std::make_shared<Answer>(
+        Answer{received.status, received.message, HTTP::DateOf(received), std::move(received.Text)});
     co_await Utils::WaitForThreadedTask([answer] { answer->DecodeBody(); });
     if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
     DeliverAnswer(*answer, *item);
@@ -55,16 +63,25 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
 }
 
 bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item) {
-    switch (exchange.response->status) {
+    const HTTP::Response& received = *exchange.response;
+    switch (received.status) {
         case NOTHING:
-            if (!exchange.response->Text.empty()) return false;
-            break;
+            if (!received.Text.empty()) return false;
+            // Such as an answer too large to take: asking again would only bring the same.
+            if (received.isFinal) {
+                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
+            } else {
+                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
+            }
+            return true;
         case PROCESSING:
             Run(ProcessProcessing());
             break;
         case LIVE_REDIRECT_ERROR:
             ProcessRedirect();
-            break;
+            // Where both environments have one URL, the backend would answer the same for ever.
+            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
+            return true;
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
             ProcessServerMaintenance();
@@ -114,6 +131,9 @@ void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
 
     if (const auto serverTime = answer.response.Get("time").AsInteger()) {
         m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
+        m_backendClockOffset = m_lastServerTimeOffset;
+    } else if (answer.date) {
+        m_backendClockOffset = SaturatingSubtract(*answer.date, Utils::TimeUtils::GetEpochTimeMills());
     }
 
     const int code = CodeOf(status->Get("code"));
@@ -144,6 +164,13 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
     }
     item.status = QueueStatus::REPEAT;
     item.numRetries = SaturatingAdd(item.numRetries, 1);
+}
+
+void Server::ResendAfterFailure(QueueItem& item, const Table& error) {
+    item.failedSends = SaturatingAdd(item.failedSends, 1);
+    if (item.failedSends >= MAX_FAILED_SENDS) return QueueItemError(item, error);
+    item.sendAfter = Time::UnscaledNow() + FIRST_RESEND_WAIT * std::exp2(item.failedSends - 1);
+    RetryQueueItem(item, true);
 }
 
 // Both end the item before they call back, so a callback that asks again gets a new item.

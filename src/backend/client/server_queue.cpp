@@ -6,6 +6,7 @@
 #include "core/utils/time_utils.h"
 #include "engine/base/contain.h"
 #include "engine/base/saturate.h"
+#include "engine/base/time.h"
 #include "platform/reachability.h"
 #include "platform/service.h"
 #include "platform/url.h"
@@ -99,8 +100,9 @@ void Server::CheckQueue() {
     }
     if (active.empty()) m_requestQueue.Clear();
 
+    const double now = Time::UnscaledNow();
     for (const Item& item : active) {
-        if (item->IsWaiting()) Contain("sending a request", [&] { AuthRequest(item); });
+        if (item->IsWaiting() && item->sendAfter <= now) Contain("sending a request", [&] { AuthRequest(item); });
     }
 }
 

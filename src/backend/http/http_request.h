@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +38,12 @@ struct Response : Headers {
     std::string Text;
     /// The client's error text, for a network error or an error status.
     std::optional<std::string> message;
+    /// Whether sending the request again would end the same way, as when the answer was too large.
+    bool isFinal = false;
 };
+
+/// The epoch milliseconds of its Date header; none when it has none in the standard form.
+std::optional<std::int64_t> DateOf(const Response& response);
 
 /// One exchange over the platform's HTTP client. It is sent once, and must be owned by a shared_ptr.
 class Request : public Headers, public std::enable_shared_from_this<Request> {

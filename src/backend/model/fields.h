@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,10 +142,43 @@ bool Fill(std::map<std::string, T>& field, const VNCore::Value& value, FillMode 
     return true;
 }
 
-/// The two operations of one field type, with the type erased.
+/// The range that a number, or each number of a list, is clamped to once it has been filled.
+struct Bounds {
+    double lowest;
+    double highest;
+};
+
+template <class T>
+constexpr bool IS_BOUNDABLE = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+constexpr bool IS_BOUNDABLE<std::vector<T>> = IS_BOUNDABLE<T>;
+
+/// A bound as a T, within what a T can hold.
+template <class T>
+T BoundAs(double bound) {
+    if (bound >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (bound <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+    return static_cast<T>(bound);
+}
+
+template <class T>
+void Clamp(T& field, const Bounds& bounds) {
+    if constexpr (requires { field.begin(); }) {
+        for (auto& element : field) Clamp(element, bounds);
+    } else {
+        const T lowest = BoundAs<T>(bounds.lowest);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(field)) field = lowest;
+        }
+        field = std::clamp(field, lowest, BoundAs<T>(bounds.highest));
+    }
+}
+
+/// The operations of one field type, with the type erased. Only a boundable type has `clamp`.
 struct Kind {
     void (*fill)(void* field, const VNCore::Value& value, FillMode mode);
     VNCore::Value (*generate)(const void* field, Form form);
+    void (*clamp)(void* field, const Bounds& bounds);
 };
 
 template <class T>
@@ -156,6 +192,13 @@ constexpr Kind KIND_OF{
         }
     },
     [](const void* address, Form form) { return Generate(*static_cast<const T*>(address), form); },
+    [] {
+        void (*clamp)(void*, const Bounds&) = nullptr;
+        if constexpr (IS_BOUNDABLE<T>) {
+            clamp = [](void* address, const Bounds& bounds) { Clamp(*static_cast<T*>(address), bounds); };
+        }
+        return clamp;
+    }(),
 };
 
 }  // namespace VNServer::Fields

@@ -77,7 +77,10 @@ void ServerObjectBase::Clone(ServerObjectBase& other) {
 void ServerObjectBase::FillFields(const Table& table, FillMode mode) {
     for (const auto& mapping : ServerObjectMappings::Of(*this)) {
         const Value* entry = table.Find(mapping.serverKey);
-        if (entry) mapping.kind->fill(reinterpret_cast<char*>(this) + mapping.offset, *entry, mode);
+        if (!entry) continue;
+        void* field = reinterpret_cast<char*>(this) + mapping.offset;
+        mapping.kind->fill(field, *entry, mode);
+        if (mapping.bounds) mapping.kind->clamp(field, *mapping.bounds);
     }
 }
 
@@ -92,9 +95,9 @@ Table ServerObjectBase::GenerateFields(Form form) const {
 }
 
 void ServerObjectBase::MapField(std::string_view serverKey, const void* field, const Fields::Kind& kind,
-                                bool uploadable) const {
+                                bool uploadable, std::optional<Fields::Bounds> bounds) const {
     const std::ptrdiff_t offset = static_cast<const char*>(field) - reinterpret_cast<const char*>(this);
-    ServerObjectMappings::AddMapping(typeid(*this), {std::string(serverKey), offset, &kind, uploadable});
+    ServerObjectMappings::AddMapping(typeid(*this), {std::string(serverKey), offset, &kind, uploadable, bounds});
 }
 
 bool ServerObjectDocument::IsNewer(const ServerObjectBase* other) const {

@@ -82,11 +82,18 @@ protected:
     /// `field` must be a member of this record. The first mapping of a key wins.
     template <class T>
     void AddMapping(std::string_view serverKey, const T& field, bool uploadable = false) const {
-        MapField(serverKey, &field, Fields::KIND_OF<T>, uploadable);
+        MapField(serverKey, &field, Fields::KIND_OF<T>, uploadable, std::nullopt);
+    }
+    /// A number, or a list of them, that filling clamps to `bounds`.
+    template <class T>
+        requires Fields::IS_BOUNDABLE<T>
+    void AddMapping(std::string_view serverKey, const T& field, Fields::Bounds bounds) const {
+        MapField(serverKey, &field, Fields::KIND_OF<T>, false, bounds);
     }
 
 private:
-    void MapField(std::string_view serverKey, const void* field, const Fields::Kind& kind, bool uploadable) const;
+    void MapField(std::string_view serverKey, const void* field, const Fields::Kind& kind, bool uploadable,
+                  std::optional<Fields::Bounds> bounds) const;
 
     /// Held only while a lazy parse is unfinished.
     std::shared_ptr<const VNCore::Table> m_responseData;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -18,6 +19,8 @@ public:
         std::ptrdiff_t offset;
         const Fields::Kind* kind;
         bool uploadable;
+        /// For a number from outside that some reader could not live with at its extremes.
+        std::optional<Fields::Bounds> bounds;
     };
 
     /// The mappings of the record's class, which declares them at the first call.

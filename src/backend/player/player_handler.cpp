@@ -1,5 +1,8 @@
 #include "backend/player/player_handler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "analytics/analytics_access.h"
 #include "analytics/gdpr_access.h"
 #include "analytics/records/app_schemas.h"
@@ -9,6 +12,7 @@
 #include "backend/server_events.h"
 #include "core/device/app_delegate_loudspeaker.h"
 #include "core/device/device_settings.h"
+#include "core/utils/coroutine_helper.h"
 #include "core/utils/digests.h"
 #include "engine/base/strings.h"
 #include "platform/sdks/advertising_id.h"
@@ -27,20 +31,40 @@ void PlayerHandler::Initialise(Server::Server& server, Utils::DeviceSettingsMana
                                                                               &PlayerHandler::GotNotificationToken);
     Utils::DeviceSettings::IDFAReceived.Subscribe(this, &PlayerHandler::HandleIDFAReceived);
     ServerEvents::ExtraData.Subscribe(this, &PlayerHandler::UpdatePlayerSegments);
-    CreateOrGetPlayer(clientABTestSystem);
+    m_clientABTestSystem = &clientABTestSystem;
+    CreateOrGetPlayer();
 }
 
-void PlayerHandler::CreateOrGetPlayer(ClientAB::ClientABTestSystem& clientABTestSystem) {
+void PlayerHandler::CreateOrGetPlayer() {
+    if (!m_server) return;
     const std::string& playerID = m_server->GetAuthPlayer().authPlayerId;
     if (playerID.empty()) {
-        CreatePlayer(clientABTestSystem);
+        CreatePlayer();
     } else {
         m_playerServer.GetPlayer(*m_server, playerID);
     }
 }
 
-void PlayerHandler::CreatePlayer(ClientAB::ClientABTestSystem& clientABTestSystem) {
-    m_playerServer.CreatePlayer(*m_server, clientABTestSystem.AssignGroups());
+void PlayerHandler::CreatePlayer() {
+    if (!m_clientABGroups) m_clientABGroups = m_clientABTestSystem->AssignGroups();
+    m_playerServer.CreatePlayer(*m_server, *m_clientABGroups);
+}
+
+// The queue gives up on a backend that stays away, so without this a first start during an outage would have no player
+// until the next start.
+void PlayerHandler::Error() {
+    if (m_player || m_isRetryWaiting) return;
+    m_isRetryWaiting = true;
+    VNCore::Utils::CoroutineHelper::Run(
+        AskAgainAfter(std::exchange(m_nextRetrySeconds, std::min(m_nextRetrySeconds * 2, LONGEST_RETRY_SECONDS))));
+}
+
+engine::Routine PlayerHandler::AskAgainAfter(float seconds) {
+    const engine::Handle self(this);
+    co_await engine::RealSeconds(seconds);
+    if (!self) co_return;
+    m_isRetryWaiting = false;
+    if (!m_player) CreateOrGetPlayer();
 }
 
 void PlayerHandler::HandlePlayer(std::shared_ptr<const Requests::Player> player, const Server::Response& response) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/requests/player_server.h"
+#include "engine/routines/routine.h"
 
 namespace VNCore::Utils {
 class DeviceSettingsManager;
@@ -22,12 +24,17 @@ public:
     void Initialise(Server::Server& server, VNCore::Utils::DeviceSettingsManager* deviceSettingsManager,
                     ClientAB::ClientABTestSystem& clientABTestSystem);
 
+    static constexpr float FIRST_RETRY_SECONDS = 30;
+    static constexpr float LONGEST_RETRY_SECONDS = 600;
+
 private:
-    void CreateOrGetPlayer(ClientAB::ClientABTestSystem& clientABTestSystem);
-    void CreatePlayer(ClientAB::ClientABTestSystem& clientABTestSystem);
+    void CreateOrGetPlayer();
+    void CreatePlayer();
     void HandlePlayer(std::shared_ptr<const Requests::Player> player, const Server::Response& response) override;
     void PlayerCreated(std::shared_ptr<const Requests::Player> player) override;
-    void Error() override {}
+    /// Until this run has a player, asks again after a pause that doubles up to ten minutes.
+    void Error() override;
+    engine::Routine AskAgainAfter(float seconds);
     void SetPlayer(std::shared_ptr<const Requests::Player> player);
 
     void HandleIDFAReceived(bool trackingEnabled);
@@ -42,6 +49,11 @@ private:
     /// Null until the first answer.
     std::shared_ptr<const Requests::Player> m_player;
     bool m_requestedAdvertisingIDThisBoot = false;
+    ClientAB::ClientABTestSystem* m_clientABTestSystem = nullptr;
+    /// Drawn once, so that asking again sends the same.
+    std::optional<std::optional<VNCore::Table>> m_clientABGroups;
+    float m_nextRetrySeconds = FIRST_RETRY_SECONDS;
+    bool m_isRetryWaiting = false;
     std::vector<std::string> m_segmentIDs;
 };
 

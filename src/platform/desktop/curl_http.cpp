@@ -108,7 +108,7 @@ CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) {
     if (!m_carrier) m_carrier = std::make_unique<Carrier>();
-    m_carrier->Add(std::make_unique<CurlExchange>(std::move(request), std::move(transfer), m_caFile));
+    m_carrier->Add(std::make_unique<CurlExchange>(std::move(request), std::move(transfer), m_caFile, m_tlsWarnings));
 }
 
 bool CurlHttp::WaitUntilIdle(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/curl_tls_warnings.h"
 #include "platform/http.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ private:
     class Carrier;
 
     std::string m_caFile;
+    TlsWarnings m_tlsWarnings;
     std::unique_ptr<Carrier> m_carrier;
 };
 

@@ -12,22 +12,22 @@ void AdPlacementProviderWaterfall::AddMappings() const {
 void InterstitialLocation::AddMappings() const {
     AddMapping("location", location);
     AddMapping("canShow", canShow);
-    AddMapping("cooldown", cooldown);
+    AddMapping("cooldown", cooldown, Within::PACING);
 }
 
 void RewardAdBlockerSettings::AddMappings() const {
     AddMapping("enabled", enabled);
-    AddMapping("duration", duration);
-    AddMapping("overtimeToKill", overtimeToKill);
-    AddMapping("retryInterval", retryInterval);
+    AddMapping("duration", duration, Within::PLAYER_WAIT);
+    AddMapping("overtimeToKill", overtimeToKill, Within::PLAYER_WAIT);
+    AddMapping("retryInterval", retryInterval, Within::PLAYER_WAIT);
 }
 
 void AdSettings::AddMappings() const {
-    AddMapping("interstitialGlobalCoolDown", interstitialGlobalCoolDown);
-    AddMapping("rewardAdInterstitialCooldown", rewardAdInterstitialCooldown);
-    AddMapping("firstTimeInterstitialStartDelay", firstTimeInterstitialStartDelay);
-    AddMapping("interstitialStartDelay", interstitialStartDelay);
-    AddMapping("bannerCountUpTime", bannerCountUpTime);
+    AddMapping("interstitialGlobalCoolDown", interstitialGlobalCoolDown, Within::PACING);
+    AddMapping("rewardAdInterstitialCooldown", rewardAdInterstitialCooldown, Within::PACING);
+    AddMapping("firstTimeInterstitialStartDelay", firstTimeInterstitialStartDelay, Within::PACING);
+    AddMapping("interstitialStartDelay", interstitialStartDelay, Within::PACING);
+    AddMapping("bannerCountUpTime", bannerCountUpTime, Within::PACING);
     AddMapping("regularBannersEnabled", regularBannersEnabled);
     AddMapping("rectangularBannersEnabled", rectangularBannersEnabled);
     AddMapping("interstitialLocationSettings", interstitialLocationSettings);
@@ -35,15 +35,15 @@ void AdSettings::AddMappings() const {
 }
 
 void CrossPromotionSettings::AddMappings() const {
-    AddMapping("maxAdDownloadTime", maxAdDownloadTime);
-    AddMapping("imageBackupDisplayTime", ambientImageBackupDisplayTime);
+    AddMapping("maxAdDownloadTime", maxAdDownloadTime, Within::PLAYER_WAIT);
+    AddMapping("imageBackupDisplayTime", ambientImageBackupDisplayTime, Within::PACING);
     AddMapping("noAdsGivesBootAds", noAdsGivesBootAds);
-    AddMapping("videoCacheExpireTime", videoCacheExpireTime);
+    AddMapping("videoCacheExpireTime", videoCacheExpireTime, Within::LIFETIME);
 }
 
 void XPromoSettings::AddMappings() const {
     AddMapping("privacyURL", privacyURL);
-    AddMapping("testingAdsResetTime", testingAdsResetTime);
+    AddMapping("testingAdsResetTime", testingAdsResetTime, Within::PACING);
     AddMapping("systemMemorySize", systemMemorySize);
     AddMapping("systemVersion", systemVersion);
     AddMapping("interstitialNoFillAllowed", interstitialNoFillAllowed);

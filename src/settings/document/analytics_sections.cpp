@@ -15,25 +15,26 @@ void AnalyticsSamplingSettings::AddMappings() const {
 
 void FirehoseSettings::AddMappings() const {
     AddMapping("enabled", enabled);
-    AddMapping("countToSend", countToSend);
+    AddMapping("countToSend", countToSend, Within::COUNT);
     AddMapping("apiEndPoint", apiEndPoint);
 }
 
 void GDPR::AddMappings() const {
     AddMapping("enabled", enabled);
-    AddMapping("bootsRequired", bootsRequired);
-    AddMapping("sessionsRequired", sessionsRequired);
+    AddMapping("bootsRequired", bootsRequired, Within::COUNT);
+    AddMapping("sessionsRequired", sessionsRequired, Within::COUNT);
     AddMapping("allowNoConsent", allowNoConsent);
     AddMapping("euCountries", euCountries);
     AddMapping("useAltText", useAltText);
     AddMapping("nativeRating", nativeRating);
     AddMapping("useOneTapGDPRPopUp", useOneTapGDPRPopUp);
-    AddMapping("showGDPRReminderEveryX", showGDPRReminderEveryX);
+    AddMapping("showGDPRReminderEveryX", showGDPRReminderEveryX, Within::COUNT);
     AddMapping("isReminderLocationTopOfScreen", isReminderLocationTopOfScreen);
     AddMapping("isReminderLocationMiddleOfScreen", isReminderLocationMiddleOfScreen);
     AddMapping("isGDPRReminderAutoClose", isGDPRReminderAutoClose);
-    AddMapping("gdprAutoCloseTimer", gdprAutoCloseTimer);
-    AddMapping("interstitialGlobalCoolDownNoConsentMultiplier", interstitialGlobalCoolDownNoConsentMultiplier);
+    AddMapping("gdprAutoCloseTimer", gdprAutoCloseTimer, Within::PLAYER_WAIT);
+    AddMapping("interstitialGlobalCoolDownNoConsentMultiplier", interstitialGlobalCoolDownNoConsentMultiplier,
+               Within::MULTIPLIER);
     AddMapping("privacyPolicyLink", privacyPolicyLink);
 }
 
@@ -51,7 +52,7 @@ void RatingsSettings::AddMappings() const {
     AddMapping("enabled", enabled);
     AddMapping("native", native);
     AddMapping("ratingReviewThreshold", ratingReviewThreshold);
-    AddMapping("showAfterXGames", showAfterXGames);
+    AddMapping("showAfterXGames", showAfterXGames, Within::COUNT);
 }
 
 }  // namespace VNGameSettings::GameSettings

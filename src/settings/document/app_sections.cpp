@@ -6,9 +6,9 @@
 namespace VNGameSettings::GameSettings {
 
 void ForceConnectionSettings::AddMappings() const {
-    AddMapping("showAfterXBoots", showAfterXBoots);
-    AddMapping("showAfterXSessions", showAfterXSessions);
-    AddMapping("showAfterXGames", showAfterXGames);
+    AddMapping("showAfterXBoots", showAfterXBoots, Within::COUNT);
+    AddMapping("showAfterXSessions", showAfterXSessions, Within::COUNT);
+    AddMapping("showAfterXGames", showAfterXGames, Within::COUNT);
     AddMapping("enabled", enabled);
 }
 
@@ -32,8 +32,8 @@ void MarketSettings::AddMappings() const {
 }
 
 void MutationHistorySettings::AddMappings() const {
-    AddMapping("defaultTimeOut", defaultTimeOut);
-    AddMapping("defaultPositiveMutationsCount", defaultPositiveMutationsCount);
+    AddMapping("defaultTimeOut", defaultTimeOut, Within::PACING);
+    AddMapping("defaultPositiveMutationsCount", defaultPositiveMutationsCount, Within::COUNT);
 }
 
 void SubscriptionSettings::AddMappings() const {
@@ -41,24 +41,24 @@ void SubscriptionSettings::AddMappings() const {
 }
 
 void PushNotificationInfo::AddMappings() const {
-    AddMapping("timeInMilliSeconds", timeInMilliSeconds);
+    AddMapping("timeInMilliSeconds", timeInMilliSeconds, Within::LIFETIME);
     AddMapping("title", title);
     AddMapping("message", message);
 }
 
 void PushNotificationSettings::AddMappings() const {
     AddMapping("registerForNotifications", registerForNotifications);
-    AddMapping("bootsRequired", bootsRequired);
-    AddMapping("sessionsRequired", sessionsRequired);
-    AddMapping("playsRequired", playsRequired);
+    AddMapping("bootsRequired", bootsRequired, Within::COUNT);
+    AddMapping("sessionsRequired", sessionsRequired, Within::COUNT);
+    AddMapping("playsRequired", playsRequired, Within::COUNT);
 }
 
 void WebImageSettings::AddMappings() const {
-    AddMapping("imageCacheTimeout", imageCacheTimeout);
+    AddMapping("imageCacheTimeout", imageCacheTimeout, Within::LIFETIME);
 }
 
 void LoadGameSettings::AddMappings() const {
-    AddMapping("timeoutOnSubsequentBoots", timeoutOnSubsequentBoots);
+    AddMapping("timeoutOnSubsequentBoots", timeoutOnSubsequentBoots, Within::PLAYER_WAIT);
 }
 
 }  // namespace VNGameSettings::GameSettings

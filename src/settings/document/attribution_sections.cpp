@@ -3,7 +3,7 @@
 namespace VNGameSettings::GameSettings {
 
 void GameSettings::TenjinAttributionSettings::AddMappings() const {
-    AddMapping("attributionWindow", attributionWindow);
+    AddMapping("attributionWindow", attributionWindow, Within::LIFETIME);
     AddMapping("conversionMethod", conversionMethod);
     AddMapping("conversionTable", conversionTable);
     AddMapping("averageRVAdRevenue", averageRVAdRevenue);
@@ -11,8 +11,8 @@ void GameSettings::TenjinAttributionSettings::AddMappings() const {
 }
 
 void GameSettings::AppsFlyerAttributionSettings::AddMappings() const {
-    AddMapping("systemDisableAfterHours", systemDisableAfterHours);
-    AddMapping("attributionWindow", attributionWindow);
+    AddMapping("systemDisableAfterHours", systemDisableAfterHours, Within::HOURS);
+    AddMapping("attributionWindow", attributionWindow, Within::LIFETIME);
     AddMapping("conversionMethod", conversionMethod);
     AddMapping("conversionTable", conversionTable);
     AddMapping("averageRVAdRevenue", averageRVAdRevenue);

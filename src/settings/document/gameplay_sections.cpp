@@ -9,38 +9,38 @@ void ParoleLevelSequence::AddMappings() const {
 
 void RewardSettings::AddMappings() const {
     AddMapping("startingReward", startingReward);
-    AddMapping("paroleRewardPercentage", paroleRewardPercent);
+    AddMapping("paroleRewardPercentage", paroleRewardPercent, Within::PERCENTAGE);
     AddMapping("scalingReward", scalingReward);
 }
 
 void GameSettings::PrizeBoxSettings::AddMappings() const {
-    AddMapping("giveKeyEveryX", giveKeyEveryX);
+    AddMapping("giveKeyEveryX", giveKeyEveryX, Within::COUNT);
     AddMapping("prizeOrder", prizeOrder);
     AddMapping("cosmeticUnlockOrder", cosmeticUnlockOrder);
     AddMapping("adLocation", adLocation);
-    AddMapping("timeBeforeNoThanksAppears", timeBeforeNoThanksAppears);
-    AddMapping("forceCosmeticAfterX", forceCosmeticAfterX);
-    AddMapping("repeatLastXPrizeOrder", repeatLastXPrizeOrder);
+    AddMapping("timeBeforeNoThanksAppears", timeBeforeNoThanksAppears, Within::PLAYER_WAIT);
+    AddMapping("forceCosmeticAfterX", forceCosmeticAfterX, Within::COUNT);
+    AddMapping("repeatLastXPrizeOrder", repeatLastXPrizeOrder, Within::COUNT);
     AddMapping("enabled", enabled);
-    AddMapping("repeatLastCosmeticUnlockOrder", repeatLastCosmeticUnlockOrder);
-    AddMapping("prizeOrderScalar", prizeOrderScalar);
+    AddMapping("repeatLastCosmeticUnlockOrder", repeatLastCosmeticUnlockOrder, Within::COUNT);
+    AddMapping("prizeOrderScalar", prizeOrderScalar, Within::MULTIPLIER);
 }
 
 void GameSettings::CosmeticSettings::AddMappings() const {
     AddMapping("cosmeticUnlockOrder", cosmeticUnlockOrder);
-    AddMapping("unlockEveryLevel", unlockEveryLevel);
-    AddMapping("timeBeforeMissOutShown", timeBeforeMissOutShown);
+    AddMapping("unlockEveryLevel", unlockEveryLevel, Within::COUNT);
+    AddMapping("timeBeforeMissOutShown", timeBeforeMissOutShown, Within::PLAYER_WAIT);
 }
 
 void GameSettings::ProgressRewardSettings::AddMappings() const {
-    AddMapping("progressTowardsRewardDefault", progressTowardsRewardDefault);
-    AddMapping("progressTowardsRewardOverride", progressTowardsRewardOverride);
-    AddMapping("fillLerpTime", fillLerpTime);
+    AddMapping("progressTowardsRewardDefault", progressTowardsRewardDefault, Within::PERCENTAGE);
+    AddMapping("progressTowardsRewardOverride", progressTowardsRewardOverride, Within::PERCENTAGE);
+    AddMapping("fillLerpTime", fillLerpTime, Within::PLAYER_WAIT);
     AddMapping("isEnabled", isEnabled);
     AddMapping("useRewardAd", useRewardAd);
     AddMapping("adLocation", adLocation);
-    AddMapping("timeBeforeNoThanksShown", timeBeforeNoThanksShown);
-    AddMapping("stillLockedContinueTime", stillLockedContinueTime);
+    AddMapping("timeBeforeNoThanksShown", timeBeforeNoThanksShown, Within::PLAYER_WAIT);
+    AddMapping("stillLockedContinueTime", stillLockedContinueTime, Within::PLAYER_WAIT);
 }
 
 void GameSettings::GameplaySettings::AddMappings() const {
@@ -52,23 +52,23 @@ void GameSettings::GameplaySettings::AddMappings() const {
 }
 
 void GameSettings::GameplaySettings::GameplayAddMappings() const {
-    AddMapping("difficultyLoop", difficultyLoop);
-    AddMapping("specialCaseCoinMultiplier", specialCaseCoinMultiplier);
-    AddMapping("lineThickness", lineThickness);
-    AddMapping("doublesIgnoredBeforeTriple", doublesIgnoredBeforeTriple);
+    AddMapping("difficultyLoop", difficultyLoop, Within::COUNT);
+    AddMapping("specialCaseCoinMultiplier", specialCaseCoinMultiplier, Within::MULTIPLIER);
+    AddMapping("lineThickness", lineThickness, Within::COUNT);
+    AddMapping("doublesIgnoredBeforeTriple", doublesIgnoredBeforeTriple, Within::COUNT);
     AddMapping("pickAgain", pickAgain);
-    AddMapping("officeUpgradeNoThanksDelay", officeUpgradeNoThanksDelay);
-    AddMapping("timeBeforeNextButtonPulse", timeBeforeNextButtonPulse);
-    AddMapping("timeBeforeNoThanksShown", timeBeforeNoThanksShown);
-    AddMapping("timeBeforeCollectShown", timeBeforeCollectShown);
+    AddMapping("officeUpgradeNoThanksDelay", officeUpgradeNoThanksDelay, Within::PLAYER_WAIT);
+    AddMapping("timeBeforeNextButtonPulse", timeBeforeNextButtonPulse, Within::PLAYER_WAIT);
+    AddMapping("timeBeforeNoThanksShown", timeBeforeNoThanksShown, Within::PLAYER_WAIT);
+    AddMapping("timeBeforeCollectShown", timeBeforeCollectShown, Within::PLAYER_WAIT);
     AddMapping("paroleSettings", paroleLevelSequence);
     AddMapping("rewards", rewards);
     AddMapping("chooseGuiltyDrawMode", chooseGuiltyDrawMode);
     AddMapping("levelCompleteAdPersistsWhenIgnored", levelCompleteAdPersistsWhenIgnored);
-    AddMapping("gpuDrawingBrushSize", gpuDrawingBrushSize);
-    AddMapping("gpuDrawingEraserSize", gpuDrawingEraserSize);
-    AddMapping("ftueDrawTimeStageOne", ftueDrawTimeStageOne);
-    AddMapping("ftueDrawTimeStageTwo", ftueDrawTimeStageTwo);
+    AddMapping("gpuDrawingBrushSize", gpuDrawingBrushSize, Within::FRACTION);
+    AddMapping("gpuDrawingEraserSize", gpuDrawingEraserSize, Within::FRACTION);
+    AddMapping("ftueDrawTimeStageOne", ftueDrawTimeStageOne, Within::PLAYER_WAIT);
+    AddMapping("ftueDrawTimeStageTwo", ftueDrawTimeStageTwo, Within::PLAYER_WAIT);
     AddMapping("forcedFTUE", forcedFTUE);
 }
 

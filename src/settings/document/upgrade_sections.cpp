@@ -9,8 +9,8 @@ void GameSettings::UpgradeSettings::AddMappings() const {
     AddMapping("cost", cost);
     AddMapping("value", value);
     AddMapping("levelCapSettings", levelCapSettings);
-    AddMapping("minTimeAway", minTimeAway);
-    AddMapping("maxTimeAway", maxTimeAway);
+    AddMapping("minTimeAway", minTimeAway, Within::LIFETIME);
+    AddMapping("maxTimeAway", maxTimeAway, Within::LIFETIME);
     AddMapping("freeUpgradeAfterUpgrading", freeUpgradeAfterUpgrading);
     AddMapping("order", order);
     AddMapping("decaySettings", decaySettings);
@@ -21,13 +21,15 @@ void GameSettings::UpgradeSettings::Cost::AddMappings() const {
     AddMapping("quadratic", quadratic);
     AddMapping("initialValue", initialValue);
     AddMapping("increaseValue", increaseValue);
-    AddMapping("numberOfUpgradesUnaffordableBeforeFreeOffer", numberOfUpgradesUnaffordableBeforeFreeOffer);
+    AddMapping("numberOfUpgradesUnaffordableBeforeFreeOffer", numberOfUpgradesUnaffordableBeforeFreeOffer,
+               Within::COUNT_OR_NEVER);
     AddMapping("videoRewardAdLocation", videoRewardAdLocation);
-    AddMapping("gamesPlayedThisBootBeforeAdsOffered", gamesPlayedThisBootBeforeAdsOffered);
+    AddMapping("gamesPlayedThisBootBeforeAdsOffered", gamesPlayedThisBootBeforeAdsOffered, Within::COUNT);
     AddMapping("adPersistsWhenIgnored", adPersistsWhenIgnored);
-    AddMapping("attemptsWhilstAvailableBeforeUpgradeHint", attemptsWhilstAvailableBeforeUpgradeHint);
+    AddMapping("attemptsWhilstAvailableBeforeUpgradeHint", attemptsWhilstAvailableBeforeUpgradeHint,
+               Within::COUNT_OR_NEVER);
     AddMapping("forceUpgradeOnHint", forceUpgradeOnHint);
-    AddMapping("freeUpgradeAfterUpgradingChance", freeUpgradeAfterUpgradingChance);
+    AddMapping("freeUpgradeAfterUpgradingChance", freeUpgradeAfterUpgradingChance, Within::PERCENTAGE);
 }
 
 void GameSettings::UpgradeSettings::Value::AddMappings() const {
@@ -40,7 +42,7 @@ void GameSettings::UpgradeSettings::Value::AddMappings() const {
 void GameSettings::UpgradeSettings::LevelCapSettings::AddMappings() const {
     AddMapping("isCapped", isCapped);
     AddMapping("cappedInternal", cappedInternal);
-    AddMapping("maxLevel", maxLevel);
+    AddMapping("maxLevel", maxLevel, Within::COUNT);
 }
 
 void GameSettings::UpgradeSettings::DecaySettings::AddMappings() const {
@@ -58,9 +60,9 @@ void GameSettings::VideoRewardButtonSettings::AddMappings() const {
     AddMapping("adLocationDouble", adLocationDouble);
     AddMapping("adLocationTriple", adLocationTriple);
     AddMapping("earningsType", earningsType);
-    AddMapping("ignoreDoubleTargetShowTriple", ignoreDoubleTargetShowTriple);
-    AddMapping("collectButtonDelayTime", collectButtonDelayTime);
-    AddMapping("doubleTripleButtonDelayTime", doubleTripleButtonDelayTime);
+    AddMapping("ignoreDoubleTargetShowTriple", ignoreDoubleTargetShowTriple, Within::COUNT);
+    AddMapping("collectButtonDelayTime", collectButtonDelayTime, Within::PLAYER_WAIT);
+    AddMapping("doubleTripleButtonDelayTime", doubleTripleButtonDelayTime, Within::PLAYER_WAIT);
     AddMapping("resetDoubleIgnoreCount", resetDoubleIgnoreCount);
 }
 
