@@ -83,6 +83,8 @@ private:
     void Store(int width, int height, const void* pixels, Mipmaps mipmaps);
 
     Name m_name;
+    /// What a software driver compiles its sampling for: whether it has mipmaps, and which sides are powers of two.
+    std::uint8_t m_shape = 0;
 };
 
 /// Something to draw into: a texture, or for SCENE an anti-aliased buffer with depth.
