@@ -1,5 +1,7 @@
 #include "engine/render/warm_up.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -15,11 +17,11 @@ constexpr Rect SPECK{0, 0, 1, 1};
 /// Whether each side is a power of two is part of the state.
 constexpr glm::ivec2 PICTURE_SIZES[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
 
-Asset<Texture> Picture(glm::ivec2 size) {
+/// With mipmaps like a picture from a file, or without like the raster of an SVG, a glyph page or a video.
+Asset<Texture> Picture(glm::ivec2 size, bool mipmapped) {
     const Bitmap bitmap = Bitmap::Filled(size.x, size.y, WHITE);
     auto picture = std::make_shared<Texture>(bitmap);
-    // Without mipmaps, like the raster of an SVG.
-    picture->SetPixels(bitmap);
+    if (!mipmapped) picture->SetPixels(bitmap);
     return picture;
 }
 
@@ -40,14 +42,38 @@ void DrawSurface(const gl::Target& scene, DrawList::Item item, bool striped) {
     list.Draw();
 }
 
-void DrawPicture(const gl::Target& flat, const Texture& picture) {
+/// A picture, or with none a plain shape, painted as the interface is: flat, or into the world as DrawList does.
+void Paint(const gl::Target& target, const Texture* picture, bool inWorld, bool opaque = false) {
+    // Enough pixels for an opaque shape to be painted without blending, though only one of them is drawn.
+    constexpr float LARGE = 1000;
     Painter painter;
-    painter.Picture(SPECK, picture, WHITE, SPECK, SPECK.Size());
+    if (picture) {
+        painter.Picture(SPECK, *picture, WHITE, SPECK, SPECK.Size());
+    } else {
+        painter.SetPen({.pixelsPerUnit = LARGE});
+        const Colour colour = opaque ? WHITE : WHITE.WithAlpha(0.5f);
+        const Painter::Point square[] = {{{0, 0}, colour}, {{1, 0}, colour}, {{1, 1}, colour}, {{0, 1}, colour}};
+        painter.Polygon(square);
+    }
     gl::Geometry geometry;
+    target.Bind();
+    gl::SetViewport(SPECK);
+    gl::ResetState(gl::Blend::OVER);
+    if (inWorld) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
+    painter.List().Draw(geometry, Mat4(1));
+    glDisable(GL_DEPTH_TEST);
+}
+
+/// A camera's world laid over what is below it.
+void LayOver(const gl::Target& flat, const gl::Target& layer) {
+    layer.GetTexture().Bind(0);
     flat.Bind();
     gl::SetViewport(SPECK);
     gl::ResetState(gl::Blend::OVER);
-    painter.List().Draw(geometry, Mat4(1));
+    gl::Stretch();
 }
 
 std::vector<Asset<Material>> MaterialsWithShaders() {
@@ -86,12 +112,23 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             m_steps.emplace_back([=, &scene] { DrawSurface(scene, {.blended = blended}, striped); });
         }
     }
-    for (const glm::ivec2& size : PICTURE_SIZES) {
-        m_steps.emplace_back(
-            [=, &scene] { DrawSurface(scene, {.texture = Picture(size).get(), .blended = true}, false); });
-        m_steps.emplace_back([=, &flat] { DrawPicture(flat, *Picture(size)); });
+    for (const bool inWorld : {false, true}) {
+        for (const bool opaque : {false, true}) {
+            m_steps.emplace_back([=, &scene, &flat] { Paint(inWorld ? scene : flat, nullptr, inWorld, opaque); });
+        }
     }
-    m_steps.emplace_back([&] { DrawPicture(flat, Texture(Bitmap::Filled(3, 3, WHITE))); });
+    for (const bool mipmapped : {false, true}) {
+        for (const glm::ivec2& size : PICTURE_SIZES) {
+            m_steps.emplace_back([=, &scene] {
+                DrawSurface(scene, {.texture = Picture(size, mipmapped).get(), .blended = true}, false);
+            });
+            for (const bool inWorld : {false, true}) {
+                m_steps.emplace_back(
+                    [=, &scene, &flat] { Paint(inWorld ? scene : flat, Picture(size, mipmapped).get(), inWorld); });
+            }
+        }
+    }
+    m_steps.emplace_back([&] { LayOver(flat, scene); });
     m_steps.emplace_back(CopyBetweenTextures);
 }
 
