@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fonts/font.h"
 #include "engine/render/material.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/render_texture.h"
@@ -16,6 +19,9 @@ namespace {
 constexpr Rect SPECK{0, 0, 1, 1};
 /// Whether each side is a power of two is part of the state.
 constexpr glm::ivec2 PICTURE_SIZES[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
+/// The same four, with a level between the largest and the smallest: making a mipmap from a smaller one is another
+/// state again.
+constexpr glm::ivec2 MIPMAPPED_SIZES[] = {{4, 4}, {4, 6}, {6, 4}, {6, 6}};
 
 /// With mipmaps like a picture from a file, or without like the raster of an SVG, a glyph page or a video.
 Asset<Texture> Picture(glm::ivec2 size, bool mipmapped) {
@@ -67,10 +73,24 @@ void Paint(const gl::Target& target, const Texture* picture, bool inWorld, bool 
     glDisable(GL_DEPTH_TEST);
 }
 
-/// A camera's world laid over what is below it.
-void LayOver(const gl::Target& flat, const gl::Target& layer) {
+/// Text is painted from a page of glyphs, a kind of texture of its own.
+void PaintGlyph(const gl::Target& target, bool inWorld) {
+    constexpr float LETTER_SIZE = 16;
+    for (const std::string& path : Resources::List("Fonts")) {
+        if (const Asset<Font> font = Resources::Load<Font>(path)) {
+            if (const Font::Glyph& glyph = font->GetGlyph(U'A', LETTER_SIZE, 0); glyph.page) {
+                Paint(target, glyph.page, inWorld);
+            }
+            return;
+        }
+    }
+}
+
+/// A camera's world, drawn aside in a texture of the screen's size, laid over what is below it.
+void LayOver(const gl::Target& layer) {
+    RenderTexture below(2, 2);
     layer.GetTexture().Bind(0);
-    flat.Bind();
+    below.Target().Bind();
     gl::SetViewport(SPECK);
     gl::ResetState(gl::Blend::OVER);
     gl::Stretch();
@@ -118,7 +138,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
         }
     }
     for (const bool mipmapped : {false, true}) {
-        for (const glm::ivec2& size : PICTURE_SIZES) {
+        for (const glm::ivec2& size : mipmapped ? std::span(MIPMAPPED_SIZES) : std::span(PICTURE_SIZES)) {
             m_steps.emplace_back([=, &scene] {
                 DrawSurface(scene, {.texture = Picture(size, mipmapped).get(), .blended = true}, false);
             });
@@ -128,7 +148,10 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             }
         }
     }
-    m_steps.emplace_back([&] { LayOver(flat, scene); });
+    for (const bool inWorld : {false, true}) {
+        m_steps.emplace_back([=, &scene, &flat] { PaintGlyph(inWorld ? scene : flat, inWorld); });
+    }
+    m_steps.emplace_back([&] { LayOver(flat); });
     m_steps.emplace_back(CopyBetweenTextures);
 }
 

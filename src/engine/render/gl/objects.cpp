@@ -206,6 +206,10 @@ void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) 
                                         (isPowerOfTwo(height) ? 4 : 0));
 }
 
+void NoteBinding(int unit, BoundKind kind) {
+    if (static_cast<std::size_t>(unit) < s_boundShapes.size()) s_boundShapes[unit] = static_cast<std::uint8_t>(kind);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_name.Get());
