@@ -88,9 +88,10 @@ public:
             Report(fmt::format("{}: median update", name), Median(times.update), UPDATE_LIMIT, "ms");
             hitches.insert(hitches.end(), times.hitches.begin(), times.hitches.end());
         }
-        std::ranges::sort(hitches, std::greater{}, &Frame::whole);
+        // On a busy machine most frames over the limit wait for a processor; those that work longest come first.
+        std::ranges::sort(hitches, std::greater{}, &Frame::onMainThread);
         fmt::print("{} frames over {:.0f} ms{}\n", hitches.size(), HITCH_LIMIT,
-                   hitches.empty() ? "" : ", slowest first:");
+                   hitches.empty() ? "" : ", the longest on this thread first:");
         if (hitches.size() > LISTED_HITCHES) hitches.resize(LISTED_HITCHES);
         for (const Frame& frame : hitches) {
             fmt::print("  {:.1f} ms, {} frame {}: {}\n", frame.whole, PHASE_NAMES[static_cast<int>(frame.phase)],

@@ -10,10 +10,11 @@ namespace engine {
 /// picture decoded or uploaded, a glyph rasterised, a template copied) ran on this thread since its last call to Take.
 class FrameCosts {
 public:
-    /// STATE is the first draw in a state of the device that no earlier draw was in, where a driver may compile.
-    enum class Kind { COMPILE, STATE, DECODE, UPLOAD, GLYPH, INSTANTIATE, COUNT };
+    /// DEVICE is opening the window's graphics. STATE is the first draw in a state of the device that no earlier draw
+    /// was in, where a driver may compile.
+    enum class Kind { DEVICE, COMPILE, STATE, DECODE, UPLOAD, GLYPH, INSTANTIATE, COUNT };
     static constexpr std::array<std::string_view, static_cast<std::size_t>(Kind::COUNT)> NAMES = {
-        "compile", "new state", "decode", "upload", "glyph", "instantiate"};
+        "device", "compile", "new state", "decode", "upload", "glyph", "instantiate"};
 
     struct Totals {
         std::array<int, NAMES.size()> counts{};

@@ -139,12 +139,20 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
     }
     for (const bool mipmapped : {false, true}) {
         for (const glm::ivec2& size : mipmapped ? std::span(MIPMAPPED_SIZES) : std::span(PICTURE_SIZES)) {
-            m_steps.emplace_back([=, &scene] {
-                DrawSurface(scene, {.texture = Picture(size, mipmapped).get(), .blended = true}, false);
+            // Sent to the device in a step of its own, since making the mipmaps compiles too.
+            const auto picture = std::make_shared<Asset<Texture>>();
+            m_steps.emplace_back([=] {
+                *picture = Picture(size, mipmapped);
+                (*picture)->Bind(0);
             });
+            m_steps.emplace_back(
+                [=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
             for (const bool inWorld : {false, true}) {
-                m_steps.emplace_back(
-                    [=, &scene, &flat] { Paint(inWorld ? scene : flat, Picture(size, mipmapped).get(), inWorld); });
+                m_steps.emplace_back([=, &scene, &flat] {
+                    Paint(inWorld ? scene : flat, picture->get(), inWorld);
+                    // The last to draw it.
+                    if (inWorld) picture->reset();
+                });
             }
         }
     }

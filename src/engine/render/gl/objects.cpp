@@ -83,7 +83,10 @@ struct DrawState {
 }  // namespace
 
 void RequireContext() {
-    platform::Service<platform::Window>().RequireGraphics();
+    auto& window = platform::Service<platform::Window>();
+    if (window.HasGraphics()) return;
+    const FrameCosts::Timer timer(FrameCosts::Kind::DEVICE);
+    window.RequireGraphics();
 }
 
 void SetBlend(Blend blend) {
