@@ -119,6 +119,23 @@ void CopyBetweenTextures() {
     RenderTexture(2, 2).CopyFrom(from);
 }
 
+/// Sends the picture to the device in a step of its own, since making mipmaps compiles too, then draws it in the
+/// world and paints it flat and in the world.
+void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target& scene, const gl::Target& flat,
+                     glm::ivec2 size, bool mipmapped) {
+    const auto picture = std::make_shared<Asset<Texture>>();
+    steps.emplace_back([=] {
+        *picture = Picture(size, mipmapped);
+        (*picture)->Bind(0);
+    });
+    steps.emplace_back([=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
+    steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
+    steps.emplace_back([=, &scene] {
+        Paint(scene, picture->get(), true);
+        picture->reset();
+    });
+}
+
 }  // namespace
 
 WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
@@ -139,21 +156,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
     }
     for (const bool mipmapped : {false, true}) {
         for (const glm::ivec2& size : mipmapped ? std::span(MIPMAPPED_SIZES) : std::span(PICTURE_SIZES)) {
-            // Sent to the device in a step of its own, since making the mipmaps compiles too.
-            const auto picture = std::make_shared<Asset<Texture>>();
-            m_steps.emplace_back([=] {
-                *picture = Picture(size, mipmapped);
-                (*picture)->Bind(0);
-            });
-            m_steps.emplace_back(
-                [=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
-            for (const bool inWorld : {false, true}) {
-                m_steps.emplace_back([=, &scene, &flat] {
-                    Paint(inWorld ? scene : flat, picture->get(), inWorld);
-                    // The last to draw it.
-                    if (inWorld) picture->reset();
-                });
-            }
+            AddPictureSteps(m_steps, scene, flat, size, mipmapped);
         }
     }
     for (const bool inWorld : {false, true}) {
