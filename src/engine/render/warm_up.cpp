@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <span>
-
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -19,9 +17,13 @@ namespace {
 constexpr Rect SPECK{0, 0, 1, 1};
 /// Whether each side is a power of two is part of the state.
 constexpr glm::ivec2 PICTURE_SIZES[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
-/// The same four, with a level between the largest and the smallest: making a mipmap from a smaller one is another
-/// state again.
-constexpr glm::ivec2 MIPMAPPED_SIZES[] = {{4, 4}, {4, 6}, {6, 4}, {6, 6}};
+/// With mipmaps, each shape twice: made from the largest level alone, then also from one between, which is another
+/// state again and so comes a frame later.
+struct MipmappedShape {
+    glm::ivec2 twoLevels;
+    glm::ivec2 moreLevels;
+};
+constexpr MipmappedShape MIPMAPPED_SHAPES[] = {{{2, 2}, {4, 4}}, {{2, 3}, {4, 6}}, {{3, 2}, {6, 4}}, {{3, 3}, {6, 6}}};
 
 /// With mipmaps like a picture from a file, or without like the raster of an SVG, a glyph page or a video.
 Asset<Texture> Picture(glm::ivec2 size, bool mipmapped) {
@@ -154,10 +156,10 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             m_steps.emplace_back([=, &scene, &flat] { Paint(inWorld ? scene : flat, nullptr, inWorld, opaque); });
         }
     }
-    for (const bool mipmapped : {false, true}) {
-        for (const glm::ivec2& size : mipmapped ? std::span(MIPMAPPED_SIZES) : std::span(PICTURE_SIZES)) {
-            AddPictureSteps(m_steps, scene, flat, size, mipmapped);
-        }
+    for (const glm::ivec2& size : PICTURE_SIZES) AddPictureSteps(m_steps, scene, flat, size, false);
+    for (const auto& [twoLevels, moreLevels] : MIPMAPPED_SHAPES) {
+        m_steps.emplace_back([=] { Picture(twoLevels, true)->Bind(0); });
+        AddPictureSteps(m_steps, scene, flat, moreLevels, true);
     }
     for (const bool inWorld : {false, true}) {
         m_steps.emplace_back([=, &scene, &flat] { PaintGlyph(inWorld ? scene : flat, inWorld); });
