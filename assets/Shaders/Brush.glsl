@@ -1,5 +1,7 @@
 // Stamps discs on a render texture. As a brush its material is transparent; as an eraser, with ERASER defined, it is not.
 const int MOST_PAIRS = 32;
+// The loops count in floats: with a counter that indexes the array, the compiler copies their bodies once for every
+// element that the array could hold, which takes a software renderer a fifth of a second to compile.
 
 // Two points each; they and the radius are fractions of the texture.
 uniform vec4 _uvs[MOST_PAIRS];
@@ -14,7 +16,8 @@ out vec2 v_uv;
 void main() {
     vec2 low = vec2(1.0);
     vec2 high = vec2(0.0);
-    for (int pair = 0; pair < min(_uvsCount, MOST_PAIRS); ++pair) {
+    for (float at = 0.0; at < float(min(_uvsCount, MOST_PAIRS)); at += 1.0) {
+        int pair = int(at);
         low = min(low, min(_uvs[pair].xy, _uvs[pair].zw));
         high = max(high, max(_uvs[pair].xy, _uvs[pair].zw));
     }
@@ -46,7 +49,8 @@ float SquaredDistance(vec2 from, vec2 to) {
 void main() {
     float nearest = 1.0;
     vec2 previous = _uvs[0].xy;
-    for (int pair = 0; pair < min(_uvsCount, MOST_PAIRS); ++pair) {
+    for (float at = 0.0; at < float(min(_uvsCount, MOST_PAIRS)); at += 1.0) {
+        int pair = int(at);
         vec4 points = _uvs[pair];
         nearest = min(nearest, min(SquaredDistance(points.xy, previous), SquaredDistance(points.zw, points.xy)));
         previous = points.zw;

@@ -14,6 +14,7 @@
 #include "core/utils/vendor_id.h"
 #include "core/vornel.h"
 #include "economy/market_access.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/describe.h"
 #include "platform/device.h"
 #include "platform/phone/native_messages.h"
@@ -156,6 +157,51 @@ TEST_F(StartUp, OnALaterBootAWaitOfNoTimeEndsOnTheFirstFrame) {
     SetReachable(false);
     Boot();
     StepFrames();
+    EXPECT_EQ(closings, 1);
+}
+
+/// A later boot whose settings wait ends after a tenth of a second, drawn frame by frame while `drawing` holds.
+struct DrawnStartUp : StartUp {
+    void SetUp() override {
+        StartUp::SetUp();
+        Service<platform::Preferences>().SetInt("stats_boot_count", 1);
+        UseSettings(R"({"loadGameSettings": {"timeoutOnSubsequentBoots": 100}})");
+        SetReachable(false);
+        Boot();
+        Driver().SetFrameRunner([this](app::Application& application) {
+            application.RunFrame(Engine::Draw::NO);
+            if (!drawing) return;
+            Rendering::DrawFrame();
+            ++drawn;
+        });
+    }
+
+    bool SettingsWaitEnds() {
+        return StepUntil([&] { return !Records("game_loaded").empty(); }, 1);
+    }
+
+    bool drawing = true;
+    int drawn = 0;
+};
+
+TEST_F(DrawnStartUp, TheLoadingScreenStaysUntilTheRendererHasWarmedUp) {
+    ASSERT_TRUE(SettingsWaitEnds());
+    const int settingsFrames = drawn;
+    EXPECT_TRUE(Rendering::IsWarmingUp());
+    EXPECT_EQ(closings, 0);
+
+    ASSERT_TRUE(StepUntil([&] { return closings == 1; }, 5));
+    EXPECT_FALSE(Rendering::IsWarmingUp());
+    EXPECT_GT(drawn, settingsFrames + 10);
+}
+
+TEST_F(DrawnStartUp, AWarmUpThatStopsBeingDrawnHoldsNothing) {
+    StepFrames(3);
+    ASSERT_TRUE(Rendering::IsWarmingUp());
+    drawing = false;
+    ASSERT_TRUE(SettingsWaitEnds());
+    StepFrames();
+    EXPECT_FALSE(Rendering::IsWarmingUp());
     EXPECT_EQ(closings, 1);
 }
 

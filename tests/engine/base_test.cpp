@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <thread>
 
 #include "engine/assets/curve.h"
+#include "engine/base/frame_costs.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
@@ -54,6 +56,29 @@ TEST(SaturateTest, ResultsStopAtTheLimits) {
     EXPECT_EQ(SaturatingAdd(Limits::min(), -1), Limits::min());
     EXPECT_EQ(SaturatingSubtract(Limits::max(), -1), Limits::max());
     EXPECT_EQ(SaturatingMultiply(Limits::max(), -2), Limits::min());
+}
+
+TEST(FrameCostsTest, ATimerInsideOneOfItsKindCountsOnceAndOtherThreadsCountApart) {
+    using Kind = FrameCosts::Kind;
+    FrameCosts::Take();
+    {
+        const FrameCosts::Timer copy(Kind::INSTANTIATE);
+        {
+            const FrameCosts::Timer nested(Kind::INSTANTIATE);
+        }
+        {
+            const FrameCosts::Timer upload(Kind::UPLOAD);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::thread([] { const FrameCosts::Timer elsewhere(Kind::COMPILE); }).join();
+
+    const FrameCosts::Totals totals = FrameCosts::Take();
+    EXPECT_EQ(totals.Count(Kind::INSTANTIATE), 1);
+    EXPECT_GE(totals.Milliseconds(Kind::INSTANTIATE), 2);
+    EXPECT_EQ(totals.Count(Kind::UPLOAD), 1);
+    EXPECT_EQ(totals.Count(Kind::COMPILE), 0);
+    EXPECT_EQ(FrameCosts::Take().Count(Kind::INSTANTIATE), 0);
 }
 
 TEST(CurveTest, PassesThroughItsKeysAndFollowsTheirSlopes) {

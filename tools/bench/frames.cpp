@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "core/game_core/load_game_settings.h"
+#include "engine/base/frame_costs.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scene_object.h"
 #include "figures.h"
@@ -23,10 +26,35 @@ constexpr int LATE_CASE = 34;
 constexpr int LAST_CASE = 41;
 constexpr std::size_t LONGEST_ROW = 8;
 
-enum class Phase { LOADING, START, SKETCHING, ROW, LONGEST, VERDICT, JAIL, PAROLE, AD };
-constexpr std::string_view PHASE_NAMES[] = {"loading screen", "start screen",    "sketching",
-                                            "shorter rows",   "the longest row", "verdict",
-                                            "jail",           "parole",          "ads"};
+enum class Phase { FIRST, LOADING, START, SKETCHING, ROW, LONGEST, VERDICT, JAIL, PAROLE, AD };
+constexpr std::string_view PHASE_NAMES[] = {
+    "first frame",     "loading screen", "start screen", "sketching", "shorter rows",
+    "the longest row", "verdict",        "jail",         "parole",    "ads"};
+/// Frames over the hitch limit that are listed one by one, slowest first.
+constexpr std::size_t LISTED_HITCHES = 12;
+
+/// One frame's time, and where it went.
+struct Frame {
+    Phase phase = Phase::FIRST;
+    int number = 0;
+    double update = 0;
+    double whole = 0;
+    double onMainThread = 0;
+    engine::FrameCosts::Totals costs;
+
+    double Draw() const { return whole - update; }
+
+    /// "update 3.1, draw 40.2, this thread 38.0; 2 compile 30.5; 1 upload 2.0".
+    std::string Breakdown() const {
+        std::string text = fmt::format("update {:.1f}, draw {:.1f}, this thread {:.1f}", update, Draw(), onMainThread);
+        for (std::size_t kind = 0; kind < engine::FrameCosts::NAMES.size(); ++kind) {
+            if (costs.counts[kind] == 0) continue;
+            text += fmt::format("; {} {} {:.1f}", costs.counts[kind], engine::FrameCosts::NAMES[kind],
+                                costs.milliseconds[kind]);
+        }
+        return text;
+    }
+};
 
 /// Draws and times every frame, and files it under the phase that it shows.
 class FrameLog {
@@ -35,20 +63,41 @@ public:
         driver.SetFrameRunner([this](app::Application& application) { RunFrame(application); });
     }
 
+    /// The frame that starts the game, which is also part of the start's figure.
+    void RecordFirst(drive::Drive& driver) {
+        m_phase = Phase::FIRST;
+        driver.SetFrameRunner([this](app::Application& application) { RunFrame(application); });
+        driver.StepFrames();
+        m_phase.reset();
+    }
+
     bool HasSeen(Phase phase) const { return m_phases.contains(phase); }
 
     void Print() const {
+        std::vector<Frame> hitches;
         for (const auto& [phase, times] : m_phases) {
             const std::string_view name = PHASE_NAMES[static_cast<int>(phase)];
             Report(fmt::format("{}: 99% of frames", name), Percentile(times.whole, 0.99), FRAME_LIMIT, "ms",
                    fmt::format("{} frames; median {:.1f} ms, {:.1f} on this thread, {:.0f} on all; {:.0f} triangles",
                                times.whole.size(), Median(times.whole), Median(times.onMainThread),
                                Median(times.onAllThreads), Median(times.triangles)));
-            Report(fmt::format("{}: slowest frame", name), Percentile(times.whole, 1), HITCH_LIMIT, "ms",
-                   fmt::format("at most {:.1f} ms on this thread; the slowest update takes {:.1f}",
-                               Percentile(times.onMainThread, 1), Percentile(times.update, 1)));
+            Report(fmt::format("{}: slowest frame", name), times.slowest.whole, HITCH_LIMIT, "ms",
+                   fmt::format("frame {}: {}", times.slowest.number, times.slowest.Breakdown()));
+            Report(fmt::format("{}: slowest on this thread", name), Percentile(times.onMainThread, 1), HITCH_LIMIT,
+                   "ms", fmt::format("the slowest update takes {:.1f}", Percentile(times.update, 1)));
             Report(fmt::format("{}: median update", name), Median(times.update), UPDATE_LIMIT, "ms");
+            hitches.insert(hitches.end(), times.hitches.begin(), times.hitches.end());
         }
+        // On a busy machine most frames over the limit wait for a processor; those that work longest come first.
+        std::ranges::sort(hitches, std::greater{}, &Frame::onMainThread);
+        fmt::print("{} frames over {:.0f} ms{}\n", hitches.size(), HITCH_LIMIT,
+                   hitches.empty() ? "" : ", the longest on this thread first:");
+        if (hitches.size() > LISTED_HITCHES) hitches.resize(LISTED_HITCHES);
+        for (const Frame& frame : hitches) {
+            fmt::print("  {:.1f} ms, {} frame {}: {}\n", frame.whole, PHASE_NAMES[static_cast<int>(frame.phase)],
+                       frame.number, frame.Breakdown());
+        }
+        std::fflush(stdout);
     }
 
 private:
@@ -58,9 +107,12 @@ private:
         std::vector<double> onMainThread;
         std::vector<double> onAllThreads;
         std::vector<double> triangles;
+        Frame slowest;
+        std::vector<Frame> hitches;
     };
 
     void RunFrame(app::Application& application) {
+        engine::FrameCosts::Take();
         const Stopwatch onAllThreads(Stopwatch::Kind::PROCESS);
         const Stopwatch onMainThread(Stopwatch::Kind::THREAD);
         const Stopwatch wall;
@@ -71,12 +123,17 @@ private:
         const double thread = onMainThread.Milliseconds();
         const double process = onAllThreads.Milliseconds();
 
-        Times& times = m_phases[PhaseOf(drive::Look::Now())];
+        const Phase phase = m_phase.value_or(PhaseOf(drive::Look::Now()));
+        Times& times = m_phases[phase];
+        const Frame frame{
+            phase, static_cast<int>(times.whole.size()) + 1, update, whole, thread, engine::FrameCosts::Take()};
         times.update.push_back(update);
         times.whole.push_back(whole);
         times.onMainThread.push_back(thread);
         times.onAllThreads.push_back(process);
         times.triangles.push_back(engine::Rendering::LastFrame().triangles);
+        if (whole >= times.slowest.whole) times.slowest = frame;
+        if (whole > HITCH_LIMIT) times.hitches.push_back(frame);
     }
 
     Phase PhaseOf(const drive::Look& look) {
@@ -94,18 +151,17 @@ private:
     }
 
     std::map<Phase, Times> m_phases;
+    std::optional<Phase> m_phase;
     bool m_hasSketched = false;
 };
 
 }  // namespace
 
 void MeasureFrames(const std::string& folder) {
+    engine::FrameCosts::SetCounting(true);
     FrameLog log;
     Game game(folder);
-    // The first frame belongs to the start's figure.
-    game.Driver().StepFrames();
-    DrawAndFinish();
-
+    log.RecordFirst(game.Driver());
     log.Record(game.Driver());
     while (game.CasesSolved() < OPENING_CASES) game.PlayCase();
     game.DrawGlimpses();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,8 +26,12 @@ constexpr Section SECTIONS[] = {{"start", MeasureStart},   {"frames", MeasureFra
                                 {"memory", MeasureMemory}, {"answers", MeasureAnswers}, {"pause", MeasurePause},
                                 {"assets", MeasureAssets}};
 
+/// As on a machine that has never run the game: every shader is compiled from its source.
+constexpr std::string_view NO_SHADER_CACHE = "--no-shader-cache";
+constexpr const char* SHADER_CACHE_SWITCH = "MESA_SHADER_CACHE_DISABLE";
+
 std::string Usage() {
-    std::string usage = "usage: parade-bench";
+    std::string usage = fmt::format("usage: parade-bench [{}]", NO_SHADER_CACHE);
     for (const Section& known : SECTIONS) usage += fmt::format(" [{}]", known.name);
     return usage;
 }
@@ -63,7 +68,16 @@ double LoadAverage() {
     return load;
 }
 
-void Run(const std::vector<std::string>& arguments) {
+bool HasShaderCache() {
+    const char* disabled = std::getenv(SHADER_CACHE_SWITCH);
+    return !disabled || (std::string_view(disabled) != "true" && std::string_view(disabled) != "1");
+}
+
+void Run(std::vector<std::string> arguments) {
+    if (!arguments.empty() && arguments[0] == NO_SHADER_CACHE) {
+        setenv(SHADER_CACHE_SWITCH, "true", 1);
+        arguments.erase(arguments.begin());
+    }
     platform::Machine::PrepareProcess();
     platform::Log::SetSink([](platform::Log::Level level, std::string_view message) {
         if (level == platform::Log::Level::ERROR) fmt::print(stderr, "error: {}\n", message);
@@ -71,7 +85,10 @@ void Run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2 && arguments[0] == FIRST_FRAME_OPTION) DrawFirstFrame(arguments[1]);
 
     const std::vector<Section> sections = Choose(arguments);
-    fmt::print("{} cores, load average {:.1f}\n\n", std::thread::hardware_concurrency(), LoadAverage());
+    cpu_set_t cores;
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    fmt::print("{} cores, {} of them usable, load average {:.1f}, shader cache {}\n\n",
+               std::thread::hardware_concurrency(), usable, LoadAverage(), HasShaderCache() ? "on" : "off");
     fmt::print("{:<44}{:>12}{:>11}\n", "", "measured", "at most");
     for (const Section& section : sections) Measure(section);
 }

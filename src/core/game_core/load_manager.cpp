@@ -5,6 +5,7 @@
 #include "core/core_access.h"
 #include "core/events/game_core_events.h"
 #include "core/game_core/load_game_settings.h"
+#include "core/game_core/load_warm_up.h"
 #include "engine/scene/describe.h"
 
 namespace VNGameCore::Interface {
@@ -27,6 +28,7 @@ void VNLoadManager::Initialise(const Interface::GameCoreInterface* gameCoreInter
     m_loadScreen = &gameCoreInterface->GetLoadingScreenPrefab()->Instantiate(&canvas->GetTransform());
     // Registered now, because the scene's own components start before this one and may leave at once.
     AddObject(&m_loadScreen->AddComponent<VNLoadGameSettings>());
+    m_loadScreen->AddComponent<VNLoadWarmUp>();
     m_loadScreen->KeepAcrossLoads();
 }
 

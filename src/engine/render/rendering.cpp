@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/time.h"
 #include "engine/camera/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -34,6 +35,7 @@ Workspace s_forScreen;
 Workspace s_forTextures;
 gl::Statistics s_lastFrame;
 WarmUp s_warmUp(s_forScreen.scene, s_forScreen.layer);
+std::int64_t s_lastWarmUpFrame = -1;
 
 /// A camera's world or, when there is a painting, that over the camera or the screen.
 struct Pass {
@@ -158,7 +160,10 @@ bool DrawScreen() {
 
 void Rendering::DrawFrame() {
     const Texture::Hurry hurry;
-    if (DrawScreen()) s_warmUp.Step();
+    if (DrawScreen() && !s_warmUp.IsDone()) {
+        s_warmUp.Step();
+        s_lastWarmUpFrame = Time::FrameCount();
+    }
 
     const auto& window = platform::Service<platform::Window>();
     const platform::PixelRect to = window.Viewport();
@@ -192,6 +197,10 @@ void Rendering::WaitUntilDrawn() {
 
 Rendering::Statistics Rendering::LastFrame() {
     return {s_lastFrame.draws, s_lastFrame.triangles};
+}
+
+bool Rendering::IsWarmingUp() {
+    return !s_warmUp.IsDone() && s_lastWarmUpFrame >= Time::FrameCount() - 1;
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ public:
     static void WaitUntilDrawn();
     /// Of the last frame or screenshot.
     static Statistics LastFrame();
+
+    /// While the world is hidden, each drawn frame takes one step of compiling what later frames will draw with, so
+    /// that a first showing is not held up. True while steps are left and the last frame took one; a game that runs
+    /// without drawing never waits for them.
+    static bool IsWarmingUp();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <vector>
 
+#include "engine/base/frame_costs.h"
 #include "engine/base/time.h"
 #include "engine/render/bitmap.h"
 #include "platform/workers.h"
@@ -33,6 +34,7 @@ int SideFor(float pixels) {
 }
 
 Bitmap Prepare(std::string_view svg, int side) {
+    const FrameCosts::Timer timer(FrameCosts::Kind::DECODE);
     return gl::Texture::Prepare(Bitmap::Rasterise(svg, side, side).value_or(Bitmap::Filled(1, 1, WHITE.WithAlpha(0))));
 }
 

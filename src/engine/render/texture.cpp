@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/resources.h"
+#include "engine/base/frame_costs.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/svg_rasters.h"
 #include "platform/log.h"
@@ -81,6 +82,7 @@ void Texture::Bind(int unit, Vec2 shownSize) const {
         return;
     }
     if (!m_png.empty()) {
+        const FrameCosts::Timer timer(FrameCosts::Kind::DECODE);
         std::optional<Bitmap> bitmap = Bitmap::Decode(std::exchange(m_png, {}));
         if (!bitmap) platform::Log::Error("the picture {} is damaged", name);
         m_waiting = std::move(bitmap).value_or(Bitmap::Filled(1, 1, WHITE.WithAlpha(0)));

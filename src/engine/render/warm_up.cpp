@@ -1,8 +1,11 @@
 #include "engine/render/warm_up.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fonts/font.h"
 #include "engine/render/material.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/render_texture.h"
@@ -14,12 +17,19 @@ namespace {
 constexpr Rect SPECK{0, 0, 1, 1};
 /// Whether each side is a power of two is part of the state.
 constexpr glm::ivec2 PICTURE_SIZES[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
+/// With mipmaps, each shape twice: made from the largest level alone, then also from one between, which is another
+/// state again and so comes a frame later.
+struct MipmappedShape {
+    glm::ivec2 twoLevels;
+    glm::ivec2 moreLevels;
+};
+constexpr MipmappedShape MIPMAPPED_SHAPES[] = {{{2, 2}, {4, 4}}, {{2, 3}, {4, 6}}, {{3, 2}, {6, 4}}, {{3, 3}, {6, 6}}};
 
-Asset<Texture> Picture(glm::ivec2 size) {
+/// With mipmaps like a picture from a file, or without like the raster of an SVG, a glyph page or a video.
+Asset<Texture> Picture(glm::ivec2 size, bool mipmapped) {
     const Bitmap bitmap = Bitmap::Filled(size.x, size.y, WHITE);
     auto picture = std::make_shared<Texture>(bitmap);
-    // Without mipmaps, like the raster of an SVG.
-    picture->SetPixels(bitmap);
+    if (!mipmapped) picture->SetPixels(bitmap);
     return picture;
 }
 
@@ -40,14 +50,52 @@ void DrawSurface(const gl::Target& scene, DrawList::Item item, bool striped) {
     list.Draw();
 }
 
-void DrawPicture(const gl::Target& flat, const Texture& picture) {
+/// A picture, or with none a plain shape, painted as the interface is: flat, or into the world as DrawList does.
+void Paint(const gl::Target& target, const Texture* picture, bool inWorld, bool opaque = false) {
+    // Enough pixels for an opaque shape to be painted without blending, though only one of them is drawn.
+    constexpr float LARGE = 1000;
     Painter painter;
-    painter.Picture(SPECK, picture, WHITE, SPECK, SPECK.Size());
+    if (picture) {
+        painter.Picture(SPECK, *picture, WHITE, SPECK, SPECK.Size());
+    } else {
+        painter.SetPen({.pixelsPerUnit = LARGE});
+        const Colour colour = opaque ? WHITE : WHITE.WithAlpha(0.5f);
+        const Painter::Point square[] = {{{0, 0}, colour}, {{1, 0}, colour}, {{1, 1}, colour}, {{0, 1}, colour}};
+        painter.Polygon(square);
+    }
     gl::Geometry geometry;
-    flat.Bind();
+    target.Bind();
     gl::SetViewport(SPECK);
     gl::ResetState(gl::Blend::OVER);
+    if (inWorld) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
     painter.List().Draw(geometry, Mat4(1));
+    glDisable(GL_DEPTH_TEST);
+}
+
+/// Text is painted from a page of glyphs, a kind of texture of its own.
+void PaintGlyph(const gl::Target& target, bool inWorld) {
+    constexpr float LETTER_SIZE = 16;
+    for (const std::string& path : Resources::List("Fonts")) {
+        if (const Asset<Font> font = Resources::Load<Font>(path)) {
+            if (const Font::Glyph& glyph = font->GetGlyph(U'A', LETTER_SIZE, 0); glyph.page) {
+                Paint(target, glyph.page, inWorld);
+            }
+            return;
+        }
+    }
+}
+
+/// A camera's world, drawn aside in a texture of the screen's size, laid over what is below it.
+void LayOver(const gl::Target& layer) {
+    RenderTexture below(2, 2);
+    layer.GetTexture().Bind(0);
+    below.Target().Bind();
+    gl::SetViewport(SPECK);
+    gl::ResetState(gl::Blend::OVER);
+    gl::Stretch();
 }
 
 std::vector<Asset<Material>> MaterialsWithShaders() {
@@ -73,6 +121,23 @@ void CopyBetweenTextures() {
     RenderTexture(2, 2).CopyFrom(from);
 }
 
+/// Sends the picture to the device in a step of its own, since making mipmaps compiles too, then draws it in the
+/// world and paints it flat and in the world.
+void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target& scene, const gl::Target& flat,
+                     glm::ivec2 size, bool mipmapped) {
+    const auto picture = std::make_shared<Asset<Texture>>();
+    steps.emplace_back([=] {
+        *picture = Picture(size, mipmapped);
+        (*picture)->Bind(0);
+    });
+    steps.emplace_back([=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
+    steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
+    steps.emplace_back([=, &scene] {
+        Paint(scene, picture->get(), true);
+        picture->reset();
+    });
+}
+
 }  // namespace
 
 WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
@@ -86,12 +151,20 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             m_steps.emplace_back([=, &scene] { DrawSurface(scene, {.blended = blended}, striped); });
         }
     }
-    for (const glm::ivec2& size : PICTURE_SIZES) {
-        m_steps.emplace_back(
-            [=, &scene] { DrawSurface(scene, {.texture = Picture(size).get(), .blended = true}, false); });
-        m_steps.emplace_back([=, &flat] { DrawPicture(flat, *Picture(size)); });
+    for (const bool inWorld : {false, true}) {
+        for (const bool opaque : {false, true}) {
+            m_steps.emplace_back([=, &scene, &flat] { Paint(inWorld ? scene : flat, nullptr, inWorld, opaque); });
+        }
     }
-    m_steps.emplace_back([&] { DrawPicture(flat, Texture(Bitmap::Filled(3, 3, WHITE))); });
+    for (const glm::ivec2& size : PICTURE_SIZES) AddPictureSteps(m_steps, scene, flat, size, false);
+    for (const auto& [twoLevels, moreLevels] : MIPMAPPED_SHAPES) {
+        m_steps.emplace_back([=] { Picture(twoLevels, true)->Bind(0); });
+        AddPictureSteps(m_steps, scene, flat, moreLevels, true);
+    }
+    for (const bool inWorld : {false, true}) {
+        m_steps.emplace_back([=, &scene, &flat] { PaintGlyph(inWorld ? scene : flat, inWorld); });
+    }
+    m_steps.emplace_back([&] { LayOver(flat); });
     m_steps.emplace_back(CopyBetweenTextures);
 }
 

@@ -21,6 +21,7 @@ public:
 
     /// Takes the next step, if any is left. What the targets hold is lost.
     void Step();
+    bool IsDone() const { return m_next == m_steps.size() && m_materials && m_materials->empty(); }
 
 private:
     std::vector<std::function<void()>> m_steps;

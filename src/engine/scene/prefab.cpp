@@ -1,5 +1,6 @@
 #include "engine/scene/prefab.h"
 
+#include "engine/base/frame_costs.h"
 #include "engine/scene/prefab_node.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
@@ -95,6 +96,7 @@ Asset<Prefab> Prefab::FromData(const Data& data) {
 }
 
 SceneObject& Prefab::Instantiate(Transform* parent) const {
+    const FrameCosts::Timer timer(FrameCosts::Kind::INSTANTIATE);
     SceneObject& copy = m_root->Build(parent);
     World::Wake(copy);
     return copy;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/assets/reflection.h"
+#include "engine/base/frame_costs.h"
 #include "engine/render/fonts/glyph_atlas.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ struct Font::Face {
     explicit Face(const Data& file) : measurer(Open(file)), rasteriser(Open(file)) {}
 
     Glyph Rasterise(char32_t letter, int size, int stroke) {
+        const FrameCosts::Timer timer(FrameCosts::Kind::GLYPH);
         TTF_Font* font = rasteriser.get();
         TTF_SetFontSize(font, size);
         TTF_SetFontOutline(font, 0);

@@ -37,6 +37,7 @@ public:
         glActiveTexture(GL_TEXTURE0 + unit);
         if (!m_texture) m_texture = AllocatePage();
         glBindTexture(GL_TEXTURE_2D, m_texture.Get());
+        gl::NoteBinding(unit, gl::BoundKind::ONE_CHANNEL);
         for (const auto& [x, y, coverage] : m_arrivals) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, coverage.width, coverage.height, GL_RED, GL_UNSIGNED_BYTE,

@@ -3,8 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/base/frame_costs.h"
 #include "engine/render/bitmap.h"
 #include "platform/service.h"
 #include "platform/window.h"
@@ -16,6 +20,8 @@ constexpr int SAMPLES = 4;
 constexpr std::size_t CHANNELS = 4;
 
 Statistics s_drawn;
+/// The shape of the texture bound to each of the first units.
+std::array<std::uint8_t, 2> s_boundShapes{};
 
 /// Turns a picture upside down, passing each pixel that is not opaque through `convert(channel, alpha)`.
 template <class Convert>
@@ -49,10 +55,38 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it so.
 }
 
+/// What a software driver compiles a draw anew for when it changes.
+struct DrawState {
+    GLint program = 0;
+    GLint samples = 0;
+    GLboolean blend = GL_FALSE;
+    GLboolean depth = GL_FALSE;
+    GLboolean cull = GL_FALSE;
+    GLboolean depthWrites = GL_FALSE;
+    std::array<std::uint8_t, 2> textures{};
+
+    static DrawState Now() {
+        DrawState state;
+        state.textures = s_boundShapes;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &state.program);
+        glGetIntegerv(GL_SAMPLES, &state.samples);
+        state.blend = glIsEnabled(GL_BLEND);
+        state.depth = glIsEnabled(GL_DEPTH_TEST);
+        state.cull = glIsEnabled(GL_CULL_FACE);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &state.depthWrites);
+        return state;
+    }
+
+    auto operator<=>(const DrawState&) const = default;
+};
+
 }  // namespace
 
 void RequireContext() {
-    platform::Service<platform::Window>().RequireGraphics();
+    auto& window = platform::Service<platform::Window>();
+    if (window.HasGraphics()) return;
+    const FrameCosts::Timer timer(FrameCosts::Kind::DEVICE);
+    window.RequireGraphics();
 }
 
 void SetBlend(Blend blend) {
@@ -159,6 +193,7 @@ void Texture::Allocate(int width, int height) {
 }
 
 void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) {
+    const FrameCosts::Timer timer(FrameCosts::Kind::UPLOAD);
     if (!m_name) m_name = Name(Name::Kind::TEXTURE);
     // On a unit that no shader reads, so that an upload on first use does not disturb what is already bound.
     constexpr int UPLOAD_UNIT = 7;
@@ -169,11 +204,19 @@ void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps == Mipmaps::YES ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (mipmaps == Mipmaps::YES) glGenerateMipmap(GL_TEXTURE_2D);
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    m_shape = static_cast<std::uint8_t>((mipmaps == Mipmaps::YES ? 1 : 0) | (isPowerOfTwo(width) ? 2 : 0) |
+                                        (isPowerOfTwo(height) ? 4 : 0));
+}
+
+void NoteBinding(int unit, BoundKind kind) {
+    if (static_cast<std::size_t>(unit) < s_boundShapes.size()) s_boundShapes[unit] = static_cast<std::uint8_t>(kind);
 }
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_name.Get());
+    if (static_cast<std::size_t>(unit) < s_boundShapes.size()) s_boundShapes[unit] = m_shape;
 }
 
 void Target::Resize(int width, int height, Kind kind) {
@@ -258,6 +301,9 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stri
 void Geometry::Draw(int first, int count) const {
     if (count <= 0) return;
     glBindVertexArray(m_array.Get());
+    static std::set<DrawState> s_seen;
+    std::optional<FrameCosts::Timer> timer;
+    if (FrameCosts::IsCounting() && s_seen.insert(DrawState::Now()).second) timer.emplace(FrameCosts::Kind::STATE);
     if (m_indexed) {
         const std::size_t offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(offset));

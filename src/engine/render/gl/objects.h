@@ -45,6 +45,11 @@ inline Vec4 Premultiplied(const Colour& colour) {
     return {colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a};
 }
 
+/// For counting the draws in states that a driver has not met: a texture bound other than by Texture::Bind, with a
+/// kind of its own.
+enum class BoundKind : std::uint8_t { ONE_CHANNEL = 8 };
+void NoteBinding(int unit, BoundKind kind);
+
 /// Owns the name of one object.
 class Name {
 public:
@@ -83,6 +88,8 @@ private:
     void Store(int width, int height, const void* pixels, Mipmaps mipmaps);
 
     Name m_name;
+    /// What a software driver compiles its sampling for: whether it has mipmaps, and which sides are powers of two.
+    std::uint8_t m_shape = 0;
 };
 
 /// Something to draw into: a texture, or for SCENE an anti-aliased buffer with depth.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/resources.h"
+#include "engine/base/frame_costs.h"
 #include "engine/base/strings.h"
 #include "engine/render/gl/objects.h"
 
@@ -39,6 +40,7 @@ void AddStage(GLuint program, GLenum stage, const AssetFile& file, std::string_v
 }  // namespace
 
 Program::Program(std::string_view resource, std::string_view defines) : m_name(Name::Kind::PROGRAM) {
+    const FrameCosts::Timer timer(FrameCosts::Kind::COMPILE);
     const std::optional<AssetFile> file = Resources::ReadFile(resource);
     if (!file) throw AssetError(std::string(resource) + ": no such shader");
     AddStage(m_name.Get(), GL_VERTEX_SHADER, *file, defines);
