@@ -8,13 +8,19 @@ namespace local_backend {
 
 Json ParseObject(std::string_view text) {
     constexpr int MAX_DEPTH = 64;
-    bool isTooDeep = false;
-    const auto keepShallow = [&isTooDeep](int depth, Json::parse_event_t, Json&) {
-        isTooDeep = isTooDeep || depth > MAX_DEPTH;
-        return !isTooDeep;
+    // As many as the game's own reader takes, so that a planted file or body cannot take the memory.
+    constexpr std::size_t MAX_VALUES = 250'000;
+    bool isTooLarge = false;
+    std::size_t values = 0;
+    const auto keepSmall = [&](int depth, Json::parse_event_t event, Json&) {
+        const bool isValue = event == Json::parse_event_t::value || event == Json::parse_event_t::object_start ||
+                             event == Json::parse_event_t::array_start;
+        if (isValue) ++values;
+        isTooLarge = isTooLarge || depth > MAX_DEPTH || values > MAX_VALUES;
+        return !isTooLarge;
     };
-    Json parsed = Json::parse(text, keepShallow, false, true);
-    return parsed.is_object() && !isTooDeep ? parsed : Json::object();
+    Json parsed = Json::parse(text, keepSmall, false, true);
+    return parsed.is_object() && !isTooLarge ? parsed : Json::object();
 }
 
 std::string ToText(const Json& value) {

@@ -8,7 +8,8 @@ namespace local_backend {
 
 using Json = nlohmann::ordered_json;
 
-/// The object that `text` holds; an empty one when it holds anything else or nests too deeply. Comments are allowed.
+/// The object that `text` holds; an empty one when it holds anything else, nests too deeply or holds too many values.
+/// Comments are allowed.
 Json ParseObject(std::string_view text);
 std::string ToText(const Json& value);
 

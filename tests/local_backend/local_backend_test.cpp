@@ -1,5 +1,7 @@
 #include "local_backend/local_backend.h"
 
+#include "local_backend/json.h"
+
 #include <gmock/gmock.h>
 
 #include "backend/json/json.h"
@@ -129,6 +131,18 @@ TEST_F(LocalBackendTest, RemembersTheLatestRequestsWithinABudget) {
 
     backend.Handle({.method = "POST", .url = BASE_URL + "nowhere/large", .body = std::string(1 << 20, 'y')});
     EXPECT_THAT(backend.Received(), ElementsAre(Field(&LocalBackend::Exchange::path, "nowhere/large")));
+}
+
+TEST_F(LocalBackendTest, ATextOfTooManyValuesOrTooDeepReadsAsNoObject) {
+    const auto listOf = [](int count) {
+        std::string list = R"({"list":[0)";
+        for (int index = 1; index < count; ++index) list += ",0";
+        return list + "]}";
+    };
+    EXPECT_EQ(local_backend::ParseObject(listOf(200'000)).at("list").size(), 200'000U);
+    EXPECT_TRUE(local_backend::ParseObject(listOf(300'000)).empty());
+    EXPECT_TRUE(local_backend::ParseObject(std::string(100, '[') + std::string(100, ']')).empty());
+    EXPECT_TRUE(local_backend::ParseObject(R"({"a":)" + std::string(100, '[') + std::string(100, ']') + "}").empty());
 }
 
 }  // namespace
