@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -223,32 +224,14 @@ private:
         if (AtEnd()) return Outcome::ENDS_EARLY;
         const char c = Peek();
         ++m_at;
-        switch (c) {
-            case '"':
-            case '\\':
-            case '/':
-                text += c;
-                return Outcome::READ;
-            case 'b':
-                text += '\b';
-                return Outcome::READ;
-            case 'f':
-                text += '\f';
-                return Outcome::READ;
-            case 'n':
-                text += '\n';
-                return Outcome::READ;
-            case 'r':
-                text += '\r';
-                return Outcome::READ;
-            case 't':
-                text += '\t';
-                return Outcome::READ;
-            case 'u':
-                break;
-            default:
-                return Outcome::NOT_JSON;
+        // Each escape letter and the character it stands for, at the same place.
+        constexpr std::string_view ESCAPES = "\"\\/bfnrt";
+        constexpr std::string_view MEANINGS = "\"\\/\b\f\n\r\t";
+        if (const std::size_t escape = ESCAPES.find(c); escape != std::string_view::npos) {
+            text += MEANINGS[escape];
+            return Outcome::READ;
         }
+        if (c != 'u') return Outcome::NOT_JSON;
         if (m_text.size() - m_at < 4) return Outcome::ENDS_EARLY;
         std::optional<char32_t> code = ReadHex();
         if (!code) return Outcome::NOT_JSON;

@@ -75,6 +75,13 @@ TEST_F(Storage, HugeNumbersInThePreferencesSaturate) {
     EXPECT_EQ(preferences.GetFloat("real"), std::numeric_limits<float>::max());
 }
 
+TEST_F(Storage, EveryEscapeOfAHandWrittenFileReadsAsMeant) {
+    m_files.Replace(m_path, R"({"text": "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00", "bad": "\x"})");
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetString("text"), "\"\\/\b\f\n\r\t\u00e9\U0001F600");
+    EXPECT_FALSE(preferences.HasKey("bad"));
+}
+
 TEST_F(Storage, FailingEachOperationOfAFlushLeavesTheOldOrTheNewContentWhole) {
     // Write, sync, rename, sync of the folder: first for the generation before, which may fail alone, then the file.
     const std::pair<FaultyFiles::Fault, std::vector<std::string>> expected[] = {
