@@ -1,4 +1,7 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+
+#include <array>
 
 #include "engine/assets/resources.h"
 #include "engine/camera/camera.h"
@@ -133,6 +136,30 @@ TEST_F(Drawing, OnlyASolidSheetOverTheWholeScreenSavesDrawingTheWorld) {
          }) {
         EXPECT_TRUE(drawsWorld(R"({"name": "A", )" + leaky + "}")) << leaky;
     }
+}
+
+/// The window's own pixel, as the player sees it after a drawn frame.
+Colour WindowPixelAt(int x, int y) {
+    std::array<std::uint8_t, 4> pixel{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+}
+
+TEST_F(Drawing, TheWindowShowsOneColourUntilTheInterfaceCanBeShownWhole) {
+    SpawnCamera();
+    Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
+
+    constexpr int MOST_FRAMES = 12;
+    std::vector<Colour> shown;
+    while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
+        Rendering::DrawFrame();
+        shown.push_back(WindowPixelAt(50, 100));
+        if (shown.back() != RED) ASSERT_EQ(shown.back(), shown.front()) << "frame " << shown.size();
+    }
+    EXPECT_THAT(shown.front(), testing::Not(Shows(RED)));
+    EXPECT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {

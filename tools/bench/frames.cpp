@@ -11,6 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "figures.h"
 #include "game.h"
+#include "platform/service.h"
+#include "platform/window.h"
 
 namespace bench {
 namespace {
@@ -65,6 +67,8 @@ public:
 
     /// The frame that starts the game, which is also part of the start's figure.
     void RecordFirst(drive::Drive& driver) {
+        // The game's own window opens its graphics before the first frame, the off-screen one only at the first draw.
+        platform::Service<platform::Window>().RequireGraphics();
         m_phase = Phase::FIRST;
         driver.SetFrameRunner([this](app::Application& application) { RunFrame(application); });
         driver.StepFrames();

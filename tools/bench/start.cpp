@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/render/rendering.h"
 #include "figures.h"
 #include "game.h"
 #include "platform/desktop/machine.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr int RUNS = 9;
 constexpr double MOST_BARE_WINDOWS = 2.5;
 
-/// From before the program is loaded until it has left, which both programs do straight after their first frame.
+/// From before the program is loaded until it has left, which both programs do straight after the first frame that
+/// shows something.
 double TimeProgram(const std::string& name, const std::string& option = "", const std::string& value = "") {
     const std::string path = platform::Machine::ProgramFolder() + "/" + name;
     const Stopwatch stopwatch;
@@ -30,8 +32,11 @@ double TimeProgram(const std::string& name, const std::string& option = "", cons
 
 void DrawFirstFrame(const std::string& folder) {
     Game game(folder);
-    game.Driver().StepFrames();
-    DrawAndFinish();
+    // The first frames show one colour while the renderer gets ready for the interface.
+    do {
+        game.Driver().StepFrames();
+        DrawAndFinish();
+    } while (engine::Rendering::LastFrame().draws == 0);
     std::_Exit(EXIT_SUCCESS);
 }
 

@@ -130,6 +130,13 @@ void Draw(const std::vector<Pass>& passes, const gl::Target& destination, Worksp
     }
 }
 
+void ClearWindow() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(PILLAR_COLOUR.r, PILLAR_COLOUR.g, PILLAR_COLOUR.b, PILLAR_COLOUR.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 /// Says whether something hid the world.
 bool DrawScreen() {
     gl::RequireContext();
@@ -160,6 +167,16 @@ bool DrawScreen() {
 
 void Rendering::DrawFrame() {
     const Texture::Hurry hurry;
+    gl::RequireContext();
+    // The first showing of the interface would meet all of its states in one frame; until they have been met one
+    // frame at a time, the window shows only the colour beside the game.
+    if (!s_warmUp.IsInterfaceWarm()) {
+        s_warmUp.Step();
+        s_lastWarmUpFrame = Time::FrameCount();
+        ClearWindow();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     if (DrawScreen() && !s_warmUp.IsDone()) {
         s_warmUp.Step();
         s_lastWarmUpFrame = Time::FrameCount();
@@ -167,12 +184,9 @@ void Rendering::DrawFrame() {
 
     const auto& window = platform::Service<platform::Window>();
     const platform::PixelRect to = window.Viewport();
+    if (window.Size() != window.FramebufferSize()) ClearWindow();
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (window.Size() != window.FramebufferSize()) {
-        glClearColor(PILLAR_COLOUR.r, PILLAR_COLOUR.g, PILLAR_COLOUR.b, PILLAR_COLOUR.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s_screen.Id());
     glBlitFramebuffer(0, 0, to.width, to.height, to.x, to.y, to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -122,7 +122,7 @@ void CopyBetweenTextures() {
 }
 
 /// Sends the picture to the device in a step of its own, since making mipmaps compiles too, then draws it in the
-/// world and paints it flat and in the world.
+/// world and paints it in the world and, with mipmaps, flat: the interface has been painted with the others already.
 void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target& scene, const gl::Target& flat,
                      glm::ivec2 size, bool mipmapped) {
     const auto picture = std::make_shared<Asset<Texture>>();
@@ -131,7 +131,7 @@ void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target
         (*picture)->Bind(0);
     });
     steps.emplace_back([=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
-    steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
+    if (mipmapped) steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
     steps.emplace_back([=, &scene] {
         Paint(scene, picture->get(), true);
         picture->reset();
@@ -144,6 +144,40 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
     // The first frame is not kept waiting.
     m_steps.emplace_back([] {});
     m_steps.emplace_back([&] { flat.Resize(Display::Width(), Display::Height()); });
+    // What the interface is painted with comes first, since until then nothing is shown.
+    for (const bool opaque : {false, true}) {
+        m_steps.emplace_back([=, &flat] { Paint(flat, nullptr, false, opaque); });
+    }
+    for (const glm::ivec2& size : PICTURE_SIZES) {
+        m_steps.emplace_back([=, &flat] { Paint(flat, Picture(size, false).get(), false); });
+    }
+    m_steps.emplace_back([&] { PaintGlyph(flat, false); });
+
+    m_steps.emplace_back([&] {
+        const auto window = static_cast<GLint>(SPECK.width);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, flat.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, window, window, 0, 0, window, window, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    });
+    m_interfaceSteps = m_steps.size();
+    // The interface's first showing decodes and uploads its pictures, and takes a frame of its own.
+    m_steps.emplace_back([] {});
+
+    // A driver compiles the vertices' part of a shader once, but together with the first state of the rest. Each
+    // shader of the world is met flat first, with its picture sampled in the cheapest way, to keep the two apart.
+    for (const bool textured : {false, true}) {
+        for (const bool striped : {false, true}) {
+            m_steps.emplace_back([=, &flat] {
+                const Asset<Texture> picture = textured ? Picture({2, 2}, false) : nullptr;
+                if (picture) {
+                    picture->Bind(0);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                }
+                DrawSurface(flat, {.texture = picture.get()}, striped);
+            });
+        }
+    }
     m_steps.emplace_back([&] { scene.Resize(Display::Width(), Display::Height(), gl::Target::Kind::SCENE); });
     m_steps.emplace_back([&] { scene.CopyTo(flat, SPECK); });
     for (const bool striped : {false, true}) {
@@ -151,19 +185,15 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             m_steps.emplace_back([=, &scene] { DrawSurface(scene, {.blended = blended}, striped); });
         }
     }
-    for (const bool inWorld : {false, true}) {
-        for (const bool opaque : {false, true}) {
-            m_steps.emplace_back([=, &scene, &flat] { Paint(inWorld ? scene : flat, nullptr, inWorld, opaque); });
-        }
+    for (const bool opaque : {false, true}) {
+        m_steps.emplace_back([=, &scene] { Paint(scene, nullptr, true, opaque); });
     }
     for (const glm::ivec2& size : PICTURE_SIZES) AddPictureSteps(m_steps, scene, flat, size, false);
     for (const auto& [twoLevels, moreLevels] : MIPMAPPED_SHAPES) {
         m_steps.emplace_back([=] { Picture(twoLevels, true)->Bind(0); });
         AddPictureSteps(m_steps, scene, flat, moreLevels, true);
     }
-    for (const bool inWorld : {false, true}) {
-        m_steps.emplace_back([=, &scene, &flat] { PaintGlyph(inWorld ? scene : flat, inWorld); });
-    }
+    m_steps.emplace_back([&] { PaintGlyph(scene, true); });
     m_steps.emplace_back([&] { LayOver(flat); });
     m_steps.emplace_back(CopyBetweenTextures);
 }

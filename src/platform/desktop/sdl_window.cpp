@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace platform {
@@ -14,6 +15,10 @@ namespace {
 }  // namespace
 
 void SdlWindow::StartVideo(const std::string& drivers) {
+    // A software renderer compiles each new state of a draw while the frame waits for it. Without optimising, it
+    // compiles in about a third of the time and draws our short shaders nearly as fast. A setting of the player's
+    // own stays; a graphics card does not read it.
+    setenv("GALLIVM_PERF", "nopt", 0);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
