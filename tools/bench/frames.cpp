@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <map>
@@ -35,6 +36,19 @@ constexpr std::string_view PHASE_NAMES[] = {
 /// Frames over the hitch limit that are listed one by one, slowest first.
 constexpr std::size_t LISTED_HITCHES = 12;
 
+/// What made the update wait without working: pages read back from a file, and sleeps on a lock or a file.
+struct Waits {
+    long pageReads = 0;
+    long sleeps = 0;
+
+    static Waits Now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_majflt, usage.ru_nvcsw};
+    }
+    Waits operator-(const Waits& earlier) const { return {pageReads - earlier.pageReads, sleeps - earlier.sleeps}; }
+};
+
 /// One frame's time, and where it went.
 struct Frame {
     Phase phase = Phase::FIRST;
@@ -43,6 +57,7 @@ struct Frame {
     double whole = 0;
     double onMainThread = 0;
     engine::FrameCosts::Totals costs;
+    Waits waits;
 
     double Draw() const { return whole - update; }
 
@@ -54,6 +69,8 @@ struct Frame {
             text += fmt::format("; {} {} {:.1f}", costs.counts[kind], engine::FrameCosts::NAMES[kind],
                                 costs.milliseconds[kind]);
         }
+        if (waits.pageReads > 0) text += fmt::format("; the update read {} pages back", waits.pageReads);
+        if (waits.sleeps > 0) text += fmt::format("; the update slept {} times", waits.sleeps);
         return text;
     }
 };
@@ -117,11 +134,13 @@ private:
 
     void RunFrame(app::Application& application) {
         engine::FrameCosts::Take();
+        const Waits waitsBefore = Waits::Now();
         const Stopwatch onAllThreads(Stopwatch::Kind::PROCESS);
         const Stopwatch onMainThread(Stopwatch::Kind::THREAD);
         const Stopwatch wall;
         application.RunFrame(engine::Engine::Draw::NO);
         const double update = wall.Milliseconds();
+        const Waits inUpdate = Waits::Now() - waitsBefore;
         DrawAndFinish();
         const double whole = wall.Milliseconds();
         const double thread = onMainThread.Milliseconds();
@@ -130,7 +149,8 @@ private:
         const Phase phase = m_phase.value_or(PhaseOf(drive::Look::Now()));
         Times& times = m_phases[phase];
         const Frame frame{
-            phase, static_cast<int>(times.whole.size()) + 1, update, whole, thread, engine::FrameCosts::Take()};
+            phase,   static_cast<int>(times.whole.size()) + 1, update, whole, thread, engine::FrameCosts::Take(),
+            inUpdate};
         times.update.push_back(update);
         times.whole.push_back(whole);
         times.onMainThread.push_back(thread);
