@@ -8,6 +8,7 @@
 #include "settings/game_settings_manager.h"
 #include "settings/sections.h"
 #include "support/framework_test.h"
+#include "support/loopback_peer.h"
 
 using namespace VNCore;
 using namespace platform;
@@ -25,17 +26,13 @@ namespace Sections = VNGameSettings::Sections;
 /// The whole framework against the local backend behind real HTTPS, through the real HTTP client.
 class OverHttps : public FrameworkTest {
 protected:
-    OverHttps() {
-        m_setup.startAtOnce = false;
-        // Every run uses the same port, because the URL is signed.
-        m_port = HttpsServer(m_identity, 0, {}).Port();
-    }
+    OverHttps() { m_setup.startAtOnce = false; }
 
     /// One run of the game, a minute after the last. `prepare` comes before the start-up.
     void Run(const std::function<void()>& body, const std::function<void()>& prepare = {}) {
         m_setup.epochMilliseconds += 60'000;
         Launch([&] {
-            const HttpsServer server(m_identity, m_port,
+            const HttpsServer server(m_identity, m_port.Number(),
                                      [](const HttpRequest& request) { return Backend().Handle(request); });
             const std::string authorityFile = DataFolder() + "/ca.pem";
             Disk().Replace(authorityFile, m_authority.CertificatePem());
@@ -71,7 +68,8 @@ protected:
 
     Identity m_authority = Identity::MakeAuthority();
     Identity m_identity = m_authority.Issue(HttpsServer::LOOPBACK_NAMES);
-    int m_port = 0;
+    // Every run uses the same port, because the URL is signed.
+    test::HeldPort m_port;
 };
 
 TEST_F(OverHttps, TheFirstStartCreatesThePlayerAndTheSecondFetchesIt) {

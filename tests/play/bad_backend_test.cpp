@@ -65,7 +65,7 @@ protected:
                 [&] {
                     m_backend =
                         std::make_unique<local_backend::LocalBackend>(Disk(), Clock(), DataFolder() + "/backend");
-                    m_peer = std::make_unique<test::LoopbackPeer>(m_peerPort, DataFolder(), answer, trusted);
+                    m_peer = std::make_unique<test::LoopbackPeer>(m_peerPort.Number(), DataFolder(), answer, trusted);
                     platform::Provide<platform::Http>(std::make_shared<platform::CurlHttp>(m_peer->AuthorityFile()));
                     platform::Service<platform::AppConfig>().SetBackendUrl(m_peer->BaseUrl());
                 });
@@ -115,7 +115,7 @@ protected:
 
 private:
     std::unique_ptr<local_backend::LocalBackend> m_backend;
-    int m_peerPort = test::LoopbackPeer::FreePort();
+    test::HeldPort m_peerPort;
 };
 
 PARADE_SEEDED_SUITE(BadBackend, 1);

@@ -1,16 +1,32 @@
 #include "support/loopback_peer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
 
 namespace test {
 
-int LoopbackPeer::FreePort() {
-    const serve::Identity authority = serve::Identity::MakeAuthority();
-    return serve::HttpsServer(authority.Issue(serve::HttpsServer::LOOPBACK_NAMES), 0, {}).Port();
+HeldPort::HeldPort() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int yes = 1;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    if (m_socket < 0 || setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+        bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (m_socket >= 0) close(m_socket);
+        throw std::runtime_error("cannot hold a port on 127.0.0.1");
+    }
+    m_number = ntohs(address.sin_port);
+}
+
+HeldPort::~HeldPort() {
+    close(m_socket);
 }
 
 LoopbackPeer::LoopbackPeer(int port, const std::string& folder, Handler handler, bool trusted)

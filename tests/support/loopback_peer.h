@@ -16,14 +16,27 @@ class Server;
 
 namespace test {
 
+/// A port on 127.0.0.1 that stays out of every other process's reach while it lives, so that every run of a test can
+/// listen on the same: it is bound, as a server's with SO_REUSEADDR, but not listened on.
+class HeldPort {
+public:
+    HeldPort();
+    ~HeldPort();
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    int Number() const { return m_number; }
+
+private:
+    int m_socket = -1;
+    int m_number = 0;
+};
+
 /// A backend behind real HTTPS on 127.0.0.1, with a certificate authority of its own, that keeps what it received.
 /// Made inside the process that plays against it; its handler runs on the server's threads.
 class LoopbackPeer {
 public:
     using Handler = serve::HttpsServer::Handler;
-
-    /// A port that no other server holds now, so that every run of a test can use the same.
-    static int FreePort();
 
     /// Writes the authority's certificate into `folder`. A `trusted` peer's certificate is issued by that authority;
     /// another is signed by one that nobody trusts.
