@@ -151,9 +151,10 @@ TEST_F(Drawing, TheWindowShowsOneColourUntilTheInterfaceCanBeShownWhole) {
     Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
         {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
 
-    constexpr int MOST_FRAMES = 12;
+    constexpr int MOST_FRAMES = 20;
     std::vector<Colour> shown;
     while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
+        StepFrames();
         Rendering::DrawFrame();
         shown.push_back(WindowPixelAt(50, 100));
         if (shown.back() != RED) ASSERT_EQ(shown.back(), shown.front()) << "frame " << shown.size();

@@ -1,6 +1,7 @@
 #include "engine/base/time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "platform/clock.h"
@@ -22,6 +23,7 @@ struct State {
     float scale = 1;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
+    std::chrono::steady_clock::time_point frameBegan;
 } s_time;
 
 }  // namespace
@@ -50,6 +52,10 @@ std::int64_t Time::FrameCount() {
     return s_time.frameCount;
 }
 
+double Time::WorkThisFrame() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - s_time.frameBegan).count();
+}
+
 float Time::Scale() {
     return s_time.scale;
 }
@@ -60,6 +66,7 @@ void Time::SetScale(float scale) {
 
 void Time::BeginFrame() {
     constexpr double FRAME_AFTER_A_GAP = 1.0 / 60;
+    s_time.frameBegan = std::chrono::steady_clock::now();
 
     const double real = RealSinceLaunch();
     s_time.unscaledDelta = s_time.lastFrameAt ? real - *s_time.lastFrameAt : FRAME_AFTER_A_GAP;

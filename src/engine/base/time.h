@@ -18,6 +18,8 @@ public:
     /// Read from the clock at the call, so it also moves during a frame and a pause.
     static double RealSinceLaunch();
     static std::int64_t FrameCount();
+    /// How long this frame has been at work, in seconds of the machine's own clock, whatever clock the game runs on.
+    static double WorkThisFrame();
 
     /// A new scale counts from the next frame.
     static float Scale();

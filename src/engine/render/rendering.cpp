@@ -130,6 +130,16 @@ void Draw(const std::vector<Pass>& passes, const gl::Target& destination, Worksp
     }
 }
 
+/// A step can take two thirds of a frame's budget, so a frame whose update took much of it leaves the step to the
+/// next, though never two frames in a row.
+void StepWarmUp() {
+    constexpr double MOST_WORK_BEFORE_A_STEP = 0.01;
+    static bool s_hasWaited = false;
+    s_lastWarmUpFrame = Time::FrameCount();
+    s_hasWaited = !s_hasWaited && Time::WorkThisFrame() > MOST_WORK_BEFORE_A_STEP;
+    if (!s_hasWaited) s_warmUp.Step();
+}
+
 void ClearWindow() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -168,19 +178,15 @@ bool DrawScreen() {
 void Rendering::DrawFrame() {
     const Texture::Hurry hurry;
     gl::RequireContext();
-    // The first showing of the interface would meet all of its states in one frame; until they have been met one
-    // frame at a time, the window shows only the colour beside the game.
-    if (!s_warmUp.IsInterfaceWarm()) {
-        s_warmUp.Step();
-        s_lastWarmUpFrame = Time::FrameCount();
+    // The first showing of the interface would meet all of its states in one frame; until they and the materials',
+    // the slowest, have been met one frame at a time, the window shows only the colour beside the game.
+    if (!s_warmUp.IsReadyToShow()) {
+        StepWarmUp();
         ClearWindow();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    if (DrawScreen() && !s_warmUp.IsDone()) {
-        s_warmUp.Step();
-        s_lastWarmUpFrame = Time::FrameCount();
-    }
+    if (DrawScreen() && !s_warmUp.IsDone()) StepWarmUp();
 
     const auto& window = platform::Service<platform::Window>();
     const platform::PixelRect to = window.Viewport();

@@ -28,8 +28,8 @@ public:
     static Statistics LastFrame();
 
     /// While the world is hidden, each drawn frame takes one step of compiling what later frames will draw with, so
-    /// that a first showing is not held up. True while steps are left and the last frame took one; a game that runs
-    /// without drawing never waits for them.
+    /// that a first showing is not held up; a frame whose update worked long may leave its step to the next. True
+    /// while steps are left and the last frame was drawn; a game that runs without drawing never waits for them.
     static bool IsWarmingUp();
 };
 

@@ -159,6 +159,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, window, window, 0, 0, window, window, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
+    // Then the materials', whose loops make them the slowest of all to compile, while the frames draw nothing else.
     m_interfaceSteps = m_steps.size();
     // The interface's first showing decodes and uploads its pictures, and takes a frame of its own.
     m_steps.emplace_back([] {});
@@ -199,7 +200,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
 }
 
 void WarmUp::Step() {
-    if (m_next < m_steps.size()) {
+    if (m_next < m_interfaceSteps) {
         m_steps[m_next++]();
     } else if (!m_materials) {
         // A faulty material throws here, and only once.
@@ -208,6 +209,8 @@ void WarmUp::Step() {
     } else if (!m_materials->empty()) {
         DrawOverTexture(*m_materials->back());
         m_materials->pop_back();
+    } else if (m_next < m_steps.size()) {
+        m_steps[m_next++]();
     }
 }
 

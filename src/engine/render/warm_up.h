@@ -12,9 +12,9 @@ namespace engine {
 class Material;
 
 /// A driver compiles a shader anew for each state that it meets it in, which can hold a frame up for a tenth of a
-/// second. This draws a speck in each of the usual states, one at a time: first the interface's, then, while nobody can
-/// see the world, the world's; last, each material under "Materials" that has a shader of its own, as
-/// RenderTexture::Draw runs it.
+/// second. This draws a speck in each of the usual states, one at a time: first the interface's and, as
+/// RenderTexture::Draw runs it, each material under "Materials" that has a shader of its own; then, while nobody can
+/// see the world, the world's.
 class WarmUp {
 public:
     /// The targets must outlive it.
@@ -22,11 +22,13 @@ public:
 
     /// Takes the next step, if any is left. What the targets hold is lost.
     void Step();
-    bool IsDone() const { return m_next == m_steps.size() && m_materials && m_materials->empty(); }
-    /// Whether every state that the interface is painted in has been met.
-    bool IsInterfaceWarm() const { return m_next >= m_interfaceSteps; }
+    bool IsDone() const { return m_next == m_steps.size() && AreMaterialsWarm(); }
+    /// Whether the states that come before anything is shown have been met: the interface's and the materials'.
+    bool IsReadyToShow() const { return m_next >= m_interfaceSteps && AreMaterialsWarm(); }
 
 private:
+    bool AreMaterialsWarm() const { return m_materials && m_materials->empty(); }
+
     std::vector<std::function<void()>> m_steps;
     std::size_t m_next = 0;
     std::size_t m_interfaceSteps = 0;
