@@ -142,7 +142,7 @@ void StepWarmUp() {
 
 void ClearWindow() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(PILLAR_COLOUR.r, PILLAR_COLOUR.g, PILLAR_COLOUR.b, PILLAR_COLOUR.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -183,7 +183,6 @@ void Rendering::DrawFrame() {
     if (!s_warmUp.IsReadyToShow()) {
         StepWarmUp();
         ClearWindow();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
     if (DrawScreen() && !s_warmUp.IsDone()) StepWarmUp();

@@ -153,11 +153,12 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
     }
     m_steps.emplace_back([&] { PaintGlyph(flat, false); });
 
+    // The copy of a frame into the window.
     m_steps.emplace_back([&] {
-        const auto window = static_cast<GLint>(SPECK.width);
+        const auto side = static_cast<GLint>(SPECK.width);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, flat.Id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, window, window, 0, 0, window, window, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
     // Then the materials', whose loops make them the slowest of all to compile, while the frames draw nothing else.
     m_interfaceSteps = m_steps.size();
