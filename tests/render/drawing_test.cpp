@@ -293,17 +293,22 @@ TEST_F(Drawing, AnSvgDecodesToItsStatedSizeAndIsDrawnAsShown) {
     EXPECT_THAT(PixelAt(50, 100), Shows(GREEN));
 }
 
-// The tile is 20 pixels wide, so a picture of 64 is drawn from a smaller level, made from the picture.
+// The tile is 20 pixels wide, so a picture of 64 is drawn from a smaller level, made from the picture. Sides that are
+// odd or not a power of two halve too.
 TEST_F(Drawing, APictureShownFarSmallerKeepsItsColours) {
-    Bitmap stripes = Bitmap::Filled(64, 64, RED);
-    for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; pixel += 2) {
-        stripes.pixels[pixel * 4] = 0;
-        stripes.pixels[pixel * 4 + 1] = 255;
-    }
+    const auto stripes = [](int width, int height) {
+        Bitmap picture = Bitmap::Filled(width, height, RED);
+        for (std::size_t pixel = 0; pixel < picture.pixels.size() / 4; pixel += 2) {
+            picture.pixels[pixel * 4] = 0;
+            picture.pixels[pixel * 4 + 1] = 255;
+        }
+        return picture;
+    };
+    const Colour half{0.5f, 0.5f, 0, 1};
     const struct {
         Bitmap picture;
         Colour shown;
-    } cases[] = {{Bitmap::Filled(64, 64, GREEN), GREEN}, {stripes, {0.5f, 0.5f, 0, 1}}};
+    } cases[] = {{Bitmap::Filled(64, 64, GREEN), GREEN}, {stripes(64, 64), half}, {stripes(97, 75), half}};
 
     SpawnCamera();
     MeshRenderer& tile = SpawnTile({0, 0, 0}, WHITE);

@@ -17,14 +17,6 @@ namespace {
 constexpr Rect SPECK{0, 0, 1, 1};
 /// Whether each side is a power of two is part of the state.
 constexpr glm::ivec2 PICTURE_SIZES[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
-/// With mipmaps, each shape twice: made from the largest level alone, then also from one between, which is another
-/// state again and so comes a frame later.
-struct MipmappedShape {
-    glm::ivec2 twoLevels;
-    glm::ivec2 moreLevels;
-};
-constexpr MipmappedShape MIPMAPPED_SHAPES[] = {{{2, 2}, {4, 4}}, {{2, 3}, {4, 6}}, {{3, 2}, {6, 4}}, {{3, 3}, {6, 6}}};
-
 /// With mipmaps like a picture from a file, or without like the raster of an SVG, a glyph page or a video.
 Asset<Texture> Picture(glm::ivec2 size, bool mipmapped) {
     const Bitmap bitmap = Bitmap::Filled(size.x, size.y, WHITE);
@@ -121,16 +113,15 @@ void CopyBetweenTextures() {
     RenderTexture(2, 2).CopyFrom(from);
 }
 
-/// Sends the picture to the device in a step of its own, since making mipmaps compiles too, then draws it in the
-/// world and paints it in the world and, with mipmaps, flat: the interface has been painted with the others already.
+/// Draws the picture in the world, paints it in the world and, with mipmaps, flat: the interface has been painted with
+/// the others already.
 void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target& scene, const gl::Target& flat,
                      glm::ivec2 size, bool mipmapped) {
     const auto picture = std::make_shared<Asset<Texture>>();
-    steps.emplace_back([=] {
+    steps.emplace_back([=, &scene] {
         *picture = Picture(size, mipmapped);
-        (*picture)->Bind(0);
+        DrawSurface(scene, {.texture = picture->get(), .blended = true}, false);
     });
-    steps.emplace_back([=, &scene] { DrawSurface(scene, {.texture = picture->get(), .blended = true}, false); });
     if (mipmapped) steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
     steps.emplace_back([=, &scene] {
         Paint(scene, picture->get(), true);
@@ -191,10 +182,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
         m_steps.emplace_back([=, &scene] { Paint(scene, nullptr, true, opaque); });
     }
     for (const glm::ivec2& size : PICTURE_SIZES) AddPictureSteps(m_steps, scene, flat, size, false);
-    for (const auto& [twoLevels, moreLevels] : MIPMAPPED_SHAPES) {
-        m_steps.emplace_back([=] { Picture(twoLevels, true)->Bind(0); });
-        AddPictureSteps(m_steps, scene, flat, moreLevels, true);
-    }
+    for (const glm::ivec2& size : PICTURE_SIZES) AddPictureSteps(m_steps, scene, flat, size, true);
     m_steps.emplace_back([&] { PaintGlyph(scene, true); });
     m_steps.emplace_back([&] { LayOver(flat); });
     m_steps.emplace_back(CopyBetweenTextures);

@@ -23,6 +23,38 @@ Statistics s_drawn;
 /// The shape of the texture bound to each of the first units.
 std::array<std::uint8_t, 2> s_boundShapes{};
 
+/// One level of a texture's mipmaps: premultiplied RGBA, rows upwards as the device has them.
+struct Level {
+    int width;
+    int height;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// The next smaller level: each side halved and rounded down, as the device expects, each pixel the average of the
+/// two by two it covers. A side of one stays one; the odd last row or column of a side adds nothing.
+Level HalfSize(int width, int height, const std::uint8_t* pixels) {
+    Level smaller{std::max(1, width / 2), std::max(1, height / 2), {}};
+    smaller.pixels.resize(static_cast<std::size_t>(smaller.width) * smaller.height * CHANNELS);
+    const auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * width + x) * CHANNELS; };
+    const int rightStep = width > 1 ? 1 : 0;
+    const int upStep = height > 1 ? 1 : 0;
+    std::uint8_t* out = smaller.pixels.data();
+    for (int y = 0; y < smaller.height; ++y) {
+        for (int x = 0; x < smaller.width; ++x) {
+            const std::size_t corner = at(x * 2, y * 2);
+            const std::size_t right = at(x * 2 + rightStep, y * 2);
+            const std::size_t up = at(x * 2, y * 2 + upStep);
+            const std::size_t across = at(x * 2 + rightStep, y * 2 + upStep);
+            for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+                const int sum = pixels[corner + channel] + pixels[right + channel] + pixels[up + channel] +
+                                pixels[across + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 /// Turns a picture upside down, passing each pixel that is not opaque through `convert(channel, alpha)`.
 template <class Convert>
 Bitmap Flipped(Bitmap bitmap, Convert convert) {
@@ -203,7 +235,18 @@ void Texture::Store(int width, int height, const void* pixels, Mipmaps mipmaps) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps == Mipmaps::YES ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmaps == Mipmaps::YES) glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels are made here rather than by the driver: a software driver compiles a shader of its own for each
+    // new shape of picture it makes mipmaps for, which costs more than a frame.
+    if (mipmaps == Mipmaps::YES && pixels) {
+        Level level{width, height, {}};
+        const auto* larger = static_cast<const std::uint8_t*>(pixels);
+        for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+            level = HalfSize(level.width, level.height, larger);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+            larger = level.pixels.data();
+        }
+    }
     const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
     m_shape = static_cast<std::uint8_t>((mipmaps == Mipmaps::YES ? 1 : 0) | (isPowerOfTwo(width) ? 2 : 0) |
                                         (isPowerOfTwo(height) ? 4 : 0));
