@@ -113,16 +113,19 @@ void CopyBetweenTextures() {
     RenderTexture(2, 2).CopyFrom(from);
 }
 
-/// Draws the picture in the world, paints it in the world and, with mipmaps, flat: the interface has been painted with
-/// the others already.
+/// Draws the picture in the world and paints it there, or with mipmaps paints it flat: a picture with mipmaps comes
+/// from a file, and only the interface shows those; the world's are rasters.
 void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target& scene, const gl::Target& flat,
                      glm::ivec2 size, bool mipmapped) {
+    if (mipmapped) {
+        steps.emplace_back([=, &flat] { Paint(flat, Picture(size, true).get(), false); });
+        return;
+    }
     const auto picture = std::make_shared<Asset<Texture>>();
     steps.emplace_back([=, &scene] {
-        *picture = Picture(size, mipmapped);
+        *picture = Picture(size, false);
         DrawSurface(scene, {.texture = picture->get(), .blended = true}, false);
     });
-    if (mipmapped) steps.emplace_back([=, &flat] { Paint(flat, picture->get(), false); });
     steps.emplace_back([=, &scene] {
         Paint(scene, picture->get(), true);
         picture->reset();
