@@ -26,6 +26,7 @@ void OpenDataFolder(Host& host, const std::string& chosenFolder) {
     const bool isDefault = chosenFolder.empty();
     host.files = isDefault ? std::make_shared<PosixFiles>(Machine::DefaultDataFolder(), Machine::DefaultCacheFolder())
                            : std::make_shared<PosixFiles>(chosenFolder, chosenFolder + "/cache");
+    host.backendFiles = std::make_shared<PosixFiles>(host.files->PersistentFolder(), host.files->TemporaryFolder());
     host.folderLock = std::make_shared<FolderLock>(host.files->PersistentFolder());
     if (isDefault) {
         host.credentials = std::make_shared<KeyringCredentials>(*host.files);

@@ -34,6 +34,8 @@ struct Host {
     bool localBackend = true;
     platform::Device device;
     std::shared_ptr<platform::Files> files;
+    /// The local backend's own disk, as a server has one of its own; the game's when there is none.
+    std::shared_ptr<platform::Files> backendFiles;
     std::shared_ptr<platform::FolderLock> folderLock;
     std::shared_ptr<platform::Credentials> credentials;
     std::shared_ptr<platform::Clock> clock;

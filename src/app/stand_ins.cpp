@@ -20,12 +20,21 @@ void ProvideStandIns() {
     VNAds::StandIn::ProvideMediationStandIn();
 }
 
-void RouteLocalBackend(HttpRouter& http) {
+void RouteLocalBackend(HttpRouter& http, std::shared_ptr<Files> files) {
     using local_backend::LocalBackend;
-    Files& files = Service<Files>();
-    Provide(std::make_shared<LocalBackend>(files, Service<Clock>(), files.PersistentFolder() + "/local_backend"));
+    // The backend keeps its disk for as long as anything holds it, a worker answering for the router included.
+    struct WithDisk {
+        explicit WithDisk(std::shared_ptr<Files> disk)
+            : files(std::move(disk)), backend(*files, Service<Clock>(), files->PersistentFolder() + "/local_backend") {}
+
+        std::shared_ptr<Files> files;
+        LocalBackend backend;
+    };
+    const auto holder = std::make_shared<WithDisk>(std::move(files));
+    std::shared_ptr<LocalBackend> backend(holder, &holder->backend);
+    Provide(backend);
     http.Route(std::string(AppConfig::LOCAL_BACKEND_URL),
-               [](const HttpRequest& request) { return Service<LocalBackend>().Handle(request); });
+               [backend](const HttpRequest& request) { return backend->Handle(request); });
 }
 
 }  // namespace app

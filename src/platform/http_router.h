@@ -1,5 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+
 #include "platform/http.h"
 
 namespace platform {
@@ -8,20 +13,41 @@ namespace platform {
 /// network. While Reachability says no, every request fails.
 class HttpRouter final : public Http {
 public:
-    /// Runs on the main thread, inside Send; its answer arrives in the next frame.
+    /// Runs on a worker, one request at a time in the order they were sent, so that what it writes to disk holds
+    /// up no frame; its answer arrives at the start of a frame, as from the network.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    explicit HttpRouter(std::shared_ptr<Http> network) : m_network(std::move(network)) {}
+    explicit HttpRouter(std::shared_ptr<Http> network);
 
     /// `baseUrl` ends in "/". The newest matching route wins.
     void Route(std::string baseUrl, Handler handler);
 
     void Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) override;
-    bool WaitUntilIdle(double seconds) override { return m_network->WaitUntilIdle(seconds); }
+    /// Waits for the requests answered here too.
+    bool WaitUntilIdle(double seconds) override;
+    /// Returns once every request sent so far to a route has its answer, which a stepped run does after each frame.
+    void WaitUntilAnswered();
 
 private:
+    /// The requests waiting for their handler, shared with the worker that answers them.
+    struct Waiting {
+        struct Request {
+            Handler handler;
+            HttpRequest request;
+            std::shared_ptr<HttpTransfer> transfer;
+        };
+        std::mutex lock;
+        std::condition_variable idle;
+        std::deque<Request> requests;
+        /// Whether a worker is answering them; one at a time keeps their order.
+        bool isAnswering = false;
+    };
+
+    static void Answer(const std::shared_ptr<Waiting>& waiting);
+
     std::shared_ptr<Http> m_network;
     std::vector<std::pair<std::string, Handler>> m_routes;
+    std::shared_ptr<Waiting> m_waiting;
 };
 
 }  // namespace platform

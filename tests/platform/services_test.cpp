@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/app_config.h"
@@ -127,6 +131,34 @@ TEST_F(Services, RoutedUrlsStayInTheProcessAndNothingPassesWhileOffline) {
     SetReachable(false);
     EXPECT_EQ(fetch("https://local.example/a"), "the network is unreachable");
     EXPECT_THAT(Network().Sent(), SizeIs(1));
+}
+
+// What a handler writes to disk must hold up no frame: the first request here waits until the test, on the main thread,
+// lets it go, which it could not do if the handler ran inside the send.
+TEST_F(Services, RoutedRequestsAreAnsweredOnAWorkerInTheOrderSent) {
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    std::mutex lock;
+    std::vector<std::string> answered;
+    const auto mainThread = std::this_thread::get_id();
+    dynamic_cast<HttpRouter&>(Service<Http>()).Route("https://local.example/", [&](const HttpRequest& request) {
+        const bool wasLetGo = released.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        const std::lock_guard guard(lock);
+        answered.push_back(request.url.substr(request.url.rfind('/') + 1));
+        const bool offMain = std::this_thread::get_id() != mainThread;
+        return HttpResponse{.status = wasLetGo && offMain ? 200 : 500, .body = answered.back()};
+    });
+
+    std::vector<std::shared_ptr<HttpTransfer>> transfers;
+    for (const char* name : {"a", "b", "c"})
+        transfers.push_back(Download(fmt::format("https://local.example/{}", name)));
+    letGo.set_value();
+    StepFrames();
+    for (const auto& transfer : transfers) {
+        ASSERT_TRUE(transfer->IsDone());
+        EXPECT_EQ(transfer->Response().status, 200);
+    }
+    EXPECT_THAT(answered, ElementsAre("a", "b", "c"));
 }
 
 TEST(LifeCycle, PauseAndResumeAlternateAndQuitComesLast) {

@@ -83,6 +83,7 @@ void EngineTest::Start() {
         .localBackend = m_setup.localBackend,
         .device = m_setup.device,
         .files = m_disk,
+        .backendFiles = std::make_shared<PosixFiles>(m_folder.Path(), m_folder.Path() + "/cache"),
         .credentials = std::make_shared<FileCredentials>(*m_disk),
         .clock = std::make_shared<SteppedClock>(m_setup.epochMilliseconds, m_setup.utcOffsetSeconds),
         .network = m_network,

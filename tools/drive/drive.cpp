@@ -14,6 +14,7 @@
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/http.h"
+#include "platform/http_router.h"
 #include "platform/life_cycle.h"
 #include "platform/plug_ins/plug_ins.h"
 #include "platform/plug_ins/web_page.h"
@@ -64,6 +65,8 @@ void Drive::StepFrames(std::int64_t count) {
         LetOtherThreadsFinish();
         m_clock->Advance(FRAME_SECONDS);
         m_frameRunner ? m_frameRunner(m_application) : m_application.RunFrame(engine::Engine::Draw::NO);
+        // As though the local backend answered within the frame, whatever the machine's load.
+        if (auto* const router = dynamic_cast<HttpRouter*>(FindService<Http>())) router->WaitUntilAnswered();
         if (m_hasLoopback) {
             // Rendered even while nothing records, or the output would stand still while the game goes on.
             const std::vector<float> samples = engine::Audio::Render(FRAME_SECONDS);
