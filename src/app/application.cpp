@@ -58,6 +58,7 @@ Application::~Application() {
 
 void Application::LoadFirstScene() {
     Scenes::Load(m_host.config->Text("firstScene"));
+    if (m_host.prepareWeb) Service<PlugIns>().PrepareWeb();
 }
 
 void Application::RunFrame(Engine::Draw draw) {

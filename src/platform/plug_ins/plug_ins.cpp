@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/log.h"
+#include "platform/workers.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,17 @@ VideoPlugIn* PlugIns::Video() {
 WebPlugIn* PlugIns::Web() {
     if (!m_web) m_web = static_cast<WebPlugIn*>(Load(WEB_VIEW));
     return m_web;
+}
+
+void PlugIns::PrepareWeb() {
+    if (!HasWeb()) return;
+    Workers::Start([path = PathOf(WEB_VIEW)] {
+        // Loaded again by Web, which then finds it in place; a module is never unloaded.
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (auto* prepare = module ? reinterpret_cast<void (*)()>(dlsym(module, "ParadePlugInPrepare")) : nullptr) {
+            prepare();
+        }
+    });
 }
 
 std::string PlugIns::PathOf(const char* name) const {

@@ -9,7 +9,8 @@ class VideoPlugIn;
 class WebPlugIn;
 
 /// The parts that are too heavy to link: each is a shared module, loaded when it is first asked for and never unloaded.
-/// A module exports `void* ParadePlugIn()`, which gives its interface, or null when it cannot work here.
+/// A module exports `void* ParadePlugIn()`, which gives its interface, or null when it cannot work here, and may export
+/// `void ParadePlugInPrepare()`, which does on any thread what can be done ahead of it.
 class PlugIns {
 public:
     explicit PlugIns(std::string folder) : m_folder(std::move(folder)) {}
@@ -22,6 +23,9 @@ public:
     VideoPlugIn* Video();
     /// Null when it cannot be loaded. Main thread only.
     WebPlugIn* Web();
+    /// Loads the web module's libraries on a worker and does there what of its start needs no main thread, so that the
+    /// first page holds up no frame for it. Does nothing when the module was not built.
+    void PrepareWeb();
     /// Null unless Web has loaded it.
     WebPlugIn* LoadedWeb() const { return m_web; }
 

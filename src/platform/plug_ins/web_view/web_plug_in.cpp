@@ -20,6 +20,12 @@ bool CanStartSandbox() {
     return ran && status == 0;
 }
 
+/// Tried once, on whichever thread asks first.
+bool SandboxWorks() {
+    static const bool works = CanStartSandbox();
+    return works;
+}
+
 WebKitWebContext* NewContext(bool sandboxed) {
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
     webkit_web_context_set_sandbox_enabled(context, sandboxed);
@@ -37,7 +43,7 @@ constexpr auto NOWHERE = "http://127.0.0.1:0";
 class PlugIn final : public WebPlugIn {
 public:
     PlugIn() {
-        const bool sandboxed = CanStartSandbox();
+        const bool sandboxed = SandboxWorks();
         m_sites = NewContext(sandboxed);
         m_documents = NewContext(sandboxed);
         WebKitNetworkProxySettings* nowhere = webkit_network_proxy_settings_new(NOWHERE, nullptr);
@@ -66,6 +72,10 @@ private:
 
 }  // namespace
 }  // namespace platform::webkit
+
+extern "C" [[gnu::visibility("default")]] void ParadePlugInPrepare() {
+    platform::webkit::SandboxWorks();
+}
 
 extern "C" [[gnu::visibility("default")]] void* ParadePlugIn() {
     static const bool started = wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
