@@ -56,7 +56,10 @@ struct HtmlStage : XPromoTest {
     Texts m_said;
 };
 
+// The web module is made ready ahead, as the game does once its first scene is there.
 TEST_F(HtmlStage, TheTimerIsDrivenTheCallToActionOpensOnceAndCloseStillWorks) {
+    platform::Service<platform::PlugIns>().PrepareWeb();
+    StepFrames();
     Show(R"html(<body style="background: #0f0"><div style="position: fixed; inset: 40% 0"
         onclick="mraid.open('https://elsewhere.test/'); postToHost('vornel://cta_clicked')"></div>
         <script>
