@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/levels/level_data.h"
 #include "game/lineup/choose_guilty_widget.h"
+#include "gameplay_kit/cosmetics/cosmetic_data.h"
 #include "play/play_test.h"
 
 using namespace engine;
@@ -133,6 +134,21 @@ TEST_P(Screens, HaveRoomForEveryCasesWords) {
             statement->SetText(level->GetClueText(clue));
             EXPECT_GE(statement->FittedFontSize(), READ_AT_A_GLANCE) << statement->GetText();
         }
+    }
+}
+
+TEST_P(Screens, HaveRoomForEveryOutfitsName) {
+    m_setup.device.language = GetParam().language;
+    Boot();
+    SceneObject& card = Resources::Require<Prefab>("Prefabs/Cosmetics/CosmeticButton")->Instantiate();
+    Text* name = card.GetTransform().Search("Name")->Object().GetComponent<Text>();
+
+    const std::vector<std::string> outfits = Resources::List("Cosmetics");
+    ASSERT_FALSE(outfits.empty());
+    for (const std::string& path : outfits) {
+        name->SetKey(Resources::Require<VNGameplay::CosmeticData>(path)->localKey);
+        EXPECT_FALSE(name->Overflows()) << name->GetText();
+        EXPECT_GE(name->FittedFontSize(), SMALLEST_TEXT) << name->GetText();
     }
 }
 
