@@ -1,3 +1,4 @@
+#include "ads/stand_in/stand_in_ad.h"
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/scene/prefab.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/levels/level_data.h"
 #include "game/lineup/choose_guilty_widget.h"
+#include "gameplay_kit/cosmetics/cosmetic_data.h"
 #include "play/play_test.h"
 
 using namespace engine;
@@ -27,7 +29,15 @@ class Screens : public test::PlayTest, public testing::WithParamInterface<Phone>
 protected:
     static constexpr float BANNER_HEIGHT = 90;
     static constexpr float SMALLEST_TARGET = 48;
-    static constexpr float SMALLEST_TEXT = 14;
+    static constexpr float SMALLEST_TEXT = 20;
+
+    /// The stand-in SDK's banner is laid out in a vendor's points, as a real one would be, not by our own rules.
+    static bool IsPartOfAnAd(const Text& text) {
+        for (const Transform* at = &text.GetTransform(); at; at = at->Parent()) {
+            if (at->Object().GetComponent<VNAds::StandIn::StandInAd>()) return true;
+        }
+        return false;
+    }
 
     /// Once the screen has settled: every control can be hit and is clear of the banner, and every text can be read.
     void ExpectTidy(std::string_view action) {
@@ -45,7 +55,9 @@ protected:
         for (const Text* text : Interface::VisibleTexts()) {
             SCOPED_TRACE(text->GetText());
             EXPECT_FALSE(text->Overflows());
-            EXPECT_GE(text->FittedFontSize() * text->GetTransform().WorldScale().y, SMALLEST_TEXT * unit);
+            if (!IsPartOfAnAd(*text)) {
+                EXPECT_GE(text->FittedFontSize() * text->GetTransform().WorldScale().y, SMALLEST_TEXT * unit);
+            }
         }
     }
 
@@ -122,6 +134,21 @@ TEST_P(Screens, HaveRoomForEveryCasesWords) {
             statement->SetText(level->GetClueText(clue));
             EXPECT_GE(statement->FittedFontSize(), READ_AT_A_GLANCE) << statement->GetText();
         }
+    }
+}
+
+TEST_P(Screens, HaveRoomForEveryOutfitsName) {
+    m_setup.device.language = GetParam().language;
+    Boot();
+    SceneObject& card = Resources::Require<Prefab>("Prefabs/Cosmetics/CosmeticButton")->Instantiate();
+    Text* name = card.GetTransform().Search("Name")->Object().GetComponent<Text>();
+
+    const std::vector<std::string> outfits = Resources::List("Cosmetics");
+    ASSERT_FALSE(outfits.empty());
+    for (const std::string& path : outfits) {
+        name->SetKey(Resources::Require<VNGameplay::CosmeticData>(path)->localKey);
+        EXPECT_FALSE(name->Overflows()) << name->GetText();
+        EXPECT_GE(name->FittedFontSize(), SMALLEST_TEXT) << name->GetText();
     }
 }
 
