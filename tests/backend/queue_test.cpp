@@ -102,6 +102,10 @@ TEST_F(Queue, HoldsRequestsWithoutANetworkAndDropsThemWithoutAPlayer) {
 TEST_F(Queue, ReportsEveryUnusableAnswerAndCanAskAgain) {
     const auto wrapped = [](const char* inner) { return VNServer::Json::Encode(Table{{"response", inner}}); };
     const Table unreadable{{"code", 200}, {"status", nullptr}};
+    // A well-formed answer, but too large to be read.
+    std::string tooMany = R"({"status":{"code":200},"resources":{"hits":{},"order":[)";
+    for (std::size_t value = 0; value < VNServer::Json::MAX_VALUES; ++value) tooMany += R"("a",)";
+    tooMany += R"("a"]}})";
     const struct {
         int status;
         std::string body;
@@ -114,6 +118,7 @@ TEST_F(Queue, ReportsEveryUnusableAnswerAndCanAskAgain) {
         {200, wrapped("nonsense"), unreadable},
         {200, wrapped(R"({"status":{"code":200}})"), unreadable},
         {200, wrapped(R"({"status":{"code":0},"resources":{}})"), unreadable},
+        {200, wrapped(tooMany.c_str()), unreadable},
         {500, "<html>", {{"code", 500}, {"status", "HTTP status 500"}}},
         {404, R"({"message":"gone","status":410})", {{"code", 410}, {"status", "gone"}}},
         {200, R"({"message":"odd","status":"200"})", {{"code", -1}, {"status", "odd"}}},
@@ -164,6 +169,7 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
     } cases[] = {
         {0, "", 5, {{"code", -101}, {"status", "Max retries exceeded"}}},
         {421, "", 5, {{"code", 421}, {"status", "HTTP status 421"}}},
+        {202, "", 5, {{"code", 202}, {"status", "Still processing"}}},
         {200, tooLarge, 1, {{"code", 0}, {"status", platform::HttpTransfer::TOO_LARGE}}},
     };
     for (const auto& [status, body, sends, error] : cases) {
@@ -173,7 +179,7 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
         const std::size_t before = Sent();
         const auto first = Ask(Settings());
         const auto merged = Ask(Settings());
-        Step(60);
+        Step(200);
         EXPECT_EQ(Sent() - before, sends) << status;
         EXPECT_THAT(first->errors, ElementsAre(error)) << status;
         EXPECT_THAT(merged->errors, ElementsAre(error)) << status;

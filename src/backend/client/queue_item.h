@@ -51,7 +51,8 @@ struct QueueItem {
     /// The queue key.
     std::string cacheKey;
     int numRetries = 0;
-    /// Sends that ended without an answer to read, or with 421. Each waits longer before the next, up to a bound.
+    /// Sends that ended without an answer to read, with 421 or with 202. Each waits longer before the next, up to a
+    /// bound.
     int failedSends = 0;
     /// Not sent again before this, in engine::Time::UnscaledNow's seconds.
     double sendAfter = 0;

@@ -38,8 +38,8 @@ public:
     enum class ServerEnviromentID { UNKNOWN, STAGING, UAT, LIVE, NUM };
 
     static constexpr int MAX_RETRIES = 2;
-    /// How often one request is sent while each send ends without an answer or with 421, before its callers get the
-    /// error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
+    /// How often one request is sent while each send ends without an answer, with 421 or 202, before its callers get
+    /// the error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
     static constexpr int MAX_FAILED_SENDS = 5;
     static constexpr double FIRST_RESEND_WAIT = 0.5;
     /// Seconds of real time between queue checks.
