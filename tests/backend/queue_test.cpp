@@ -334,6 +334,30 @@ TEST_F(Queue, TypedUploadsWriteTheirArguments) {
     }
 }
 
+// A pause writes the uploads to the cache file and then sends them, so a quit must say which ones arrived.
+TEST_F(Queue, AnUploadSentAtQuitIsSentAgainOnlyIfItDidNotArrive) {
+    for (const int status : {200, 500, 0}) {
+        StartWithPlayer();
+        // What the case before left to send goes now.
+        Step(ROUND_TRIP);
+        Backend().ClearScripts();
+        if (status == 200) {
+            Backend().ScriptResources("analytics_events", R"({"hits":{},"order":[]})");
+        } else {
+            Backend().Script("analytics_events", status);
+        }
+        const std::size_t before = Sent("analytics_events");
+        Request upload{.method = "POST", .endpoint = "analytics_events", .retryRequestFromDisk = true};
+        upload.requestData.args.Set("events", List{status});
+        Ask(std::move(upload));
+        m_server->DoOnApplicationPause(true);
+        m_server->DoOnApplicationQuit();
+        Restart();
+        Step(ROUND_TRIP);
+        EXPECT_EQ(Sent("analytics_events") - before, status == 200 ? 1u : 2u) << status;
+    }
+}
+
 TEST(HttpHeaders, FoldNamesThatDifferInCaseOrBlanks) {
     HTTP::Headers headers;
     headers.AddHeader("Accept", " a ");

@@ -56,6 +56,8 @@ struct QueueItem {
     int failedSends = 0;
     /// Not sent again before this, in engine::Time::UnscaledNow's seconds.
     double sendAfter = 0;
+    /// The last send got a successful HTTP status, whatever its body says: the backend has the request.
+    bool wasReceived = false;
     /// In the order of admission.
     std::vector<QueueCallbacks> callbacks;
     engine::RoutineHandle timeoutCoroutine;

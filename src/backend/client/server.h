@@ -46,6 +46,8 @@ public:
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
     static constexpr float QUEUE_REFRESH_TIME_NO_NETWORK = 5;
     static constexpr float QUEUE_REFRESH_TIME_PROCESSING_FALLBACK = 30000;
+    /// How long quitting waits for the uploads under way.
+    static constexpr double UPLOADS_AT_QUIT_SECONDS = 1.5;
 
     Server() = default;
     ~Server() override;
@@ -56,7 +58,9 @@ public:
     bool IsForceABTestMode() const { return false; }
     /// Pausing writes the cache file and sends whatever waits.
     void DoOnApplicationPause(bool pause);
-    void DoOnApplicationQuit() {}
+    /// Waits a little for the uploads that the last pause sent, and writes the cache file again without those that the
+    /// backend took, so that the next start does not send them twice.
+    void DoOnApplicationQuit();
     /// Lets a further object type arrive as a plain document.
     void RegisterProjectServerObject(std::string_view objectTypeName);
     void SendNewInstallationEvent() const;
