@@ -81,6 +81,15 @@ TEST(BackendJson, RefusesMalformedAndBottomlessText) {
     }
 }
 
+TEST(BackendJson, ReadsNoMoreValuesThanItsBound) {
+    // The list itself is one of them.
+    std::string list = "[0";
+    for (std::size_t value = 2; value < Json::MAX_VALUES; ++value) list += ",0";
+    EXPECT_TRUE(Json::Decode(list + "]"));
+    EXPECT_FALSE(Json::Decode(list + ",0]"));
+    EXPECT_FALSE(Json::DecodeAsset(list + ",0]"));
+}
+
 TEST(BackendJson, WritesAsciiInTableOrder) {
     const Table table{{"z", "é\"\n"}, {"a", List{1, 2.0f, 0.1, nullptr, true}}, {"bad", "\xFF"}, {"nan", NAN}};
     EXPECT_EQ(Json::Encode(table), R"({"z":"\u00e9\"\n","a":[1,2.0,0.1,null,true],"bad":"\ufffd","nan":null})");

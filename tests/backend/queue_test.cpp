@@ -102,6 +102,10 @@ TEST_F(Queue, HoldsRequestsWithoutANetworkAndDropsThemWithoutAPlayer) {
 TEST_F(Queue, ReportsEveryUnusableAnswerAndCanAskAgain) {
     const auto wrapped = [](const char* inner) { return VNServer::Json::Encode(Table{{"response", inner}}); };
     const Table unreadable{{"code", 200}, {"status", nullptr}};
+    // A well-formed answer, but too large to be read.
+    std::string tooMany = R"({"status":{"code":200},"resources":{"hits":{},"order":[)";
+    for (std::size_t value = 0; value < VNServer::Json::MAX_VALUES; ++value) tooMany += R"("a",)";
+    tooMany += R"("a"]}})";
     const struct {
         int status;
         std::string body;
@@ -114,6 +118,7 @@ TEST_F(Queue, ReportsEveryUnusableAnswerAndCanAskAgain) {
         {200, wrapped("nonsense"), unreadable},
         {200, wrapped(R"({"status":{"code":200}})"), unreadable},
         {200, wrapped(R"({"status":{"code":0},"resources":{}})"), unreadable},
+        {200, wrapped(tooMany.c_str()), unreadable},
         {500, "<html>", {{"code", 500}, {"status", "HTTP status 500"}}},
         {404, R"({"message":"gone","status":410})", {{"code", 410}, {"status", "gone"}}},
         {200, R"({"message":"odd","status":"200"})", {{"code", -1}, {"status", "odd"}}},
@@ -164,6 +169,7 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
     } cases[] = {
         {0, "", 5, {{"code", -101}, {"status", "Max retries exceeded"}}},
         {421, "", 5, {{"code", 421}, {"status", "HTTP status 421"}}},
+        {202, "", 5, {{"code", 202}, {"status", "Still processing"}}},
         {200, tooLarge, 1, {{"code", 0}, {"status", platform::HttpTransfer::TOO_LARGE}}},
     };
     for (const auto& [status, body, sends, error] : cases) {
@@ -173,7 +179,7 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
         const std::size_t before = Sent();
         const auto first = Ask(Settings());
         const auto merged = Ask(Settings());
-        Step(60);
+        Step(200);
         EXPECT_EQ(Sent() - before, sends) << status;
         EXPECT_THAT(first->errors, ElementsAre(error)) << status;
         EXPECT_THAT(merged->errors, ElementsAre(error)) << status;
@@ -325,6 +331,30 @@ TEST_F(Queue, TypedUploadsWriteTheirArguments) {
     };
     for (const auto& [path, args] : expected) {
         EXPECT_EQ(Backend().Received(path).at(0).args, R"({"limit":1000,"sort_by":"new",)" + args + "}");
+    }
+}
+
+// A pause writes the uploads to the cache file and then sends them, so a quit must say which ones arrived.
+TEST_F(Queue, AnUploadSentAtQuitIsSentAgainOnlyIfItDidNotArrive) {
+    for (const int status : {200, 500, 0}) {
+        StartWithPlayer();
+        // What the case before left to send goes now.
+        Step(ROUND_TRIP);
+        Backend().ClearScripts();
+        if (status == 200) {
+            Backend().ScriptResources("analytics_events", R"({"hits":{},"order":[]})");
+        } else {
+            Backend().Script("analytics_events", status);
+        }
+        const std::size_t before = Sent("analytics_events");
+        Request upload{.method = "POST", .endpoint = "analytics_events", .retryRequestFromDisk = true};
+        upload.requestData.args.Set("events", List{status});
+        Ask(std::move(upload));
+        m_server->DoOnApplicationPause(true);
+        m_server->DoOnApplicationQuit();
+        Restart();
+        Step(ROUND_TRIP);
+        EXPECT_EQ(Sent("analytics_events") - before, status == 200 ? 1u : 2u) << status;
     }
 }
 

@@ -129,8 +129,13 @@ TEST_F(Services, RoutedUrlsStayInTheProcessAndNothingPassesWhileOffline) {
     EXPECT_THAT(TakeLog("threw: on purpose"), SizeIs(1));
     EXPECT_EQ(fetch("file:///etc/passwd"), "not an http or https URL");
     SetReachable(false);
-    EXPECT_EQ(fetch("https://local.example/a"), "the network is unreachable");
+    EXPECT_EQ(fetch("https://local.example/a?token=t1"), "the network is unreachable");
     EXPECT_THAT(Network().Sent(), SizeIs(1));
+    // Each refusal is told once, without the query.
+    EXPECT_THAT(TakeLog("the download of "),
+                ElementsAre(HasSubstr("local.example/a failed: " + std::string(HttpTransfer::TOO_LARGE)),
+                            HasSubstr("/throw failed: HTTP status 500"), HasSubstr("file:///etc/passwd failed"),
+                            EndsWith("https://local.example/a failed: the network is unreachable")));
 }
 
 // What a handler writes to disk must hold up no frame: the first request here waits until the test, on the main thread,

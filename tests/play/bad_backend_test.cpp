@@ -10,6 +10,8 @@
 #include "settings/sections.h"
 #include "support/loopback_peer.h"
 
+#include <fstream>
+
 using platform::HttpRequest;
 using platform::HttpResponse;
 using VNCore::List;
@@ -181,6 +183,38 @@ TEST_P(BadBackend, ThatAnswersTooMuchIsAskedAFewTimesAndTheSettingsStillArrive) 
         [&] {
             EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
             if (m_start == 1) EXPECT_GE(PeerReceived("/games-settings"), 1u);
+        });
+}
+
+/// The most this process has held at once.
+std::int64_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+TEST_P(BadBackend, ThatAnswersMillionsOfValuesIsNotReadAndTakesLittleMemory) {
+    // Under the size limit: a well-formed answer whose order lists six million numbers.
+    std::string order;
+    for (int id = 0; id < 6'000'000; ++id) order += "0,";
+    const std::string answer =
+        R"({"response":"{\"status\":{\"code\":200},\"resources\":{\"hits\":{},\"order\":[)" + order + R"(0]}}"})";
+    ASSERT_LT(answer.size(), 16u << 20);
+    const std::int64_t before = PeakResidentBytes();
+    PlayAgainstPeer(
+        [&](const HttpRequest& request) {
+            if (m_start == 0 && request.url.find("/games-settings") != std::string::npos) {
+                return HttpResponse{.status = 200, .body = answer};
+            }
+            return TrueAnswer(request);
+        },
+        [&] {
+            EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
+            // Read whole, such an answer took 850 MB. The sanitiser's own allocator holds on to what is freed.
+            if (!__has_feature(address_sanitizer)) EXPECT_LT(PeakResidentBytes() - before, 400 << 20);
+            if (m_start == 0) EXPECT_THAT(TakeLog("the answer to games-settings"), testing::Not(testing::IsEmpty()));
         });
 }
 

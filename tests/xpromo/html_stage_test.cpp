@@ -303,6 +303,21 @@ TEST_F(HtmlStage, APageThatHangsLaterFailsTheAd) {
     EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
 }
 
+// The page stops by itself at three times the bound, so that a run without the bound does not take the machine.
+TEST_F(HtmlStage, APageThatAllocatesWithoutEndFailsTheAd) {
+    Show(R"html(<script>mraid.addEventListener('ready', () => {
+        const kept = [];
+        const grow = () => {
+            for (let count = 0; count < 16; ++count) kept.push(new Float64Array(1 << 20).fill(kept.length));
+            if (kept.length < 3 * 128) setTimeout(grow, 0); else say('survived');
+        };
+        grow();
+    });</script>)html");
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
+    EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+    EXPECT_THAT(m_said, testing::Not(testing::Contains("survived")));
+}
+
 TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
     auto& web = *platform::Service<platform::PlugIns>().Web();
     const auto page = web.OpenSite("about:blank", {64, 64});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct Answer {
     std::optional<std::string> clientError;
     /// Its Date header, in epoch ms.
     std::optional<std::int64_t> date;
+    std::size_t bodyBytes = 0;
     std::string bodyText;
     VNCore::Table body;
     VNCore::Table response;

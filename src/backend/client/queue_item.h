@@ -51,10 +51,13 @@ struct QueueItem {
     /// The queue key.
     std::string cacheKey;
     int numRetries = 0;
-    /// Sends that ended without an answer to read, or with 421. Each waits longer before the next, up to a bound.
+    /// Sends that ended without an answer to read, with 421 or with 202. Each waits longer before the next, up to a
+    /// bound.
     int failedSends = 0;
     /// Not sent again before this, in engine::Time::UnscaledNow's seconds.
     double sendAfter = 0;
+    /// The last send got a successful HTTP status, whatever its body says: the backend has the request.
+    bool wasReceived = false;
     /// In the order of admission.
     std::vector<QueueCallbacks> callbacks;
     engine::RoutineHandle timeoutCoroutine;

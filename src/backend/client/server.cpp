@@ -5,6 +5,7 @@
 #include "analytics/analytics_access.h"
 #include "analytics/events/event_names.h"
 #include "backend/cache/response_object_handler.h"
+#include "backend/http/response_callback_dispatcher.h"
 #include "backend/model/server_object_factory.h"
 #include "backend/records/record_types.h"
 #include "backend/requests/players_request.h"
@@ -16,6 +17,8 @@
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "platform/app_config.h"
+#include "platform/completions.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 
@@ -78,6 +81,26 @@ void Server::DoOnApplicationPause(bool pause) {
     if (!pause) return;
     WriteOutCache();
     CheckQueue();
+}
+
+void Server::DoOnApplicationQuit() {
+    const auto isUploading = [](const Item& item) {
+        return item->request.retryRequestFromDisk && item->status == QueueStatus::IN_PROGRESS;
+    };
+    if (std::ranges::none_of(m_requestQueue, [&](const auto& entry) { return isUploading(entry.second); })) return;
+
+    // Their answers come on their usual way, which no later frame takes.
+    platform::Service<platform::Http>().WaitUntilIdle(UPLOADS_AT_QUIT_SECONDS);
+    platform::Completions::Run();
+    HTTP::ResponseCallbackDispatcher::Singleton().Dispatch();
+
+    std::vector<std::string> settled;
+    for (const auto& [key, item] : m_requestQueue) {
+        if (item->status == QueueStatus::FINISHED || item->wasReceived) settled.push_back(key);
+    }
+    if (settled.empty()) return;
+    for (const std::string& key : settled) m_requestQueue.Remove(key);
+    WriteOutCache();
 }
 
 void Server::RegisterProjectServerObject(std::string_view objectTypeName) {

@@ -38,14 +38,16 @@ public:
     enum class ServerEnviromentID { UNKNOWN, STAGING, UAT, LIVE, NUM };
 
     static constexpr int MAX_RETRIES = 2;
-    /// How often one request is sent while each send ends without an answer or with 421, before its callers get the
-    /// error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
+    /// How often one request is sent while each send ends without an answer, with 421 or 202, before its callers get
+    /// the error. The first wait is FIRST_RESEND_WAIT seconds of real time, and each later one twice the one before.
     static constexpr int MAX_FAILED_SENDS = 5;
     static constexpr double FIRST_RESEND_WAIT = 0.5;
     /// Seconds of real time between queue checks.
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
     static constexpr float QUEUE_REFRESH_TIME_NO_NETWORK = 5;
     static constexpr float QUEUE_REFRESH_TIME_PROCESSING_FALLBACK = 30000;
+    /// How long quitting waits for the uploads under way.
+    static constexpr double UPLOADS_AT_QUIT_SECONDS = 1.5;
 
     Server() = default;
     ~Server() override;
@@ -56,7 +58,9 @@ public:
     bool IsForceABTestMode() const { return false; }
     /// Pausing writes the cache file and sends whatever waits.
     void DoOnApplicationPause(bool pause);
-    void DoOnApplicationQuit() {}
+    /// Waits a little for the uploads that the last pause sent, and writes the cache file again without those that the
+    /// backend took, so that the next start does not send them twice.
+    void DoOnApplicationQuit();
     /// Lets a further object type arrive as a plain document.
     void RegisterProjectServerObject(std::string_view objectTypeName);
     void SendNewInstallationEvent() const;

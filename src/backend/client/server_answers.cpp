@@ -11,6 +11,8 @@
 #include "engine/base/contain.h"
 #include "engine/base/saturate.h"
 #include "engine/base/time.h"
+#include "platform/log.h"
+#include "platform/url.h"
 #include "platform/workers.h"
 
 using namespace engine;
@@ -38,6 +40,13 @@ Value ErrorTextOf(const HTTP::Response& received) {
     return received.message ? Value(*received.message) : Value();
 }
 
+/// For the log: the endpoint, or the host of an address of its own, never the signed query.
+std::string NameOf(const QueueItem& item) {
+    const Request& request = item.request;
+    if (!request.urlOverride.empty()) return platform::HostOf(request.urlOverride);
+    return request.action.empty() ? request.endpoint : request.endpoint + "/" + request.action;
+}
+
 }  // namespace
 
 Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item) {
@@ -53,8 +62,11 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
     if (CheckServerKnownErrors(*exchange, *item)) co_return;
 
     const bool isLarge = received.Text.size() > LARGE_ANSWER_BYTES;
-    auto answer = std::make_shared<Answer>(
-        Answer{received.status, received.message, HTTP::DateOf(received), std::move(received.Text)});
+    auto answer = std::make_shared<Answer>(Answer{.httpStatus = received.status,
+                                                  .clientError = received.message,
+                                                  .date = HTTP::DateOf(received),
+                                                  .bodyBytes = received.Text.size(),
+                                                  .bodyText = std::move(received.Text)});
     co_await Utils::WaitForThreadedTask([answer] { answer->DecodeBody(); });
     if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
     DeliverAnswer(*answer, *item);
@@ -69,6 +81,8 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
             if (!received.Text.empty()) return false;
             // Such as an answer too large to take: asking again would only bring the same.
             if (received.isFinal) {
+                platform::Log::Warning("the request {} is given up: {}", NameOf(item),
+                                       received.message.value_or("refused"));
                 QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
             } else {
                 ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
@@ -76,7 +90,9 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
             return true;
         case PROCESSING:
             Run(ProcessProcessing());
-            break;
+            // A backend that is never done would hold the request, and all that waits with it, for good.
+            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}});
+            return true;
         case LIVE_REDIRECT_ERROR:
             ProcessRedirect();
             // Where both environments have one URL, the backend would answer the same for ever.
@@ -127,7 +143,11 @@ void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
     const Table unreadable{{"code", answer.httpStatus}, {"status", answer.clientError}};
     const auto* status = answer.response.Get("status").As<Table>();
     const auto* resources = answer.response.Get("resources").As<Table>();
-    if (!status || !resources) return QueueItemError(item, unreadable);
+    if (!status || !resources) {
+        platform::Log::Warning("the answer to {} (HTTP {}, {} bytes) is not one that the game can read", NameOf(item),
+                               answer.httpStatus, answer.bodyBytes);
+        return QueueItemError(item, unreadable);
+    }
 
     if (const auto serverTime = answer.response.Get("time").AsInteger()) {
         m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
@@ -168,7 +188,11 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
 
 void Server::ResendAfterFailure(QueueItem& item, const Table& error) {
     item.failedSends = SaturatingAdd(item.failedSends, 1);
-    if (item.failedSends >= MAX_FAILED_SENDS) return QueueItemError(item, error);
+    if (item.failedSends >= MAX_FAILED_SENDS) {
+        platform::Log::Warning("the request {} is given up after {} sends: {}", NameOf(item), item.failedSends,
+                               EntryOf<std::string>(error, "status"));
+        return QueueItemError(item, error);
+    }
     item.sendAfter = Time::UnscaledNow() + FIRST_RESEND_WAIT * std::exp2(item.failedSends - 1);
     RetryQueueItem(item, true);
 }

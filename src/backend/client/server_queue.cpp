@@ -119,6 +119,7 @@ void Server::AuthRequest(const Item& item) {
     if (item->responseTimeout > 0) item->timeoutCoroutine = Run(TimeoutRequest(item));
     exchange->Send(Guard([this, item](const std::shared_ptr<HTTP::Request>& finished) {
         item->timeoutCoroutine.Stop();
+        item->wasReceived = finished->response && CheckStatusCodeSuccess(finished->response->status);
         Run(ProcessResponseRecieved(finished, item));
     }));
 }

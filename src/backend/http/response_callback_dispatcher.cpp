@@ -29,7 +29,7 @@ void ResponseCallbackDispatcher::Enqueue(std::shared_ptr<Request> request) {
     m_requests.push_back(std::move(request));
 }
 
-void ResponseCallbackDispatcher::OnUpdate() {
+void ResponseCallbackDispatcher::Dispatch() {
     while (const std::shared_ptr<Request> request = TakeOldest()) {
         if (request->completedCallback) Contain("an HTTP callback", [&] { request->completedCallback(request); });
     }

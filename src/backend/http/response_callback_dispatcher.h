@@ -19,9 +19,11 @@ public:
 
     /// Safe on any thread.
     void Enqueue(std::shared_ptr<Request> request);
+    /// Calls back what has finished, as each frame does; for a quit, after which no frame comes.
+    void Dispatch();
 
 private:
-    void OnUpdate() override;
+    void OnUpdate() override { Dispatch(); }
     std::shared_ptr<Request> TakeOldest();
 
     std::mutex m_lock;

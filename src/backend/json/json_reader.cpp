@@ -57,6 +57,7 @@ private:
     };
 
     bool Add(Value value) {
+        if (++m_values > MAX_VALUES) return false;
         if (m_open.empty()) {
             m_result = std::move(value);
         } else if (auto* list = m_open.back().value.As<List>()) {
@@ -80,6 +81,7 @@ private:
 
     std::vector<Container> m_open;
     Value m_result;
+    std::size_t m_values = 0;
 };
 
 std::optional<Value> Parse(std::string_view text, bool allowComments) {

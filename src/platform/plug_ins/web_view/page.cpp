@@ -96,8 +96,10 @@ gboolean Page::HandleLoadFailed(Page* self, WebKitLoadEvent /*event*/, const cha
     return true;
 }
 
-void Page::HandleCrash(Page* self) {
-    self->Post(Notice::Kind::FAILED, "the page crashed");
+void Page::HandleCrash(Page* self, WebKitWebProcessTerminationReason reason) {
+    self->Post(Notice::Kind::FAILED, reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                                         ? "the page took too much memory"
+                                         : "the page crashed");
 }
 
 // WebKit calls a page unresponsive after three seconds, which a slow machine may also take to start or load it.

@@ -38,7 +38,7 @@ protected:
 private:
     static void HandleLoadChanged(Page* self, WebKitLoadEvent event);
     static gboolean HandleLoadFailed(Page* self, WebKitLoadEvent event, const char* url, GError* error);
-    static void HandleCrash(Page* self);
+    static void HandleCrash(Page* self, WebKitWebProcessTerminationReason reason);
     static gboolean DecidePolicy(Page* self, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void WatchForHang();
 

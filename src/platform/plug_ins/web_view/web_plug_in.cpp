@@ -26,8 +26,23 @@ bool SandboxWorks() {
     return works;
 }
 
+/// A page that allocates without end would otherwise take the whole machine; over this, its process is ended, and the
+/// page fails as one that crashed.
+constexpr unsigned MOST_PAGE_MEGABYTES = 1024;
+/// A page can take more than a gigabyte in a second.
+constexpr double MEMORY_CHECK_SECONDS = 0.5;
+
 WebKitWebContext* NewContext(bool sandboxed) {
-    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(memory, MOST_PAGE_MEGABYTES);
+    webkit_memory_pressure_settings_set_poll_interval(memory, MEMORY_CHECK_SECONDS);
+    // WebKit would only press the page to give memory back.
+    webkit_memory_pressure_settings_set_kill_threshold(memory, 1);
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                    "memory-pressure-settings", memory, nullptr));
+    g_object_unref(data);
+    webkit_memory_pressure_settings_free(memory);
     webkit_web_context_set_sandbox_enabled(context, sandboxed);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     g_signal_connect_swapped(context, "download-started",
