@@ -14,8 +14,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> Files::Read(const std::string& path) const {
-    Content content = ReadContent(path);
+std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes) const {
+    Content content = ReadContent(path, maxBytes);
     switch (content.failure) {
         case ReadFailure::NOT_ALLOWED:
             Log::Error("{} may not be read by this user; it is left as it is", path);

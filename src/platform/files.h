@@ -45,10 +45,11 @@ public:
     virtual bool Exists(const std::string& path) const = 0;
     /// What is at the name itself; a link is OTHER.
     virtual Kind KindOf(const std::string& path) const = 0;
-    /// A plain file of at most MAX_READ_BYTES, and why not when it is not one; the caller tells the log.
-    virtual Content ReadContent(const std::string& path) const = 0;
+    /// A plain file of at most `maxBytes`, and why not when it is not one; the caller tells the log.
+    virtual Content ReadContent(const std::string& path, std::size_t maxBytes) const = 0;
+    Content ReadContent(const std::string& path) const { return ReadContent(path, MAX_READ_BYTES); }
     /// The same, with a log line for anything but a file or no file.
-    std::optional<std::string> Read(const std::string& path) const;
+    std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = MAX_READ_BYTES) const;
     /// When the file was last written, in the Clock's epoch milliseconds.
     virtual std::optional<std::int64_t> LastWriteTime(const std::string& path) const = 0;
     /// The names of the entries, sorted.

@@ -8,6 +8,7 @@
 #include "core/utils/digests.h"
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "platform/download.h"
@@ -92,6 +93,20 @@ TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
     Disk().Replace(CacheFile(), "damaged");
     Network().On("cdn.test", 200, PICTURE);
     EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+}
+
+TEST_F(WebImageTest, AFileLargerThanAnyPictureIsNeitherFetchedNorReadFromTheCache) {
+    const std::string padded =
+        std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"), engine::Bitmap::LARGEST_FILE_BYTES, ' ');
+    Network().On("cdn.test", 200, padded);
+    EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(CacheFile()));
+
+    Disk().Replace(CacheFile(), padded);
+    Network().On("cdn.test", 200, PICTURE);
+    EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_THAT(TakeLog(CacheFile() + " is larger than any file"), SizeIs(1));
     EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
 }
 

@@ -16,6 +16,8 @@ struct Bitmap {
     static constexpr int LARGEST_SIDE = 4096;
     /// Nor one of more pixels than this, so that a picture and its copies while it is decoded take some tens of MB.
     static constexpr std::uint64_t LARGEST_AREA = std::uint64_t{2048} * 2048;
+    /// No picture file larger than this is read or fetched: the largest picture, stored without compression, fits.
+    static constexpr std::size_t LARGEST_FILE_BYTES = std::size_t{20} << 20;
 
     int width = 0;
     int height = 0;

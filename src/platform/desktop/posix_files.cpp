@@ -94,8 +94,8 @@ Files::Kind PosixFiles::KindOf(const std::string& path) const {
     return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
 }
 
-Files::Content PosixFiles::ReadContent(const std::string& path) const {
-    return ReadPlainFile(path, MAX_READ_BYTES, false);
+Files::Content PosixFiles::ReadContent(const std::string& path, std::size_t maxBytes) const {
+    return ReadPlainFile(path, maxBytes, false);
 }
 
 std::optional<std::int64_t> PosixFiles::LastWriteTime(const std::string& path) const {
