@@ -24,6 +24,8 @@ constexpr int NO_CHOICE = -1;
 constexpr std::size_t LENGTH_BYTES = 4;
 // Far above what a player's cache holds, and still cheap to inflate.
 constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{16} << 20;
+// Gzip adds a few bytes to each block that it cannot shrink.
+constexpr std::size_t MAX_FRAMED_BYTES = MAX_CONTENT_BYTES + (std::size_t{1} << 16);
 
 platform::Files& Disk() {
     return platform::Service<platform::Files>();
@@ -117,6 +119,7 @@ std::optional<std::string> CacheFiles::GetStreamForGZip() {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::string name = GetFileToLoad();
         if (auto content = ReadFramed(name)) return content;
+        SetAsideDamaged(name);
         if (name == CURRENT_NAME) m_currentIsDamaged = true;
         FailedLoad();
     }
@@ -142,8 +145,21 @@ std::string CacheFiles::GetFileToLoad() {
 }
 
 std::optional<std::string> CacheFiles::ReadFramed(std::string_view name) const {
-    const auto framed = GetStreamForBinary(name);
+    const auto framed = Disk().Read(PathOf(name), MAX_FRAMED_BYTES);
     return framed ? Unframe(*framed) : std::nullopt;
+}
+
+void CacheFiles::SetAsideDamaged(std::string_view name) {
+    const std::lock_guard lock(m_cacheWriteLock);
+    const std::string path = PathOf(name);
+    // Anything but a plain file is left where it is, and was logged when it was refused.
+    if (Disk().KindOf(path) != platform::Files::Kind::FILE) return;
+    const std::string aside = Disk().DamagedName(path);
+    if (Disk().Rename(path, aside)) {
+        platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+    } else {
+        platform::Log::Warning("{} is damaged and could not be set aside", path);
+    }
 }
 
 void CacheFiles::FailedLoad() {

@@ -45,6 +45,8 @@ public:
 
 private:
     std::optional<std::string> ReadFramed(std::string_view name) const;
+    /// A generation that exists and cannot be read, so that the next write cannot lose it.
+    void SetAsideDamaged(std::string_view name);
     void FailedLoad();
 
     std::mutex m_cacheWriteLock;
