@@ -116,6 +116,25 @@ TEST_F(LocalBackendTest, AChangeThatCannotBeSavedIsAnErrorAndChangesNothing) {
     EXPECT_FALSE(FirstHit(Send(Signed(player, "GET", "users/" + player.id))).Contains("name"));
 }
 
+TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {
+    const Account player = CreatePlayer();
+    const auto fetch = [&] { return Send(Signed(player, "GET", "games-settings")); };
+    ASSERT_EQ(fetch().status, 200);
+    const std::string folder = DataFolder() + "/b/";
+    for (const std::string& name :
+         {"players/" + player.id + ".json", std::string("catalogue.json"), std::string("secret")}) {
+        SCOPED_TRACE(name);
+        const std::string damaged = "\x1F\x8B not what was written";
+        Disk().Replace(folder + name, damaged);
+        fetch();
+        EXPECT_THAT(TakeLog(folder + name + " is damaged; the local backend keeps it as " + folder + name + ".damaged"),
+                    testing::SizeIs(1));
+        EXPECT_EQ(Disk().Read(folder + name + ".damaged"), damaged);
+        fetch();
+        EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());
+    }
+}
+
 TEST_F(LocalBackendTest, RemembersTheLatestRequestsWithinABudget) {
     using namespace testing;
     LocalBackend backend(Disk(), Clock(), DataFolder() + "/b");
