@@ -50,6 +50,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade --ca-file file", 2, "no PEM certificate"},
         {"parade --config missing", 2, "missing"},
         {"parade --config file", 2, "unknown member \"nonsense\""},
+        {"truncate -s 2G big && parade --config big", 2, "big is larger than a configuration can be"},
         {"parade-drive --data-dir", 2, "--data-dir"},
         {"parade-drive --data-dir .", 1, "another game"},
         {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
