@@ -57,6 +57,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade --data-dir data", 1, "no display"},
         {"mkdir pipe && mkfifo pipe/preferences.json && parade-drive --data-dir pipe", 1, "not a plain file"},
         {"mkdir -p folder/credentials.json/in && parade-drive --data-dir folder", 1, "not a plain file"},
+        {"mkdir -p linked elsewhere && ln -s ../elsewhere linked/cache && parade-drive --data-dir linked", 1,
+         "linked/cache is a link"},
         {"DISPLAY=:4711 parade --data-dir data", 1, "cannot open the display"},
     };
     for (const auto& [command, status, reason] : cases) {
