@@ -1,5 +1,7 @@
 #include "local_backend/store.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,11 +23,13 @@ void WriteFile(platform::Files& files, const std::string& path, const std::strin
     if (!files.CreateFolder(folder) || !files.Replace(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
-/// Renames a damaged plain file out of the way of the next write, so that it is kept once.
-void SetAside(platform::Files& files, const std::string& path) {
+/// Renames a plain file that is damaged, or could not be read at all, out of the way of the next write, so that it is
+/// kept once.
+void SetAside(platform::Files& files, const std::string& path, bool wasRead) {
     const std::string aside = files.DamagedName(path);
-    if (!files.Rename(path, aside)) throw std::runtime_error(path + " is damaged and cannot be set aside");
-    platform::Log::Warning("{} is damaged; the local backend keeps it as {}", path, aside);
+    const char* const what = wasRead ? "is damaged" : "cannot be read";
+    if (!files.Rename(path, aside)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
+    platform::Log::Warning("{} {}; the local backend keeps it as {}", path, what, aside);
 }
 
 /// The records in the file: none when there is no plain file there. One that cannot be read is set aside.
@@ -33,7 +37,7 @@ Json ReadRecords(platform::Files& files, const std::string& path) {
     const std::optional<std::string> bytes = files.Read(path);
     if (files.KindOf(path) != platform::Files::Kind::FILE) return Json::object();
     std::optional<Json> records = bytes ? TryParseObject(*bytes) : std::nullopt;
-    if (!records) SetAside(files, path);
+    if (!records) SetAside(files, path, bytes.has_value());
     return records ? std::move(*records) : Json::object();
 }
 
@@ -102,9 +106,10 @@ std::optional<Player> Store::OpenPlayer(const std::string& id) const {
 std::string Store::SigningKeyOf(const std::string& playerId) {
     if (m_secret.empty()) {
         const std::string path = m_folder + "/secret";
-        if (m_files.KindOf(path) == platform::Files::Kind::FILE && !IsSecret(m_files.Read(path).value_or(""))) {
+        if (m_files.KindOf(path) == platform::Files::Kind::FILE) {
             // Every player's key is lost with it; the copy is for whoever can mend it.
-            SetAside(m_files, path);
+            const std::optional<std::string> secret = m_files.Read(path);
+            if (!secret || !IsSecret(*secret)) SetAside(m_files, path, secret.has_value());
         }
         if (!m_files.Exists(path)) WriteFile(m_files, path, RandomHex(SECRET_BYTES));
         m_secret = m_files.Read(path).value_or("");

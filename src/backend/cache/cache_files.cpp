@@ -118,8 +118,9 @@ std::optional<std::string> CacheFiles::GetStreamForGZip() {
     if (!HasGeneration()) return std::nullopt;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::string name = GetFileToLoad();
-        if (auto content = ReadFramed(name)) return content;
-        SetAsideDamaged(name);
+        const auto framed = Disk().Read(PathOf(name), MAX_FRAMED_BYTES);
+        if (auto content = framed ? Unframe(*framed) : std::nullopt) return content;
+        SetAside(name, framed.has_value());
         if (name == CURRENT_NAME) m_currentIsDamaged = true;
         FailedLoad();
     }
@@ -149,16 +150,17 @@ std::optional<std::string> CacheFiles::ReadFramed(std::string_view name) const {
     return framed ? Unframe(*framed) : std::nullopt;
 }
 
-void CacheFiles::SetAsideDamaged(std::string_view name) {
+void CacheFiles::SetAside(std::string_view name, bool wasRead) {
     const std::lock_guard lock(m_cacheWriteLock);
     const std::string path = PathOf(name);
     // Anything but a plain file is left where it is, and was logged when it was refused.
     if (Disk().KindOf(path) != platform::Files::Kind::FILE) return;
+    const char* const what = wasRead ? "is damaged" : "cannot be read";
     const std::string aside = Disk().DamagedName(path);
     if (Disk().Rename(path, aside)) {
-        platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+        platform::Log::Warning("{} {}; it is kept as {}", path, what, aside);
     } else {
-        platform::Log::Warning("{} is damaged and could not be set aside", path);
+        platform::Log::Warning("{} {} and could not be set aside", path, what);
     }
 }
 
