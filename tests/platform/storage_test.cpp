@@ -345,12 +345,16 @@ TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
         EXPECT_EQ(status.st_mode & 0777, 0600);
     }
 
-    // A folder at the name is nothing of the game's own.
+    // A folder or a pipe at the name is nothing of the game's own, and must not stop the saving.
     m_files.CreateFolder(draft);
     m_files.Replace(draft + "/inside", "inside");
-    EXPECT_FALSE(m_files.Replace(m_path, "new"));
-    EXPECT_EQ(m_files.Read(m_path), "secret");
+    ASSERT_EQ(mkfifo((draft + "-2").c_str(), 0600), 0);
+    EXPECT_TRUE(m_files.Replace(m_path, "new"));
+    EXPECT_EQ(m_files.Read(m_path), "new");
     EXPECT_EQ(m_files.Read(draft + "/inside"), "inside");
+    EXPECT_EQ(m_files.KindOf(draft + "-2"), Files::Kind::OTHER);
+    EXPECT_THAT(m_files.List(m_folder.Path()),
+                ElementsAre("outside", "preferences.json", "preferences.json.tmp", "preferences.json.tmp-2"));
 }
 
 TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {

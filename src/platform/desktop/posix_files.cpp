@@ -102,6 +102,7 @@ Files::Kind PosixFiles::KindOf(const std::string& path) const {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::MISSING : Kind::OTHER;
     if (S_ISREG(status.st_mode)) return Kind::FILE;
+    if (S_ISLNK(status.st_mode)) return Kind::LINK;
     return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
 }
 
@@ -164,7 +165,7 @@ bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
     if (!file && errno == EEXIST) {
         // A draft left by a crash, or a link planted at its name: only the name goes.
         const Kind kind = KindOf(path);
-        if (kind == Kind::FOLDER || (kind == Kind::OTHER && !IsLink(path))) {
+        if (kind == Kind::FOLDER || kind == Kind::OTHER) {
             Log::Error("{} is not a plain file, so nothing is written there; it is left as it is", path);
             return false;
         }
