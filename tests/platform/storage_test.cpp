@@ -214,6 +214,31 @@ TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
     }
 }
 
+TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
+    for (const int generation : {1, 2}) {
+        Preferences preferences = Open();
+        preferences.SetInt("a", generation);
+        ASSERT_TRUE(preferences.Flush());
+    }
+    // Each name twice, as a careless merge would leave them: the later one counts.
+    const auto entries = [](int count) {
+        std::string text = "{\n";
+        for (int entry = 0; entry < count; ++entry)
+            text += fmt::format("\"k{}\": 0,\n\"k{}\": {},\n", entry, entry, entry);
+        return text + "\"a\": 3\n}";
+    };
+    m_files.Replace(m_path, entries(20'000));
+    EXPECT_EQ(Open().GetInt("k19999"), 19'999);
+
+    const std::string tooMany = entries(50'001);
+    m_files.Replace(m_path, tooMany);
+    // Then the generation before the last flush serves.
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("a"), 1);
+    EXPECT_FALSE(preferences.HasKey("k1"));
+    EXPECT_EQ(m_files.Read(m_path + ".damaged"), tooMany);
+}
+
 TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot) {
     const std::pair<const char*, bool> damages[] = {{R"({"a": 2, "GDPR": "ne)", true},
                                                     {"{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}", true},
