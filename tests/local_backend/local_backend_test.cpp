@@ -2,6 +2,7 @@
 
 #include "local_backend/json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/json/json.h"
@@ -124,12 +125,13 @@ TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {
     for (const std::string& name :
          {"players/" + player.id + ".json", std::string("catalogue.json"), std::string("secret")}) {
         SCOPED_TRACE(name);
+        const std::string path = folder + name;
         const std::string damaged = "\x1F\x8B not what was written";
-        Disk().Replace(folder + name, damaged);
+        Disk().Replace(path, damaged);
         fetch();
-        EXPECT_THAT(TakeLog(folder + name + " is damaged; the local backend keeps it as " + folder + name + ".damaged"),
+        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; the local backend keeps it as {}.damaged", path, path)),
                     testing::SizeIs(1));
-        EXPECT_EQ(Disk().Read(folder + name + ".damaged"), damaged);
+        EXPECT_EQ(Disk().Read(path + ".damaged"), damaged);
         fetch();
         EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());
     }

@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
