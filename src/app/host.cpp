@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include <fmt/core.h>
+
 #include "app/options.h"
 #include "platform/app_config.h"
 #include "platform/desktop/curl_http.h"
@@ -17,9 +19,13 @@ using namespace platform;
 namespace {
 
 std::string ReadConfigFile(const std::string& path) {
-    std::optional<std::string> json = ReadWholeFile(path);
-    if (!json) throw ConfigError("cannot read " + path);
-    return std::move(*json);
+    constexpr std::size_t MAX_CONFIG_BYTES = std::size_t{1} << 20;
+    Files::Content json = ReadPlainFile(path, MAX_CONFIG_BYTES, true);
+    if (json.failure == Files::ReadFailure::TOO_LARGE) {
+        throw ConfigError(fmt::format("{} is larger than a configuration can be ({} bytes)", path, MAX_CONFIG_BYTES));
+    }
+    if (!json.bytes) throw ConfigError("cannot read " + path);
+    return std::move(*json.bytes);
 }
 
 void OpenDataFolder(Host& host, const std::string& chosenFolder) {

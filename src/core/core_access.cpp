@@ -67,6 +67,10 @@ List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_vie
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
+void Arbor::CoreAccess::SetDamagedEntryAside(std::string_view bucketKey, std::string_view subKey) const {
+    if (m_saveDataManager) m_saveDataManager->SetDamagedEntryAside(bucketKey, subKey);
+}
+
 SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,
                                                                    std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetDictionary(bucketKey, subKey) : SaveData::TemplateDictionary();

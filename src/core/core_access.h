@@ -66,7 +66,10 @@ public:
 
     template <class T>
     std::vector<T> GetList(std::string_view bucketKey, std::string_view subKey = {}) const {
-        return SaveData::UnpackList<T>(GetSavedList(bucketKey, subKey));
+        const List saved = GetSavedList(bucketKey, subKey);
+        std::vector<T> list = SaveData::UnpackList<T>(saved);
+        if (list.size() != saved.size()) SetDamagedEntryAside(bucketKey, subKey);
+        return list;
     }
     template <class T>
     void SetList(std::string_view bucketKey, const std::vector<T>& list, std::string_view subKey = {}) {
@@ -74,7 +77,13 @@ public:
     }
     template <class Key, class T>
     std::map<Key, T> GetDictionary(std::string_view bucketKey, std::string_view subKey = {}) const {
-        return SaveData::UnpackDictionary<Key, T>(GetSavedDictionary(bucketKey, subKey));
+        const SaveData::TemplateDictionary saved = GetSavedDictionary(bucketKey, subKey);
+        if (SaveData::UnpackList<Key>(saved.key).size() != saved.key.size() ||
+            SaveData::UnpackList<T>(saved.value).size() != saved.value.size() ||
+            saved.key.size() != saved.value.size()) {
+            SetDamagedEntryAside(bucketKey, subKey);
+        }
+        return SaveData::UnpackDictionary<Key, T>(saved);
     }
     template <class Key, class T>
     void SetDictionary(std::string_view bucketKey, const std::map<Key, T>& dictionary, std::string_view subKey = {}) {
@@ -114,6 +123,8 @@ public:
 
 private:
     List GetSavedList(std::string_view bucketKey, std::string_view subKey) const;
+    /// An entry whose elements are of the wrong kind is kept aside and reads as absent.
+    void SetDamagedEntryAside(std::string_view bucketKey, std::string_view subKey) const;
     void SetSavedList(std::string_view bucketKey, List list, std::string_view subKey);
     SaveData::TemplateDictionary GetSavedDictionary(std::string_view bucketKey, std::string_view subKey) const;
     void SetSavedDictionary(std::string_view bucketKey, SaveData::TemplateDictionary dictionary,

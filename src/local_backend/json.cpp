@@ -6,7 +6,7 @@
 
 namespace local_backend {
 
-Json ParseObject(std::string_view text) {
+std::optional<Json> TryParseObject(std::string_view text) {
     constexpr int MAX_DEPTH = 64;
     // As many as the game's own reader takes, so that a planted file or body cannot take the memory.
     constexpr std::size_t MAX_VALUES = 250'000;
@@ -20,7 +20,12 @@ Json ParseObject(std::string_view text) {
         return !isTooLarge;
     };
     Json parsed = Json::parse(text, keepSmall, false, true);
-    return parsed.is_object() && !isTooLarge ? parsed : Json::object();
+    if (!parsed.is_object() || isTooLarge) return std::nullopt;
+    return parsed;
+}
+
+Json ParseObject(std::string_view text) {
+    return TryParseObject(text).value_or(Json::object());
 }
 
 std::string ToText(const Json& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ using Json = nlohmann::ordered_json;
 /// The object that `text` holds; an empty one when it holds anything else, nests too deeply or holds too many values.
 /// Comments are allowed.
 Json ParseObject(std::string_view text);
+/// The same, with nothing in place of that empty object.
+std::optional<Json> TryParseObject(std::string_view text);
 std::string ToText(const Json& value);
 
 /// The member, or null when `object` is no object or lacks it.

@@ -1,5 +1,7 @@
 #include "local_backend/store.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,6 +9,7 @@
 #include "local_backend/crypto.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace local_backend {
 
@@ -20,13 +23,32 @@ void WriteFile(platform::Files& files, const std::string& path, const std::strin
     if (!files.CreateFolder(folder) || !files.Replace(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
+/// Renames a plain file that is damaged, or could not be read at all, out of the way of the next write, so that it is
+/// kept once.
+void SetAside(platform::Files& files, const std::string& path, bool wasRead) {
+    const std::string aside = files.DamagedName(path);
+    const char* const what = wasRead ? "is damaged" : "cannot be read";
+    if (!files.Rename(path, aside)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
+    platform::Log::Warning("{} {}; the local backend keeps it as {}", path, what, aside);
+}
+
+/// The records in the file: none when there is no plain file there. One that cannot be read is set aside.
+Json ReadRecords(platform::Files& files, const std::string& path) {
+    const std::optional<std::string> bytes = files.Read(path);
+    if (files.KindOf(path) != platform::Files::Kind::FILE) return Json::object();
+    std::optional<Json> records = bytes ? TryParseObject(*bytes) : std::nullopt;
+    if (!records) SetAside(files, path, bytes.has_value());
+    return records ? std::move(*records) : Json::object();
+}
+
+bool IsSecret(const std::string& text) {
+    return text.size() == 2 * SECRET_BYTES && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 }  // namespace
 
 Shelf::Shelf(platform::Files& files, const platform::Clock& clock, std::string path)
-    : m_files(files),
-      m_clock(clock),
-      m_path(std::move(path)),
-      m_records(ParseObject(files.Read(m_path).value_or(""))) {}
+    : m_files(files), m_clock(clock), m_path(std::move(path)), m_records(ReadRecords(files, m_path)) {}
 
 Json Shelf::Put(const std::string& id, const std::string& objectType, Json fields) {
     Json& held = m_records[id];
@@ -84,9 +106,14 @@ std::optional<Player> Store::OpenPlayer(const std::string& id) const {
 std::string Store::SigningKeyOf(const std::string& playerId) {
     if (m_secret.empty()) {
         const std::string path = m_folder + "/secret";
+        if (m_files.KindOf(path) == platform::Files::Kind::FILE) {
+            // Every player's key is lost with it; the copy is for whoever can mend it.
+            const std::optional<std::string> secret = m_files.Read(path);
+            if (!secret || !IsSecret(*secret)) SetAside(m_files, path, secret.has_value());
+        }
         if (!m_files.Exists(path)) WriteFile(m_files, path, RandomHex(SECRET_BYTES));
         m_secret = m_files.Read(path).value_or("");
-        if (m_secret.empty()) throw std::runtime_error("cannot read " + path);
+        if (!IsSecret(m_secret)) throw std::runtime_error("cannot read " + path);
     }
     return Sign(m_secret, playerId);
 }

@@ -13,10 +13,19 @@ using Tree = nlohmann::json;
 constexpr std::string_view DEFAULTS_NAME = "Configs/App.json";
 constexpr std::string_view BACKEND_PLACEHOLDER = "{backend}";
 constexpr int MAX_DEPTH = 32;
+// Some hundred times what the defaults hold: a parsed value takes far more memory than its text.
+constexpr std::size_t MAX_VALUES = 50'000;
 
 Tree ParseObject(std::string_view json, std::string_view source) {
-    const auto limitDepth = [source](int depth, Tree::parse_event_t, Tree&) {
+    std::size_t values = 0;
+    const auto limitDepth = [source, &values](int depth, Tree::parse_event_t event, Tree&) {
         if (depth > MAX_DEPTH) throw ConfigError(fmt::format("{}: nested too deeply", source));
+        const bool isValue = event == Tree::parse_event_t::value || event == Tree::parse_event_t::object_start ||
+                             event == Tree::parse_event_t::array_start;
+        if (isValue && ++values > MAX_VALUES) {
+            throw ConfigError(
+                fmt::format("{}: more than {} values, far more than a configuration holds", source, MAX_VALUES));
+        }
         return true;
     };
     Tree tree;

@@ -7,6 +7,10 @@
 namespace platform {
 namespace {
 
+bool IsForeign(Files::Kind kind) {
+    return kind == Files::Kind::FOLDER || kind == Files::Kind::OTHER;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -14,8 +18,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> Files::Read(const std::string& path) const {
-    Content content = ReadContent(path);
+std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes) const {
+    Content content = ReadContent(path, maxBytes);
     switch (content.failure) {
         case ReadFailure::NOT_ALLOWED:
             Log::Error("{} may not be read by this user; it is left as it is", path);
@@ -41,7 +45,14 @@ bool Files::Replace(const std::string& path, std::string_view bytes) {
         Log::Error("{} is not a plain file, so it is not replaced; it is left as it is", path);
         return false;
     }
-    const std::string draft = path + ".tmp";
+    // A few names, so that a planted folder or pipe cannot stop the saving for good.
+    constexpr int MAX_DRAFT_NAMES = 8;
+    std::string draft = path + ".tmp";
+    for (int copy = 2; IsForeign(KindOf(draft)); ++copy) {
+        Log::Error("{} is not a plain file, so no draft is written there; it is left as it is", draft);
+        if (copy > MAX_DRAFT_NAMES) return false;
+        draft = fmt::format("{}.tmp-{}", path, copy);
+    }
     if (Write(draft, bytes) && Sync(draft) && Rename(draft, path)) return Sync(FolderOf(path));
     Delete(draft);
     return false;

@@ -17,7 +17,7 @@ public:
     /// Reads of the game's own files stop there, since none of them should come near it.
     static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
 
-    enum class Kind { MISSING, FILE, FOLDER, OTHER };
+    enum class Kind { MISSING, FILE, FOLDER, LINK, OTHER };
 
     enum class ReadFailure {
         NONE,
@@ -43,19 +43,21 @@ public:
 
     /// Of anything at the name, a link that leads nowhere included.
     virtual bool Exists(const std::string& path) const = 0;
-    /// What is at the name itself; a link is OTHER.
+    /// What is at the name itself, not what a link leads to; OTHER is a pipe, a device or a socket.
     virtual Kind KindOf(const std::string& path) const = 0;
-    /// A plain file of at most MAX_READ_BYTES, and why not when it is not one; the caller tells the log.
-    virtual Content ReadContent(const std::string& path) const = 0;
+    /// A plain file of at most `maxBytes`, and why not when it is not one; the caller tells the log.
+    virtual Content ReadContent(const std::string& path, std::size_t maxBytes) const = 0;
+    Content ReadContent(const std::string& path) const { return ReadContent(path, MAX_READ_BYTES); }
     /// The same, with a log line for anything but a file or no file.
-    std::optional<std::string> Read(const std::string& path) const;
+    std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = MAX_READ_BYTES) const;
     /// When the file was last written, in the Clock's epoch milliseconds.
     virtual std::optional<std::int64_t> LastWriteTime(const std::string& path) const = 0;
     /// The names of the entries, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
     /// Creates or replaces a file so that a crash at any moment leaves the old or the new content whole. The draft
-    /// beside it is always a new file, whatever was at its name before.
+    /// beside it is always a new file, whatever was at its name before; a folder, pipe or device there is left as it
+    /// is, and the draft takes the next name of the form `path.tmp-2`.
     bool Replace(const std::string& path, std::string_view bytes);
     /// The first free name of the form `path.damaged`, `path.damaged-2`, ... beside `path`, for keeping damaged data.
     std::string DamagedName(const std::string& path) const;

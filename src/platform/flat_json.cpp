@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -74,11 +76,30 @@ public:
 
     FlatObject Read() {
         FlatObject object;
+        ReadInto(object);
+        if (object.entries.size() + object.damage.size() > MAX_ENTRIES) return {};
+        std::size_t kept = 0;
+        for (std::size_t entry = 0; entry < object.entries.size(); ++entry) {
+            if (m_removed[entry]) continue;
+            if (kept != entry) object.entries[kept] = std::move(object.entries[entry]);
+            ++kept;
+        }
+        object.entries.resize(kept);
+        return object;
+    }
+
+private:
+    /// Far more than any of the game's files holds; what a text of more holds is nothing to trust.
+    static constexpr std::size_t MAX_ENTRIES = 100'000;
+
+    /// Leaves the entries that a later one of the same name replaced, or a damaged one took, for Read to drop: one
+    /// name at a time would take the square of their number.
+    void ReadInto(FlatObject& object) {
         SkipSpace();
-        if (AtEnd() || Peek() != '{') return object;
+        if (AtEnd() || Peek() != '{') return;
         object.isObject = true;
         ++m_at;
-        while (true) {
+        while (object.entries.size() + object.damage.size() <= MAX_ENTRIES) {
             SkipSpace();
             if (AtEnd()) return Damaged(object, "", m_at, ENDS_EARLY);
             if (Peek() == '}') break;
@@ -92,11 +113,13 @@ public:
             FlatObject::Value value;
             const Outcome outcome = ReadEntry(key, value);
             if (outcome == Outcome::READ) {
-                std::erase_if(object.entries, [&key](const auto& entry) { return entry.first == key; });
+                Forget(key);
+                m_where.emplace(key, object.entries.size());
+                m_removed.push_back(false);
                 object.entries.emplace_back(std::move(key), std::move(value));
                 continue;
             }
-            std::erase_if(object.entries, [&key](const auto& entry) { return !key.empty() && entry.first == key; });
+            if (!key.empty()) Forget(key);
             if (outcome == Outcome::WRONG_KIND || outcome == Outcome::NOT_UTF8) {
                 object.damage.push_back({key, std::string(m_text.substr(start, m_at - start)),
                                          outcome == Outcome::WRONG_KIND ? WRONG_KIND : NOT_UTF8, false});
@@ -110,10 +133,15 @@ public:
         ++m_at;
         SkipSpace();
         if (!AtEnd()) object.damage.push_back({"", std::string(m_text.substr(m_at)), "bytes follow the end", false});
-        return object;
     }
 
-private:
+    void Forget(const std::string& key) {
+        const auto entry = m_where.find(key);
+        if (entry == m_where.end()) return;
+        m_removed[entry->second] = true;
+        m_where.erase(entry);
+    }
+
     bool AtEnd() const { return m_at >= m_text.size(); }
     char Peek() const { return m_text[m_at]; }
 
@@ -121,10 +149,9 @@ private:
         while (!AtEnd() && IsSpace(Peek())) ++m_at;
     }
 
-    FlatObject& Damaged(FlatObject& object, const std::string& key, std::size_t from, const char* why) {
+    void Damaged(FlatObject& object, const std::string& key, std::size_t from, const char* why) {
         object.damage.push_back({key, std::string(m_text.substr(from)), why, true});
         m_at = m_text.size();
-        return object;
     }
 
     /// Where a line begins that holds the next entry or the end, as the store writes them: the rest of a damaged
@@ -315,6 +342,9 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
+    /// Where the entry of each name that still counts stands in the object.
+    std::unordered_map<std::string, std::size_t> m_where;
+    std::vector<bool> m_removed;
 };
 
 }  // namespace

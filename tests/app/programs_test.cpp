@@ -50,12 +50,15 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade --ca-file file", 2, "no PEM certificate"},
         {"parade --config missing", 2, "missing"},
         {"parade --config file", 2, "unknown member \"nonsense\""},
+        {"truncate -s 2G big && parade --config big", 2, "big is larger than a configuration can be"},
         {"parade-drive --data-dir", 2, "--data-dir"},
         {"parade-drive --data-dir .", 1, "another game"},
         {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
         {"parade --data-dir data", 1, "no display"},
         {"mkdir pipe && mkfifo pipe/preferences.json && parade-drive --data-dir pipe", 1, "not a plain file"},
         {"mkdir -p folder/credentials.json/in && parade-drive --data-dir folder", 1, "not a plain file"},
+        {"mkdir -p linked elsewhere && ln -s ../elsewhere linked/cache && parade-drive --data-dir linked", 1,
+         "linked/cache is a link"},
         {"DISPLAY=:4711 parade --data-dir data", 1, "cannot open the display"},
     };
     for (const auto& [command, status, reason] : cases) {

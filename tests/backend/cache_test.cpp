@@ -256,9 +256,13 @@ TEST_F(Cache, FallsBackToThePreviousGenerationWhenTheFrameIsDamaged) {
         {"bad checksum", flipped(good.size() - 6)},
     };
     for (const auto& [name, bytes] : damage) {
+        SCOPED_TRACE(name);
         Disk().Replace(File("dat.gz1"), bytes);
         Restart();
-        EXPECT_EQ(Gold(), 1) << name;
+        EXPECT_EQ(Gold(), 1);
+        EXPECT_THAT(TakeLog(File("dat.gz1") + " is damaged; it is kept as " + File("dat.gz1") + ".damaged"), SizeIs(1));
+        EXPECT_EQ(Disk().Read(File("dat.gz1.damaged")), bytes);
+        Disk().Delete(File("dat.gz1.damaged"));
     }
 
     m_server->WriteOutCache();

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <functional>
 #include <limits>
 
+#include "core/core_access.h"
 #include "core/save_data/buckets.h"
 #include "core/save_data/save_data_manager.h"
 #include "core/utils/compression.h"
@@ -72,21 +76,73 @@ TEST_F(SaveDataTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData().Contains("AB_TEST_GROUPint"));
 }
 
-TEST_F(SaveDataTest, WhatIsUnownedOrOfTheWrongKindReadsAsTheDefault) {
+/// The bytes that a damaged record or entry of the test's bucket was kept under, as the log names them.
+std::optional<std::string> KeptCopy(const std::vector<std::string>& log) {
+    constexpr std::string_view KEPT = "kept as ";
+    if (log.size() != 1 || log[0].find(KEPT) == std::string::npos) return std::nullopt;
+    return platform::ReadWholeFile(log[0].substr(log[0].find(KEPT) + KEPT.size()));
+}
+
+TEST_F(SaveDataTest, WhatIsUnownedReadsAsTheDefault) {
     data->SetInt("COLOR_BLIND_ON", "", 1);
     EXPECT_EQ(data->GetInt("COLOR_BLIND_ON", "", 7), 7);
-
-    data->SetString(KEY, "text", R"({"savedList": 5})");
     data->SetInt(KEY, "two", 2);
-    data->SetList(KEY, "mixed", {"a", 1});
-    EXPECT_EQ(data->GetInt(KEY, "text", 7), 7);
-    EXPECT_EQ(data->GetFloat(KEY, "text", 7), 7);
-    EXPECT_EQ(data->GetLong(KEY, "text", 7), 0);
-    EXPECT_TRUE(data->GetList(KEY, "text").empty());
-    EXPECT_EQ(data->GetString(KEY, "two", "default"), "default");
-    EXPECT_EQ(data->GetLong(KEY, "two", 7), 7);
     EXPECT_FALSE(data->GetBool(KEY, "two", true));
-    EXPECT_TRUE(UnpackList<std::string>(data->GetList(KEY, "mixed")).empty());
+}
+
+TEST_F(SaveDataTest, AnEntryOfTheWrongKindIsKeptAsideAndReadsAsAbsent) {
+    // Each load makes a new store.
+    const auto core = [&] {
+        return Arbor::CoreAccess(data.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    using Read = std::function<std::string()>;
+    const auto number = [](auto value) { return fmt::format("{}", value); };
+    const struct {
+        const char* what;
+        Value stored;
+        Read read;
+        std::string first;
+        std::string later;
+    } damages[] = {
+        {"text read as an int", "text", [&] { return number(data->GetInt(KEY, "e", 7)); }, "7", "7"},
+        {"text read as a float", "text", [&] { return number(data->GetFloat(KEY, "e", 7)); }, "7", "7"},
+        {"a bool read as an int", true, [&] { return number(data->GetInt(KEY, "e", 7)); }, "7", "7"},
+        {"text that is no number read as a long", "text", [&] { return number(data->GetLong(KEY, "e", 7)); }, "0", "7"},
+        {"a number read as a long", 5, [&] { return number(data->GetLong(KEY, "e", 7)); }, "7", "7"},
+        {"a number read as text", 5, [&] { return *data->GetString(KEY, "e", "default"); }, "default", "default"},
+        {"a list that is no JSON", "[", [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
+        {"a holder without a list", R"({"savedList": 5})",
+         [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
+        {"a list of mixed elements", R"({"savedList": ["a", 1]})",
+         [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
+        {"a dictionary of more keys than values", R"({"key": ["a", "b"], "value": [1]})",
+         [&] { return number((core().GetDictionary<std::string, int>(KEY, "e").size())); }, "0", "0"},
+    };
+    for (const auto& [what, stored, read, first, later] : damages) {
+        SCOPED_TRACE(what);
+        data->SetInt(KEY, "good", 3);
+        data->SetValue(KEY, "e", stored);
+        SaveAndLoad();
+        EXPECT_EQ(read(), first);
+        EXPECT_EQ(KeptCopy(TakeLog("AB_TEST_GROUPe of BUCKET_CLIENT_AB is damaged")),
+                  Utils::JsonSerializer::JsonEncode(Table{{"AB_TEST_GROUPe", stored}}));
+        SaveAndLoad();
+        EXPECT_EQ(read(), later);
+        EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
+        EXPECT_EQ(data->GetInt(KEY, "good", 0), 3);
+    }
+}
+
+TEST_F(SaveDataTest, AnEntryOfTheWrongKindStaysUntilItsCopyCanBeWritten) {
+    data->SetValue(KEY, "e", "text");
+    SaveAndLoad();
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON);
+    EXPECT_EQ(data->GetInt(KEY, "e", 7), 7);
+    EXPECT_THAT(TakeLog("stays as it is"), testing::SizeIs(1));
+    Disk().StopFailing();
+    SaveAndLoad();
+    EXPECT_EQ(data->GetInt(KEY, "e", 7), 7);
+    EXPECT_EQ(KeptCopy(TakeLog("kept as")), R"({"AB_TEST_GROUPe":"text"})");
 }
 
 TEST_F(SaveDataTest, AnEntryThatCannotBeReadBackCostsOnlyItself) {
@@ -118,13 +174,6 @@ TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
         Load();
         EXPECT_EQ(data->GetInt(KEY, "", -1), expected) << record;
     }
-}
-
-/// The bytes that a damaged record of the test's bucket was kept under, as the log names them.
-std::optional<std::string> KeptCopy(const std::vector<std::string>& log) {
-    constexpr std::string_view KEPT = "kept as ";
-    if (log.size() != 1 || log[0].find(KEPT) == std::string::npos) return std::nullopt;
-    return platform::ReadWholeFile(log[0].substr(log[0].find(KEPT) + KEPT.size()));
 }
 
 TEST_F(SaveDataTest, ADamagedRecordIsKeptAsideBeforeAnythingReplacesIt) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <deque>
 
@@ -8,6 +9,7 @@
 #include "core/utils/digests.h"
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "platform/download.h"
@@ -92,6 +94,20 @@ TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
     Disk().Replace(CacheFile(), "damaged");
     Network().On("cdn.test", 200, PICTURE);
     EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+}
+
+TEST_F(WebImageTest, AFileLargerThanAnyPictureIsNeitherFetchedNorReadFromTheCache) {
+    const std::string padded =
+        std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"), engine::Bitmap::LARGEST_FILE_BYTES, ' ');
+    Network().On("cdn.test", 200, padded);
+    EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(CacheFile()));
+
+    Disk().Replace(CacheFile(), padded);
+    Network().On("cdn.test", 200, PICTURE);
+    EXPECT_THAT(Fetch().images, SizeIs(1));
+    EXPECT_THAT(TakeLog(CacheFile() + " is larger than any file"), SizeIs(1));
     EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
 }
 
@@ -241,6 +257,20 @@ TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {
     Disk().Replace(IndexFile(), R"({"a": {"url": "a", "timeStamp": 1, "format": "/../../preferences.json"}})");
     manager.LoadListFromDisk();
     EXPECT_EQ(manager.GetResourcePath("a"), FileOf("a", "json"));
+}
+
+// A page or a video player handed a pipe or a device would wait on it for good.
+TEST_F(WebResourcesTest, AFileThatIsNoLongerAPlainFileIsNoLongerCachedAndIsLeftAlone) {
+    Network().On("cdn.test", 200, "page");
+    WebResourcesManager manager;
+    ASSERT_THAT(Cache(manager), ElementsAre(true));
+    const std::string file = FileOf(PAGE, "html");
+    Disk().Delete(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(manager.GetCachedResource(PAGE), std::nullopt);
+    EXPECT_THAT(TakeLog(file + " is not a plain file, so it is not shown"), SizeIs(1));
+    EXPECT_EQ(Disk().KindOf(file), platform::Files::Kind::OTHER);
+    EXPECT_THAT(Disk().Read(IndexFile()), Optional(Not(HasSubstr(PAGE))));
 }
 
 TEST_F(WebResourcesTest, ADamagedIndexIsKeptAsideAndAFolderInItsPlaceIsLeftAlone) {

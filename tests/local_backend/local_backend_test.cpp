@@ -2,6 +2,7 @@
 
 #include "local_backend/json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/json/json.h"
@@ -114,6 +115,26 @@ TEST_F(LocalBackendTest, AChangeThatCannotBeSavedIsAnErrorAndChangesNothing) {
     EXPECT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "Ada"}})).status, 500);
     Disk().StopFailing();
     EXPECT_FALSE(FirstHit(Send(Signed(player, "GET", "users/" + player.id))).Contains("name"));
+}
+
+TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {
+    const Account player = CreatePlayer();
+    const auto fetch = [&] { return Send(Signed(player, "GET", "games-settings")); };
+    ASSERT_EQ(fetch().status, 200);
+    const std::string folder = DataFolder() + "/b/";
+    for (const std::string& name :
+         {"players/" + player.id + ".json", std::string("catalogue.json"), std::string("secret")}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + name;
+        const std::string damaged = "\x1F\x8B not what was written";
+        Disk().Replace(path, damaged);
+        fetch();
+        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; the local backend keeps it as {}.damaged", path, path)),
+                    testing::SizeIs(1));
+        EXPECT_EQ(Disk().Read(path + ".damaged"), damaged);
+        fetch();
+        EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());
+    }
 }
 
 TEST_F(LocalBackendTest, RemembersTheLatestRequestsWithinABudget) {

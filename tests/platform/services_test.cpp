@@ -210,12 +210,16 @@ TEST(AppConfig, AnOverlayChangesSingleMembersAndIsChecked) {
     EXPECT_FALSE(config.Has("a.count.deeper"));
     EXPECT_THROW(config.Text("a.count"), ConfigError);
 
+    std::string manyValues = R"({"a": {"list": [1)";
+    for (int value = 0; value < 60'000; ++value) manyValues += ",1";
+    manyValues += "]}}";
     const std::pair<std::string, const char*> faults[] = {
         {R"({"a": {"cuont": 1}})", "mine.json: unknown member \"a.cuont\""},
         {R"({"a": {"count": "1"}})", "mine.json: \"a.count\" must be a JSON number"},
         {"[]", "mine.json: not a JSON object"},
         {"{\n,", "mine.json: parse error at line 2"},
         {std::string(100'000, '['), "mine.json: nested too deeply"},
+        {manyValues, "mine.json: more than 50000 values"},
     };
     for (const auto& [json, message] : faults) {
         EXPECT_THAT([&] { config.Overlay(json, "mine.json"); }, ThrowsMessage<ConfigError>(StartsWith(message)));

@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -214,6 +212,31 @@ TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
     }
 }
 
+TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
+    for (const int generation : {1, 2}) {
+        Preferences preferences = Open();
+        preferences.SetInt("a", generation);
+        ASSERT_TRUE(preferences.Flush());
+    }
+    // Each name twice, as a careless merge would leave them: the later one counts.
+    const auto entries = [](int count) {
+        std::string text = "{\n";
+        for (int entry = 0; entry < count; ++entry)
+            text += fmt::format("\"k{}\": 0,\n\"k{}\": {},\n", entry, entry, entry);
+        return text + "\"a\": 3\n}";
+    };
+    m_files.Replace(m_path, entries(20'000));
+    EXPECT_EQ(Open().GetInt("k19999"), 19'999);
+
+    const std::string tooMany = entries(50'001);
+    m_files.Replace(m_path, tooMany);
+    // Then the generation before the last flush serves.
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("a"), 1);
+    EXPECT_FALSE(preferences.HasKey("k1"));
+    EXPECT_EQ(m_files.Read(m_path + ".damaged"), tooMany);
+}
+
 TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot) {
     const std::pair<const char*, bool> damages[] = {{R"({"a": 2, "GDPR": "ne)", true},
                                                     {"{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}", true},
@@ -345,12 +368,16 @@ TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
         EXPECT_EQ(status.st_mode & 0777, 0600);
     }
 
-    // A folder at the name is nothing of the game's own.
+    // A folder or a pipe at the name is nothing of the game's own, and must not stop the saving.
     m_files.CreateFolder(draft);
     m_files.Replace(draft + "/inside", "inside");
-    EXPECT_FALSE(m_files.Replace(m_path, "new"));
-    EXPECT_EQ(m_files.Read(m_path), "secret");
+    ASSERT_EQ(mkfifo((draft + "-2").c_str(), 0600), 0);
+    EXPECT_TRUE(m_files.Replace(m_path, "new"));
+    EXPECT_EQ(m_files.Read(m_path), "new");
     EXPECT_EQ(m_files.Read(draft + "/inside"), "inside");
+    EXPECT_EQ(m_files.KindOf(draft + "-2"), Files::Kind::OTHER);
+    EXPECT_THAT(m_files.List(m_folder.Path()),
+                ElementsAre("outside", "preferences.json", "preferences.json.tmp", "preferences.json.tmp-2"));
 }
 
 TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "backend/server_access.h"
+#include "core/core_access.h"
+#include "core/save_data/buckets.h"
 #include "core/vornel.h"
 #include "engine/base/strings.h"
 #include "game/director/pending_reward.h"
@@ -254,6 +256,13 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
         PauseAndSave();
     });
     const auto whole = ReadSavedFiles();
+    // The same, but for a sound setting saved as a text.
+    NextSession([&] {
+        ExpectNotedProgress();
+        VNCore::Arbor::Core()->SetString(VNCore::SaveData::BucketAudio::MUSIC_ENABLED, "on");
+        PauseAndSave();
+    });
+    const auto withTextForSound = ReadSavedFiles();
     const auto idIn = [](const std::string& credentials) {
         for (const auto& [key, value] : platform::ReadFlatObject(credentials).entries) {
             if (key == "authPlayerId") return std::get<std::string>(value);
@@ -270,27 +279,35 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
         bytes.replace(at, from.size(), to);
     };
     const auto cut = [](std::string& bytes, double fraction) { bytes.resize(bytes.size() * fraction); };
-    const std::tuple<const char*, std::function<void(Files&)>, bool> damages[] = {
+    const std::string playerFile = "local_backend/players/" + playerId + ".json";
+    // What each damage costs, and the name under which it is kept, if that is a name of its own.
+    const std::tuple<const char*, std::function<void(Files&)>, bool, std::string> damages[] = {
         {"a preference of the wrong kind",
-         [&](Files& files) { replaceIn(files["preferences.json"], R"("GDPR": ")", R"("GDPR": true, "was": ")"); },
-         true},
+         [&](Files& files) { replaceIn(files["preferences.json"], R"("GDPR": ")", R"("GDPR": true, "was": ")"); }, true,
+         ""},
         {"bad UTF-8 in a preference",
          [&](Files& files) {
              replaceIn(files["preferences.json"], R"("authInstallId": ")", "\"authInstallId\": \"\xFF");
          },
-         true},
-        {"the preferences cut at a tenth", [&](Files& files) { cut(files["preferences.json"], 0.1); }, true},
-        {"the preferences cut at a half", [&](Files& files) { cut(files["preferences.json"], 0.5); }, true},
-        {"the preferences cut near their end", [&](Files& files) { cut(files["preferences.json"], 0.95); }, true},
-        {"the credentials cut", [&](Files& files) { cut(files["credentials.json"], 0.5); }, true},
+         true, ""},
+        {"the preferences cut at a tenth", [&](Files& files) { cut(files["preferences.json"], 0.1); }, true, ""},
+        {"the preferences cut at a half", [&](Files& files) { cut(files["preferences.json"], 0.5); }, true, ""},
+        {"the preferences cut near their end", [&](Files& files) { cut(files["preferences.json"], 0.95); }, true, ""},
+        {"the credentials cut", [&](Files& files) { cut(files["credentials.json"], 0.5); }, true, ""},
         {"the credentials and their previous generation cut",
          [&](Files& files) {
              cut(files["credentials.json"], 0.5);
              cut(files["credentials.json.previous"], 0.5);
          },
-         false},
+         false, ""},
+        {"a sound setting of the wrong kind", [&](Files& files) { files = withTextForSound; }, true,
+         "Audio.bucket.damaged"},
+        {"the response cache cut", [&](Files& files) { cut(files["tolva_cache.dat.gz1"], 0.5); }, true,
+         "tolva_cache.dat.gz1.damaged"},
+        {"the backend's record of the player cut", [&](Files& files) { cut(files[playerFile], 0.5); }, true,
+         playerFile + ".damaged"},
     };
-    for (const auto& [what, damage, keepsPlayer] : damages) {
+    for (const auto& [what, damage, keepsPlayer, kept] : damages) {
         SCOPED_TRACE(what);
         auto files = whole;
         damage(files);
@@ -310,6 +327,7 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
         for (const auto& entry : fs::directory_iterator(elsewhere.Path())) {
             EXPECT_EQ(platform::ReadWholeFile(entry.path()), "elsewhere") << entry.path();
         }
+        if (!kept.empty()) EXPECT_TRUE(fs::is_regular_file(fs::path(DataFolder()) / kept)) << kept;
     }
 }
 

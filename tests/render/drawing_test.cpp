@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -318,13 +319,35 @@ TEST_F(Drawing, APictureShownFarSmallerKeepsItsColours) {
     }
 }
 
-TEST_F(Drawing, AJpegDecodesUnlessItClaimsToBeHuge) {
+TEST_F(Drawing, APictureDecodesOnlyAtASizeThatItsHeaderStatesAndThatFits) {
     Resources::Mount(RENDER_TEST_ASSETS);
-    std::string jpeg = Resources::ReadFile("Textures/Red")->bytes;
+    const std::string jpeg = Resources::ReadFile("Textures/Red")->bytes;
     EXPECT_THAT(Bitmap::Decode(jpeg).value().At(4, 4), Shows(RED));
-
-    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\xF0\xF0\xF0\xF0");
-    EXPECT_FALSE(Bitmap::Decode(jpeg));
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    const auto withFrameSize = [&](std::string_view size) { return std::string(jpeg).replace(frame + 5, 4, size); };
+    const std::string_view square = R"(<rect width="10" height="10" fill="#F00"/></svg>)";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<glm::ivec2> size;
+    } pictures[] = {
+        {"a JPEG of 5000 by 5000", withFrameSize("\x13\x88\x13\x88"), std::nullopt},
+        {"a JPEG of 3000 by 3000", withFrameSize("\x0B\xB8\x0B\xB8"), std::nullopt},
+        {"an SVG of 20 by 10", fmt::format(R"(<svg width="20" height="10">{})", square), glm::ivec2(20, 10)},
+        {"an SVG of 60000 by 60000", fmt::format(R"(<svg width="60000" height="60000">{})", square), std::nullopt},
+        {"an SVG of 3000 by 3000", fmt::format(R"(<svg width="3000" height="3000">{})", square), std::nullopt},
+        {"an SVG sized by its view box alone", fmt::format(R"(<svg viewBox="0 0 3000 3000">{})", square), std::nullopt},
+        // Drawn within the size first stated, whatever the rest of the file says.
+        {"an SVG that states its size twice",
+         fmt::format(R"(<svg width="20" height="10" width="3000" height="3000">{})", square), glm::ivec2(10, 10)},
+    };
+    for (const auto& [what, bytes, size] : pictures) {
+        SCOPED_TRACE(what);
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+        EXPECT_EQ(bitmap.has_value(), size.has_value());
+        if (bitmap && size) EXPECT_EQ(glm::ivec2(bitmap->width, bitmap->height), *size);
+    }
+    EXPECT_FALSE(Bitmap::Rasterise(fmt::format(R"(<svg width="20" height="10">{})", square), 3000, 3000));
 }
 
 TEST_F(Drawing, ScreenPointsAgreeWithWhatIsDrawn) {

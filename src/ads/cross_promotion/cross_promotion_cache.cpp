@@ -105,7 +105,12 @@ Routine CrossPromotionCache::DownloadVideo(std::string url, std::string format) 
 bool CrossPromotionCache::IsVideoCached(const std::string& url, bool updateTimeStamp) {
     const auto entry = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
     if (entry == m_knowUrls.end()) return false;
-    if (!Service<Files>().Exists(ComposeVideoPath(url, entry->format))) {
+    // The player would wait for a pipe or a device for good.
+    const std::string path = ComposeVideoPath(url, entry->format);
+    if (const Files::Kind kind = Service<Files>().KindOf(path); kind != Files::Kind::FILE) {
+        if (kind != Files::Kind::MISSING) {
+            platform::Log::Error("{} is not a plain file, so it is not played; it is left as it is", path);
+        }
         RemoveUrlFromCachedList(url);
         return false;
     }

@@ -24,6 +24,8 @@ constexpr int NO_CHOICE = -1;
 constexpr std::size_t LENGTH_BYTES = 4;
 // Far above what a player's cache holds, and still cheap to inflate.
 constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{16} << 20;
+// Gzip adds a few bytes to each block that it cannot shrink.
+constexpr std::size_t MAX_FRAMED_BYTES = MAX_CONTENT_BYTES + (std::size_t{1} << 16);
 
 platform::Files& Disk() {
     return platform::Service<platform::Files>();
@@ -116,7 +118,9 @@ std::optional<std::string> CacheFiles::GetStreamForGZip() {
     if (!HasGeneration()) return std::nullopt;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::string name = GetFileToLoad();
-        if (auto content = ReadFramed(name)) return content;
+        const auto framed = Disk().Read(PathOf(name), MAX_FRAMED_BYTES);
+        if (auto content = framed ? Unframe(*framed) : std::nullopt) return content;
+        SetAside(name, framed.has_value());
         if (name == CURRENT_NAME) m_currentIsDamaged = true;
         FailedLoad();
     }
@@ -142,8 +146,22 @@ std::string CacheFiles::GetFileToLoad() {
 }
 
 std::optional<std::string> CacheFiles::ReadFramed(std::string_view name) const {
-    const auto framed = GetStreamForBinary(name);
+    const auto framed = Disk().Read(PathOf(name), MAX_FRAMED_BYTES);
     return framed ? Unframe(*framed) : std::nullopt;
+}
+
+void CacheFiles::SetAside(std::string_view name, bool wasRead) {
+    const std::lock_guard lock(m_cacheWriteLock);
+    const std::string path = PathOf(name);
+    // Anything but a plain file is left where it is, and was logged when it was refused.
+    if (Disk().KindOf(path) != platform::Files::Kind::FILE) return;
+    const char* const what = wasRead ? "is damaged" : "cannot be read";
+    const std::string aside = Disk().DamagedName(path);
+    if (Disk().Rename(path, aside)) {
+        platform::Log::Warning("{} {}; it is kept as {}", path, what, aside);
+    } else {
+        platform::Log::Warning("{} {} and could not be set aside", path, what);
+    }
 }
 
 void CacheFiles::FailedLoad() {

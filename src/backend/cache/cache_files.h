@@ -45,6 +45,8 @@ public:
 
 private:
     std::optional<std::string> ReadFramed(std::string_view name) const;
+    /// A generation that exists and is damaged, or cannot be read at all, so that the next write cannot lose it.
+    void SetAside(std::string_view name, bool wasRead);
     void FailedLoad();
 
     std::mutex m_cacheWriteLock;

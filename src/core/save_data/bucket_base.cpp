@@ -118,6 +118,21 @@ bool BucketBase::KeepDamagedRecord() {
     return true;
 }
 
+void BucketBase::SetDamagedEntryAside(std::string_view key) {
+    const Value* value = m_data.Find(key);
+    if (!value) return;
+    const auto entry = JsonSerializer::JsonEncode(Table{{std::string(key), *value}});
+    const auto kept = entry ? Service<platform::Files>().KeepAside(DamagedPath(), *entry) : std::nullopt;
+    if (!kept) {
+        platform::Log::Error("The saved entry {} of {} is damaged, and stays as it is until a copy of it can be kept",
+                             key, m_bucketKey);
+        return;
+    }
+    platform::Log::Warning("The saved entry {} of {} is damaged and is not used; it is kept as {}", key, m_bucketKey,
+                           *kept);
+    DeleteKey(key);
+}
+
 std::string BucketBase::EntriesJson() const {
     Table storable;
     for (const Table::Entry& entry : m_data) {

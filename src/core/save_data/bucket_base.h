@@ -48,6 +48,9 @@ public:
     void LoadFromDisk();
     /// Where a damaged record of this bucket is kept, in the persistent folder.
     std::string DamagedPath() const;
+    /// Takes out an entry that its reader cannot take, once a copy of it is kept beside the damaged records. The entry
+    /// stays while no copy can be written, so that nothing is lost.
+    void SetDamagedEntryAside(std::string_view key);
 
     /// The stored record. It leaves out any entry that could not be read back.
     Table BuildCompressedData() const;

@@ -27,15 +27,8 @@ std::string FullKey(std::string_view key, std::string_view subKey) {
     return std::string(key).append(subKey);
 }
 
-template <class T>
-T ReadAs(const Value& value, T defaultValue) {
-    FromSaved(value, defaultValue);
-    return defaultValue;
-}
-
-List ListIn(const Table& holder, std::string_view member) {
-    const auto* list = holder.Get(member).As<List>();
-    return list ? *list : List();
+const List* ListIn(const Table& holder, std::string_view member) {
+    return holder.Get(member).As<List>();
 }
 
 template <class... Buckets>
@@ -93,13 +86,23 @@ bool SaveDataManager::HasOlderPreference(std::string_view key) const {
     return GetBucketForKey(key) && Store().HasKey(key);
 }
 
+template <class T>
+std::optional<T> SaveDataManager::Read(std::string_view key, std::string_view subKey) const {
+    const Value* value = Find(key, subKey);
+    if (!value) return std::nullopt;
+    T element{};
+    if (FromSaved(*value, element)) return element;
+    SetDamagedEntryAside(key, subKey);
+    return std::nullopt;
+}
+
 int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int defaultValue) const {
-    if (const Value* value = Find(key, subKey)) return ReadAs(*value, defaultValue);
+    if (const auto value = Read<int>(key, subKey)) return *value;
     return HasOlderPreference(key) ? Store().GetInt(key, defaultValue) : defaultValue;
 }
 
 float SaveDataManager::GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const {
-    if (const Value* value = Find(key, subKey)) return ReadAs(*value, defaultValue);
+    if (const auto value = Read<float>(key, subKey)) return *value;
     return HasOlderPreference(key) ? Store().GetFloat(key, defaultValue) : defaultValue;
 }
 
@@ -109,31 +112,53 @@ bool SaveDataManager::GetBool(std::string_view key, std::string_view subKey, boo
 
 std::int64_t SaveDataManager::GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const {
     const Value* value = Find(key, subKey);
-    const auto* text = value ? value->As<std::string>() : nullptr;
-    return text ? engine::ParseInteger(*text).value_or(0) : defaultValue;
+    if (!value) return defaultValue;
+    const auto* text = value->As<std::string>();
+    const auto integer = text ? engine::ParseInteger(*text) : std::nullopt;
+    if (integer) return *integer;
+    SetDamagedEntryAside(key, subKey);
+    // Text that is no number reads as 0, as it always has.
+    return text ? 0 : defaultValue;
 }
 
 std::optional<std::string> SaveDataManager::GetString(std::string_view key, std::string_view subKey,
                                                       std::optional<std::string> defaultValue) const {
     if (const Value* value = Find(key, subKey)) {
         if (value->IsNull()) return std::nullopt;
-        return value->Is<std::string>() ? *value->As<std::string>() : defaultValue;
+        if (const auto* text = value->As<std::string>()) return *text;
+        SetDamagedEntryAside(key, subKey);
+        return defaultValue;
     }
     return HasOlderPreference(key) ? Store().GetString(key, defaultValue.value_or("")) : defaultValue;
 }
 
 List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
-    return ListIn(GetHolder(key, subKey), HOLDER_LIST);
+    const auto holder = GetHolder(key, subKey);
+    const List* list = holder ? ListIn(*holder, HOLDER_LIST) : nullptr;
+    if (holder && !list) SetDamagedEntryAside(key, subKey);
+    return list ? *list : List();
 }
 
 TemplateDictionary SaveDataManager::GetDictionary(std::string_view key, std::string_view subKey) const {
-    const Table holder = GetHolder(key, subKey);
-    return {ListIn(holder, HOLDER_KEYS), ListIn(holder, HOLDER_VALUES)};
+    const auto holder = GetHolder(key, subKey);
+    const List* keys = holder ? ListIn(*holder, HOLDER_KEYS) : nullptr;
+    const List* values = holder ? ListIn(*holder, HOLDER_VALUES) : nullptr;
+    if (holder && (!keys || !values)) SetDamagedEntryAside(key, subKey);
+    return keys && values ? TemplateDictionary{*keys, *values} : TemplateDictionary();
 }
 
-Table SaveDataManager::GetHolder(std::string_view key, std::string_view subKey) const {
-    Value holder = JsonSerializer::JsonDecode(GetString(key, subKey, std::nullopt).value_or(""));
-    return holder.Is<Table>() ? std::move(*holder.As<Table>()) : Table();
+std::optional<Table> SaveDataManager::GetHolder(std::string_view key, std::string_view subKey) const {
+    const auto text = GetString(key, subKey, std::nullopt);
+    if (!text || text->empty()) return std::nullopt;
+    Value holder = JsonSerializer::JsonDecode(*text);
+    if (Table* table = holder.As<Table>()) return std::move(*table);
+    // Only the game's own entry is its to set aside, not a preference of older versions.
+    SetDamagedEntryAside(key, subKey);
+    return std::nullopt;
+}
+
+void SaveDataManager::SetDamagedEntryAside(std::string_view key, std::string_view subKey) const {
+    if (BucketBase* bucket = GetBucketForKey(key)) bucket->SetDamagedEntryAside(FullKey(key, subKey));
 }
 
 void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, Value value) {

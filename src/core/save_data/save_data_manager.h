@@ -38,6 +38,8 @@ public:
                                          std::optional<std::string> defaultValue) const;
     List GetList(std::string_view key, std::string_view subKey) const;
     TemplateDictionary GetDictionary(std::string_view key, std::string_view subKey) const;
+    /// For a reader that finds an entry of a kind it cannot take: the entry is kept aside and reads as absent.
+    void SetDamagedEntryAside(std::string_view key, std::string_view subKey) const;
 
     void SetValue(std::string_view key, std::string_view subKey, Value value);
     void SetInt(std::string_view key, std::string_view subKey, int value);
@@ -101,8 +103,12 @@ protected:
 
 private:
     const Value* Find(std::string_view key, std::string_view subKey) const;
+    /// The entry, if there is one that the type can take; one that it cannot take is set aside.
+    template <class T>
+    std::optional<T> Read(std::string_view key, std::string_view subKey) const;
     bool HasOlderPreference(std::string_view key) const;
-    Table GetHolder(std::string_view key, std::string_view subKey) const;
+    /// Nothing when there is no holder, or a damaged one.
+    std::optional<Table> GetHolder(std::string_view key, std::string_view subKey) const;
     void SetHolder(std::string_view key, std::string_view subKey, Table holder);
 
     IDelegate* m_delegate = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "platform/download.h"
 #include "platform/files.h"
@@ -88,7 +89,8 @@ bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
 }
 
 Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
-    const auto transfer = platform::Download(std::move(url));
+    const auto transfer =
+        platform::Download(std::move(url), {}, {.maxBytes = static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES)});
     for (float timer = Time::Delta();; timer += Time::Delta()) {
         job.Report({transfer->Progress(), transfer->IsDone()});
         if (transfer->IsDone()) break;
@@ -111,7 +113,7 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
 /// Goes on with `fallback`, if there is one, when the file is unreadable or damaged.
 Routine LoadImageFromDiskInternal(ImageJob job, std::string path, Routine fallback) {
     co_await TakeDiskSlot();
-    if (FinaliseTexture(job, Service<Files>().Read(path).value_or(""))) co_return;
+    if (FinaliseTexture(job, Service<Files>().Read(path, Bitmap::LARGEST_FILE_BYTES).value_or(""))) co_return;
     if (fallback) {
         co_await std::move(fallback);
     } else {

@@ -46,7 +46,11 @@ std::optional<std::string> WebResourcesManager::GetCachedResource(const std::str
 bool WebResourcesManager::IsResourceCached(const std::string& url, bool updateTimeStamp) {
     const auto path = GetResourcePath(url);
     if (!path) return false;
-    if (!Service<Files>().Exists(*path)) {
+    // A player or page given a pipe or a device would wait for it for good.
+    if (const Files::Kind kind = Service<Files>().KindOf(*path); kind != Files::Kind::FILE) {
+        if (kind != Files::Kind::MISSING) {
+            platform::Log::Error("{} is not a plain file, so it is not shown; it is left as it is", *path);
+        }
         RemoveUrlFromCachedList(url);
         return false;
     }

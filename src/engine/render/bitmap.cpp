@@ -14,6 +14,8 @@ constexpr int CHANNELS = 4;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+bool Fits(glm::uvec2 size);
+
 Stream Open(std::string_view bytes) {
     const bool usable = !bytes.empty() && bytes.size() <= INT_MAX;
     return {usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr, SDL_RWclose};
@@ -22,9 +24,7 @@ Stream Open(std::string_view bytes) {
 /// Takes over `loaded`.
 std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
     Surface source(loaded, SDL_FreeSurface);
-    if (!source || std::min(source->w, source->h) < 1 || std::max(source->w, source->h) > Bitmap::LARGEST_SIDE) {
-        return std::nullopt;
-    }
+    if (!source || source->w < 1 || source->h < 1 || !Fits(glm::uvec2(source->w, source->h))) return std::nullopt;
     const Surface rgba =
         source->format->format == SDL_PIXELFORMAT_RGBA32
             ? std::move(source)
@@ -72,16 +72,39 @@ glm::uvec2 SvgSize(std::string_view svg) {
 
 // A few bytes can claim gigabytes of pixels, so a header is checked before the decoder takes its word.
 bool Fits(glm::uvec2 size) {
-    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Bitmap::LARGEST_SIDE;
+    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= Bitmap::LARGEST_SIDE &&
+           std::uint64_t{size.x} * size.y <= Bitmap::LARGEST_AREA;
 }
 
+bool IsFrameMarker(std::uint32_t marker) {
+    constexpr std::uint32_t FIRST_FRAME = 0xC0;
+    constexpr std::uint32_t LAST_FRAME = 0xCF;
+    constexpr std::uint32_t HUFFMAN_TABLES = 0xC4;
+    constexpr std::uint32_t EXTENSION = 0xC8;
+    constexpr std::uint32_t ARITHMETIC_CONDITIONING = 0xCC;
+    return marker >= FIRST_FRAME && marker <= LAST_FRAME && marker != HUFFMAN_TABLES && marker != EXTENSION &&
+           marker != ARITHMETIC_CONDITIONING;
+}
+
+// The markers are walked as the decoder walks them, bytes between them and fill bytes skipped, so that no frame can
+// hide from this check where the decoder would find it. The decoder takes the first frame's size.
 bool JpegFits(std::string_view jpeg) {
-    constexpr std::uint32_t BASELINE_FRAME = 0xFFC0;
-    constexpr std::uint32_t PROGRESSIVE_FRAME = 0xFFC2;
-    for (std::size_t segment = 2; segment < jpeg.size(); segment += 2 + NumberAt(jpeg, segment + 2, 2)) {
-        const std::uint32_t marker = NumberAt(jpeg, segment, 2);
-        if (marker < BASELINE_FRAME || marker > PROGRESSIVE_FRAME) continue;
-        return std::max(NumberAt(jpeg, segment + 5, 2), NumberAt(jpeg, segment + 7, 2)) <= Bitmap::LARGEST_SIDE;
+    constexpr std::uint32_t START_OF_SCAN = 0xDA;
+    constexpr std::uint32_t END_OF_IMAGE = 0xD9;
+    constexpr std::uint32_t START_OF_IMAGE = 0xD8;
+    constexpr std::uint32_t FIRST_RESTART = 0xD0;
+    constexpr std::uint32_t TEMPORARY = 0x01;
+    constexpr std::uint32_t STUFFED = 0x00;
+    const auto byteAt = [&](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
+    for (std::size_t at = 2; at < jpeg.size();) {
+        while (at < jpeg.size() && byteAt(at) != 0xFF) ++at;
+        while (at < jpeg.size() && byteAt(at) == 0xFF) ++at;
+        if (at >= jpeg.size()) return false;
+        const std::uint32_t marker = byteAt(at++);
+        if (IsFrameMarker(marker)) return Fits({NumberAt(jpeg, at + 5, 2), NumberAt(jpeg, at + 3, 2)});
+        if (marker == START_OF_SCAN || marker == END_OF_IMAGE || marker == START_OF_IMAGE) return false;
+        const bool standsAlone = marker == STUFFED || marker == TEMPORARY || (marker & 0xF8) == FIRST_RESTART;
+        if (!standsAlone) at += NumberAt(jpeg, at, 2);
     }
     return false;
 }
@@ -106,7 +129,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     // The bytes may be a download, so they never reach the library's many other decoders.
     if (IMG_isPNG(stream.get())) return Fits(PngSize(bytes)) ? FromSurface(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
     if (IMG_isJPG(stream.get())) return JpegFits(bytes) ? FromSurface(IMG_LoadJPG_RW(stream.get())) : std::nullopt;
-    if (IMG_isSVG(stream.get())) return FromSurface(IMG_LoadSVG_RW(stream.get()));
+    // Drawn at the size that the header states, whatever else the file says, or not at all.
+    if (IMG_isSVG(stream.get())) {
+        const glm::uvec2 size = SvgSize(bytes);
+        return Fits(size) ? Rasterise(bytes, static_cast<int>(size.x), static_cast<int>(size.y)) : std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -123,6 +150,7 @@ bool Bitmap::IsSvg(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
+    if (width < 1 || height < 1 || !Fits(glm::uvec2(width, height))) return std::nullopt;
     const Stream stream = Open(svg);
     return stream ? FromSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
 }

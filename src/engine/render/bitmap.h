@@ -14,13 +14,18 @@ namespace engine {
 struct Bitmap {
     /// No picture is decoded that is wider or higher than this.
     static constexpr int LARGEST_SIDE = 4096;
+    /// Nor one of more pixels than this, so that a picture and its copies while it is decoded take some tens of MB.
+    static constexpr std::uint64_t LARGEST_AREA = std::uint64_t{2048} * 2048;
+    /// No picture file larger than this is read or fetched: the largest picture, stored without compression, fits.
+    static constexpr std::size_t LARGEST_FILE_BYTES = std::size_t{20} << 20;
 
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
     static Bitmap Filled(int width, int height, Colour colour);
-    /// From a PNG, JPEG or SVG file's bytes; nothing when they are none of these, or damaged.
+    /// From a PNG, JPEG or SVG file's bytes; nothing when they are none of these, damaged, or larger than the bounds
+    /// above. An SVG is drawn at the whole-pixel size that its header states, and needs one.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     /// What the header of a PNG or an SVG says, if that is whole pixels and a size that Decode would take.
     static std::optional<glm::ivec2> StatedSize(std::string_view bytes);

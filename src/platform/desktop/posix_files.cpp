@@ -43,10 +43,21 @@ bool IsLink(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+// A folder of the game's own inside the persistent one is never a link, which would take its files elsewhere. The
+// persistent folder itself is the user's choice.
+std::string PrepareInnerFolder(const std::string& persistentFolder, const std::string& folder) {
+    if (folder.starts_with(persistentFolder + "/") && IsLink(folder)) {
+        throw std::runtime_error(
+            fmt::format("{} is a link, not a folder of the game's own; move it out of the way", folder));
+    }
+    return PrepareFolder(folder);
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder)
-    : m_persistentFolder(PrepareFolder(persistentFolder)), m_temporaryFolder(PrepareFolder(temporaryFolder)) {}
+    : m_persistentFolder(PrepareFolder(persistentFolder)),
+      m_temporaryFolder(PrepareInnerFolder(persistentFolder, temporaryFolder)) {}
 
 Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks) {
     using enum Files::ReadFailure;
@@ -91,11 +102,12 @@ Files::Kind PosixFiles::KindOf(const std::string& path) const {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::MISSING : Kind::OTHER;
     if (S_ISREG(status.st_mode)) return Kind::FILE;
+    if (S_ISLNK(status.st_mode)) return Kind::LINK;
     return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
 }
 
-Files::Content PosixFiles::ReadContent(const std::string& path) const {
-    return ReadPlainFile(path, MAX_READ_BYTES, false);
+Files::Content PosixFiles::ReadContent(const std::string& path, std::size_t maxBytes) const {
+    return ReadPlainFile(path, maxBytes, false);
 }
 
 std::optional<std::int64_t> PosixFiles::LastWriteTime(const std::string& path) const {
@@ -117,7 +129,10 @@ std::vector<std::string> PosixFiles::List(const std::string& folder) const {
 bool PosixFiles::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) return false;
+    if (error) {
+        Log::Error("{} cannot be made a folder ({}), so nothing is put in it", path, error.message());
+        return false;
+    }
     // A link to a folder elsewhere would take the game's files there.
     if (KindOf(path) != Kind::FOLDER) {
         Log::Error("{} is not a folder of its own, so nothing is put in it; it is left as it is", path);
@@ -150,7 +165,7 @@ bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
     if (!file && errno == EEXIST) {
         // A draft left by a crash, or a link planted at its name: only the name goes.
         const Kind kind = KindOf(path);
-        if (kind == Kind::FOLDER || (kind == Kind::OTHER && !IsLink(path))) {
+        if (kind == Kind::FOLDER || kind == Kind::OTHER) {
             Log::Error("{} is not a plain file, so nothing is written there; it is left as it is", path);
             return false;
         }

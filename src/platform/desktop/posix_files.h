@@ -21,7 +21,8 @@ public:
 
     bool Exists(const std::string& path) const override;
     Kind KindOf(const std::string& path) const override;
-    Content ReadContent(const std::string& path) const override;
+    using Files::ReadContent;
+    Content ReadContent(const std::string& path, std::size_t maxBytes) const override;
     std::optional<std::int64_t> LastWriteTime(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
 

@@ -1,5 +1,6 @@
 #include "ads/xpromo/stages/image_state.h"
 
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,7 @@ namespace VNXPromo::UI {
 using namespace engine;
 
 Asset<Texture> XPromoImageState::LoadPNG(const std::string& filePath) {
-    const auto bytes = platform::Service<platform::Files>().Read(filePath);
+    const auto bytes = platform::Service<platform::Files>().Read(filePath, Bitmap::LARGEST_FILE_BYTES);
     return bytes ? Texture::Decode(*bytes) : nullptr;
 }
 
