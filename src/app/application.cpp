@@ -3,6 +3,7 @@
 #include "app/stand_ins.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "platform/app_config.h"
 #include "platform/completions.h"
@@ -13,6 +14,7 @@
 #include "platform/plug_ins/plug_ins.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "platform/window.h"
 #include "platform/workers.h"
 
 namespace app {
@@ -58,12 +60,18 @@ Application::~Application() {
 
 void Application::LoadFirstScene() {
     Scenes::Load(m_host.config->Text("firstScene"));
-    if (m_host.prepareWeb) Service<PlugIns>().PrepareWeb();
 }
 
 void Application::RunFrame(Engine::Draw draw) {
     DeliverNotices();
     if (!IsPaused()) Engine::RunFrame(draw);
+    // Only once the game shows and its draw states are compiled: loading the web module holds the dynamic loader,
+    // which opening the graphics and compiling for them need too.
+    if (m_host.prepareWeb && Service<Window>().HasGraphics() && Rendering::LastFrame().draws > 0 &&
+        !Rendering::IsWarmingUp()) {
+        m_host.prepareWeb = false;
+        Service<PlugIns>().PrepareWeb();
+    }
 }
 
 void Application::DeliverNotices() {

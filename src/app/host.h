@@ -32,8 +32,8 @@ struct Host {
     std::shared_ptr<platform::AppConfig> config;
     /// Whether the local backend answers AppConfig::LOCAL_BACKEND_URL.
     bool localBackend = true;
-    /// Whether the web module is loaded ahead, once the first scene is there, so that the first ad with a page does not
-    /// wait for it.
+    /// Whether the web module is loaded ahead, once the game shows and has compiled its draw states, so that the first
+    /// ad with a page does not wait for it.
     bool prepareWeb = false;
     platform::Device device;
     std::shared_ptr<platform::Files> files;
