@@ -76,6 +76,15 @@ protected:
     }
 
     HttpResponse TrueAnswer(const HttpRequest& request) { return m_backend->Handle(request); }
+    /// The true answers, except that the settings get `body` in the first start; `body` must outlive the play.
+    test::LoopbackPeer::Handler WithFirstSettings(const std::string& body) {
+        return [this, &body](const HttpRequest& request) {
+            if (m_start == 0 && request.url.find("/games-settings") != std::string::npos) {
+                return HttpResponse{.status = 200, .body = body};
+            }
+            return TrueAnswer(request);
+        };
+    }
     std::size_t PeerReceived(std::string_view part) const { return m_peer->Received(part).size(); }
 
     /// The true answer, with `change` made to the record `id` among its hits and helpers.
@@ -173,17 +182,10 @@ constexpr std::size_t FEW_SENDS = 10;
 
 TEST_P(BadBackend, ThatAnswersTooMuchIsAskedAFewTimesAndTheSettingsStillArrive) {
     const std::string tooLarge((16 << 20) + 1, ' ');
-    PlayAgainstPeer(
-        [&](const HttpRequest& request) {
-            if (m_start == 0 && request.url.find("/games-settings") != std::string::npos) {
-                return HttpResponse{.status = 200, .body = tooLarge};
-            }
-            return TrueAnswer(request);
-        },
-        [&] {
-            EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
-            if (m_start == 1) EXPECT_GE(PeerReceived("/games-settings"), 1u);
-        });
+    PlayAgainstPeer(WithFirstSettings(tooLarge), [&] {
+        EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
+        if (m_start == 1) EXPECT_GE(PeerReceived("/games-settings"), 1u);
+    });
 }
 
 /// The most this process has held at once.
@@ -203,19 +205,12 @@ TEST_P(BadBackend, ThatAnswersMillionsOfValuesIsNotReadAndTakesLittleMemory) {
         R"({"response":"{\"status\":{\"code\":200},\"resources\":{\"hits\":{},\"order\":[)" + order + R"(0]}}"})";
     ASSERT_LT(answer.size(), 16u << 20);
     const std::int64_t before = PeakResidentBytes();
-    PlayAgainstPeer(
-        [&](const HttpRequest& request) {
-            if (m_start == 0 && request.url.find("/games-settings") != std::string::npos) {
-                return HttpResponse{.status = 200, .body = answer};
-            }
-            return TrueAnswer(request);
-        },
-        [&] {
-            EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
-            // Read whole, such an answer took 850 MB. The sanitiser's own allocator holds on to what is freed.
-            if (!__has_feature(address_sanitizer)) EXPECT_LT(PeakResidentBytes() - before, 400 << 20);
-            if (m_start == 0) EXPECT_THAT(TakeLog("the answer to games-settings"), testing::Not(testing::IsEmpty()));
-        });
+    PlayAgainstPeer(WithFirstSettings(answer), [&] {
+        EXPECT_LE(PeerReceived("/games-settings"), FEW_SENDS);
+        // Read whole, such an answer took 850 MB. The sanitiser's own allocator holds on to what is freed.
+        if (!__has_feature(address_sanitizer)) EXPECT_LT(PeakResidentBytes() - before, 400 << 20);
+        if (m_start == 0) EXPECT_THAT(TakeLog("the answer to games-settings"), testing::Not(testing::IsEmpty()));
+    });
 }
 
 TEST_P(BadBackend, ThatAnswers421ForeverIsAskedAFewTimes) {
