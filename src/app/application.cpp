@@ -45,6 +45,7 @@ Application::Application(Host host) : m_host(std::move(host)) {
     Resources::Mount(m_host.assetsFolder);
 
     ProvideStandIns();
+    if (m_host.warmUpAside) Rendering::WarmUpAside();
     if (m_host.localBackend) RouteLocalBackend(*http, m_host.backendFiles ? m_host.backendFiles : m_host.files);
 }
 

@@ -60,6 +60,7 @@ Host Host::Desktop(const Options& options) {
     if (!options.configFile.empty()) host.config->Overlay(ReadConfigFile(options.configFile), options.configFile);
     host.localBackend = options.backendUrl.empty();
     host.prepareWeb = true;
+    host.warmUpAside = true;
     if (!host.localBackend) host.config->SetBackendUrl(options.backendUrl);
 
     OpenDataFolder(host, options.dataFolder);

@@ -35,6 +35,9 @@ struct Host {
     /// Whether the web module is loaded ahead, once the game shows and has compiled its draw states, so that the first
     /// ad with a page does not wait for it.
     bool prepareWeb = false;
+    /// Whether the draw states are compiled ahead on a thread of their own, while the window shows only its colour,
+    /// rather than one in each of the first frames, which holds those frames up on a device that compiles slowly.
+    bool warmUpAside = false;
     platform::Device device;
     std::shared_ptr<platform::Files> files;
     /// The local backend's own disk, as a server has one of its own; the game's when there is none.

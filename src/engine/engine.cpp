@@ -68,6 +68,8 @@ bool Engine::IsQuitting() {
 
 void Engine::Shutdown() {
     s_quitting = true;
+    // The device's objects go with the world, and may not while another thread holds it.
+    Rendering::FinishWarmingUpAside();
     World::DestroyAll();
     Resources::ReleaseUnused();
 }

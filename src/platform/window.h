@@ -31,7 +31,7 @@ struct PointerEvent {
     float y = 0;
 };
 
-/// What the game is shown in and touched through. Main thread only.
+/// What the game is shown in and touched through. Main thread only, but for UseLentGraphics.
 class Window {
 public:
     virtual ~Window() = default;
@@ -55,6 +55,15 @@ public:
     /// multisampling. Throws std::runtime_error when there is no context to be had.
     virtual void RequireGraphics() = 0;
     virtual bool HasGraphics() const = 0;
+
+    /// Lends the context to another thread, for work that would hold frames up. This thread keeps a context of its
+    /// own meanwhile, which knows none of the game's objects: it can clear framebuffer 0, and the window shows that.
+    /// False, with nothing changed, when the window cannot lend.
+    virtual bool LendGraphics() { return false; }
+    /// On the thread that borrows: makes the lent context current there, or lets it go again. False when it cannot.
+    virtual bool UseLentGraphics(bool /*use*/) { return false; }
+    /// Once the borrower has let it go: the context is current on this thread again.
+    virtual void TakeBackGraphics() {}
 
     /// What the finger did since the last call, oldest first.
     std::vector<PointerEvent> TakePointerEvents();

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "engine/assets/resources.h"
+#include "engine/base/frame_costs.h"
 #include "engine/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
@@ -162,6 +165,61 @@ TEST_F(Drawing, TheWindowShowsOneColourUntilTheInterfaceCanBeShownWhole) {
     }
     EXPECT_THAT(shown.front(), testing::Not(Shows(RED)));
     EXPECT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
+}
+
+TEST_F(Drawing, AWarmUpAsideShowsOneColourUntilItHasEnded) {
+    SpawnCamera();
+    Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
+    Rendering::WarmUpAside();
+
+    // Paced as a game's frames are, since the warm-up keeps to real time; seconds of it at most.
+    constexpr int MOST_FRAMES = 4000;
+    FrameCosts::SetCounting(true);
+    std::vector<Colour> shown;
+    while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
+        StepFrames();
+        FrameCosts::Take();
+        Rendering::DrawFrame();
+        shown.push_back(WindowPixelAt(50, 100));
+        if (shown.back() == RED) break;
+        ASSERT_TRUE(Rendering::IsWarmingUp()) << "frame " << shown.size();
+        // Nothing was compiled for this frame.
+        const FrameCosts::Totals costs = FrameCosts::Take();
+        ASSERT_EQ(costs.Count(FrameCosts::Kind::STATE) + costs.Count(FrameCosts::Kind::COMPILE), 0)
+            << "frame " << shown.size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_THAT(shown.front(), testing::Not(Shows(RED)));
+    for (std::size_t frame = 1; frame + 1 < shown.size(); ++frame) EXPECT_EQ(shown[frame], shown.front()) << frame;
+    EXPECT_FALSE(Rendering::IsWarmingUp());
+}
+
+TEST_F(Drawing, DrawingElsewhereWhileTheWarmUpRunsAsideWaitsForItAndDrawsRightly) {
+    SpawnCamera();
+    Rendering::WarmUpAside();
+    StepFrames();
+    Rendering::DrawFrame();
+    ASSERT_TRUE(Rendering::IsWarmingUp());
+
+    RenderTexture pad(4, 4);
+    pad.Clear(GREEN);
+    RenderTexture copy(4, 4);
+    copy.Target();
+    copy.CopyFrom(pad);
+    pad.Target();
+    copy.CopyFrom(pad);
+    EXPECT_THAT(copy.ReadPixels().At(2, 2), Shows(GREEN));
+    EXPECT_FALSE(Rendering::IsWarmingUp());
+
+    SpawnTile({0, 0, 0}, RED);
+    StepFrames();
+    Rendering::DrawFrame();
+    EXPECT_THAT(WindowPixelAt(50, 100), Shows(RED));
+    // What was made meanwhile belongs to the context that draws the game.
+    EXPECT_THAT(copy.ReadPixels().At(2, 2), Shows(GREEN));
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {

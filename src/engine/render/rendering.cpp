@@ -36,6 +36,7 @@ Workspace s_forTextures;
 gl::Statistics s_lastFrame;
 WarmUp s_warmUp(s_forScreen.scene, s_forScreen.layer);
 std::int64_t s_lastWarmUpFrame = -1;
+bool s_warmsUpAside = false;
 
 /// A camera's world or, when there is a painting, that over the camera or the screen.
 struct Pass {
@@ -140,6 +141,25 @@ void StepWarmUp() {
     if (!s_hasWaited) s_warmUp.Step();
 }
 
+/// While the warm-up is left to a thread of its own the window only shows its colour, since the context that draws
+/// the game is lent to that thread. Says whether it is.
+bool IsWarmingUpAside() {
+    if (!gl::IsContextLent()) {
+        if (s_warmUp.IsDone()) return false;
+        s_warmUp.Prepare();
+        if (!gl::LendContext([] { s_warmUp.TakeEveryStep(); })) {
+            s_warmsUpAside = false;
+            return false;
+        }
+    }
+    s_lastWarmUpFrame = Time::FrameCount();
+    if (!gl::HasLentWorkEnded()) return true;
+    gl::TakeContextBack();
+    // When the other thread could not use the context, the steps are left to the frames.
+    if (!s_warmUp.IsDone()) s_warmsUpAside = false;
+    return false;
+}
+
 void ClearWindow() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -176,6 +196,10 @@ bool DrawScreen() {
 }  // namespace
 
 void Rendering::DrawFrame() {
+    if (s_warmsUpAside && IsWarmingUpAside()) {
+        ClearWindow();
+        return;
+    }
     const Texture::Hurry hurry;
     gl::RequireContext();
     // The first showing of the interface would meet all of its states in one frame; until they and the materials',
@@ -205,6 +229,7 @@ Bitmap Rendering::Screenshot() {
 
 void Rendering::DrawToTexture(const Camera& camera) {
     if (!camera.Target()) return;
+    gl::TakeContextBack();
     std::vector<Pass> passes;
     AddCamera(passes, camera);
     Draw(passes, camera.Target()->Target(), s_forTextures);
@@ -219,7 +244,16 @@ Rendering::Statistics Rendering::LastFrame() {
 }
 
 bool Rendering::IsWarmingUp() {
-    return !s_warmUp.IsDone() && s_lastWarmUpFrame >= Time::FrameCount() - 1;
+    // What the warm-up has done is its thread's own while the context is lent.
+    return (gl::IsContextLent() || !s_warmUp.IsDone()) && s_lastWarmUpFrame >= Time::FrameCount() - 1;
+}
+
+void Rendering::WarmUpAside() {
+    s_warmsUpAside = true;
+}
+
+void Rendering::FinishWarmingUpAside() {
+    gl::TakeContextBack();
 }
 
 }  // namespace engine

@@ -31,6 +31,12 @@ public:
     /// that a first showing is not held up; a frame whose update worked long may leave its step to the next. True
     /// while steps are left and the last frame was drawn; a game that runs without drawing never waits for them.
     static bool IsWarmingUp();
+    /// From the next drawn frame on, the warm-up is taken whole on a thread of its own, for a device that compiles so
+    /// slowly that one step would hold a frame up: the window shows only the colour beside the game until it ends.
+    /// Without a window that can lend its context to that thread, the frames take the steps as before.
+    static void WarmUpAside();
+    /// Waits for a warm-up taken aside, if one runs, and makes the device the main thread's again.
+    static void FinishWarmingUpAside();
 };
 
 }  // namespace engine

@@ -5,11 +5,12 @@
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/fonts/font.h"
+#include "engine/render/fonts/glyph_atlas.h"
 #include "engine/render/material.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "platform/log.h"
 
 namespace engine {
 namespace {
@@ -67,17 +68,10 @@ void Paint(const gl::Target& target, const Texture* picture, bool inWorld, bool 
     glDisable(GL_DEPTH_TEST);
 }
 
-/// Text is painted from a page of glyphs, a kind of texture of its own.
+/// Text is painted from a page of glyphs, a kind of texture of its own. The fonts' own pages are the main thread's.
 void PaintGlyph(const gl::Target& target, bool inWorld) {
-    constexpr float LETTER_SIZE = 16;
-    for (const std::string& path : Resources::List("Fonts")) {
-        if (const Asset<Font> font = Resources::Load<Font>(path)) {
-            if (const Font::Glyph& glyph = font->GetGlyph(U'A', LETTER_SIZE, 0); glyph.page) {
-                Paint(target, glyph.page, inWorld);
-            }
-            return;
-        }
-    }
+    GlyphAtlas pages;
+    if (const GlyphAtlas::Place place = pages.Add({1, 1, {255}}); place.page) Paint(target, place.page, inWorld);
 }
 
 /// A camera's world, drawn aside in a texture of the screen's size, laid over what is below it.
@@ -137,7 +131,7 @@ void AddPictureSteps(std::vector<std::function<void()>>& steps, const gl::Target
 WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
     // The first frame is not kept waiting.
     m_steps.emplace_back([] {});
-    m_steps.emplace_back([&] { flat.Resize(Display::Width(), Display::Height()); });
+    m_steps.emplace_back([&] { flat.Resize(m_screen.x, m_screen.y); });
     // What the interface is painted with comes first, since until then nothing is shown.
     for (const bool opaque : {false, true}) {
         m_steps.emplace_back([=, &flat] { Paint(flat, nullptr, false, opaque); });
@@ -174,7 +168,7 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
             });
         }
     }
-    m_steps.emplace_back([&] { scene.Resize(Display::Width(), Display::Height(), gl::Target::Kind::SCENE); });
+    m_steps.emplace_back([&] { scene.Resize(m_screen.x, m_screen.y, gl::Target::Kind::SCENE); });
     m_steps.emplace_back([&] { scene.CopyTo(flat, SPECK); });
     for (const bool striped : {false, true}) {
         for (const bool blended : {false, true}) {
@@ -192,15 +186,45 @@ WarmUp::WarmUp(gl::Target& scene, gl::Target& flat) {
 }
 
 void WarmUp::Step() {
+    NoteScreen();
+    TakeNextStep();
+}
+
+void WarmUp::Prepare() {
+    NoteScreen();
+    FindMaterials();
+}
+
+void WarmUp::NoteScreen() {
+    m_screen = {std::max(Display::Width(), 1), std::max(Display::Height(), 1)};
+}
+
+void WarmUp::TakeEveryStep() {
+    while (!IsDone()) {
+        try {
+            TakeNextStep();
+        } catch (const std::exception& error) {
+            platform::Log::Error("warming up the graphics: {}", error.what());
+        }
+    }
+}
+
+void WarmUp::FindMaterials() {
+    if (m_materials) return;
+    // A faulty material throws here, and only once.
+    m_materials.emplace();
+    *m_materials = MaterialsWithShaders();
+}
+
+void WarmUp::TakeNextStep() {
     if (m_next < m_interfaceSteps) {
         m_steps[m_next++]();
     } else if (!m_materials) {
-        // A faulty material throws here, and only once.
-        m_materials.emplace();
-        *m_materials = MaterialsWithShaders();
+        FindMaterials();
     } else if (!m_materials->empty()) {
-        DrawOverTexture(*m_materials->back());
+        const Asset<Material> material = std::move(m_materials->back());
         m_materials->pop_back();
+        DrawOverTexture(*material);
     } else if (m_next < m_steps.size()) {
         m_steps[m_next++]();
     }

@@ -20,20 +20,33 @@ public:
     /// The targets must outlive it.
     WarmUp(gl::Target& scene, gl::Target& flat);
 
-    /// Takes the next step, if any is left. What the targets hold is lost.
+    /// Takes the next step, if any is left. What the targets hold is lost. A step that throws is not taken again.
     void Step();
+    /// What the main thread must do before the steps may be taken on another: the materials are found and the
+    /// screen's size is noted. Throws as the materials do, and only once.
+    void Prepare();
+    /// Takes every step left, on whichever thread holds the context, once Prepare has been called. What a step throws
+    /// is logged.
+    void TakeEveryStep();
+
     bool IsDone() const { return m_next == m_steps.size() && AreMaterialsWarm(); }
     /// Whether the states that come before anything is shown have been met: the interface's and the materials'.
     bool IsReadyToShow() const { return m_next >= m_interfaceSteps && AreMaterialsWarm(); }
 
 private:
     bool AreMaterialsWarm() const { return m_materials && m_materials->empty(); }
+    void FindMaterials();
+    void NoteScreen();
+    /// Prepare must have been called.
+    void TakeNextStep();
 
     std::vector<std::function<void()>> m_steps;
     std::size_t m_next = 0;
     std::size_t m_interfaceSteps = 0;
     /// Found only once the resources are there.
     std::optional<std::vector<Asset<Material>>> m_materials;
+    /// Of the Display, which only the main thread may read.
+    glm::ivec2 m_screen{1, 1};
 };
 
 }  // namespace engine

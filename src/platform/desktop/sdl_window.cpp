@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -39,6 +40,32 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
     if (!m_window) Fail("cannot open a window");
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) Fail("cannot start OpenGL ES 3");
+}
+
+bool SdlWindow::LendGraphics() {
+    if (!m_context || m_standIn) return false;
+    const int swapInterval = SDL_GL_GetSwapInterval();
+    m_aside = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // Made current here, in place of the one lent.
+    if (m_aside) m_standIn = SDL_GL_CreateContext(m_window);
+    if (!m_standIn) {
+        if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
+        SDL_GL_MakeCurrent(m_window, m_context);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(swapInterval);
+    return true;
+}
+
+bool SdlWindow::UseLentGraphics(bool use) {
+    return m_aside && SDL_GL_MakeCurrent(m_aside, use ? m_context : nullptr) == 0;
+}
+
+void SdlWindow::TakeBackGraphics() {
+    if (!m_standIn) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
+    SDL_DestroyWindow(std::exchange(m_aside, nullptr));
 }
 
 }  // namespace platform

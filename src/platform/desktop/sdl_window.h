@@ -20,6 +20,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool HasGraphics() const override { return m_context != nullptr; }
+    bool LendGraphics() override;
+    bool UseLentGraphics(bool use) override;
+    void TakeBackGraphics() override;
 
 protected:
     SdlWindow() = default;
@@ -32,6 +35,10 @@ protected:
 
 private:
     void* m_context = nullptr;
+    /// While the context is lent: this thread's own, and a hidden window for the borrower to draw beside, since a
+    /// window can be drawn into by one thread at a time.
+    void* m_standIn = nullptr;
+    SDL_Window* m_aside = nullptr;
 };
 
 /// A resizable window on the desktop, with the mouse as the finger.

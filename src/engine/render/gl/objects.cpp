@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/base/frame_costs.h"
 #include "engine/render/bitmap.h"
+#include "platform/log.h"
 #include "platform/service.h"
 #include "platform/window.h"
+#include "platform/workers.h"
 
 namespace engine::gl {
 namespace {
@@ -112,9 +117,78 @@ struct DrawState {
     auto operator<=>(const DrawState&) const = default;
 };
 
+/// The context lent for work on another thread, until it is taken back.
+struct Loan {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool hasEnded = false;
+};
+
+/// The main thread's alone; the borrower never reads it.
+std::shared_ptr<Loan> s_loan;
+thread_local bool t_isBorrower = false;
+
+void TakeBackIfLent() {
+    if (!t_isBorrower && s_loan) TakeContextBack();
+}
+
 }  // namespace
 
+bool LendContext(std::function<void()> work) {
+    RequireContext();
+    auto& window = platform::Service<platform::Window>();
+    if (!window.LendGraphics()) return false;
+    const auto loan = std::make_shared<Loan>();
+    s_loan = loan;
+    platform::Workers::Start([loan, &window, work = std::move(work)] {
+        // Whatever `work` throws, the context is let go and the lender hears of it.
+        struct Ending {
+            Loan& loan;
+            platform::Window& window;
+
+            ~Ending() {
+                glFinish();
+                window.UseLentGraphics(false);
+                t_isBorrower = false;
+                {
+                    const std::lock_guard lock(loan.mutex);
+                    loan.hasEnded = true;
+                }
+                loan.ended.notify_all();
+            }
+        } const ending{*loan, window};
+        t_isBorrower = true;
+        if (!window.UseLentGraphics(true)) {
+            platform::Log::Error("the graphics could not be used on another thread; the work lent them was not done");
+            return;
+        }
+        work();
+    });
+    return true;
+}
+
+bool IsContextLent() {
+    return !t_isBorrower && s_loan;
+}
+
+bool HasLentWorkEnded() {
+    if (!IsContextLent()) return true;
+    const std::lock_guard lock(s_loan->mutex);
+    return s_loan->hasEnded;
+}
+
+void TakeContextBack() {
+    if (!IsContextLent()) return;
+    {
+        std::unique_lock lock(s_loan->mutex);
+        s_loan->ended.wait(lock, [] { return s_loan->hasEnded; });
+    }
+    s_loan.reset();
+    platform::Service<platform::Window>().TakeBackGraphics();
+}
+
 void RequireContext() {
+    TakeBackIfLent();
     auto& window = platform::Service<platform::Window>();
     if (window.HasGraphics()) return;
     const FrameCosts::Timer timer(FrameCosts::Kind::DEVICE);
@@ -186,6 +260,7 @@ Name& Name::operator=(Name&& other) noexcept {
 Name::~Name() {
     // A name may outlive the context; GL calls then do nothing.
     if (m_value == 0) return;
+    TakeBackIfLent();
     switch (m_kind) {
         case Kind::TEXTURE:
             glDeleteTextures(1, &m_value);
@@ -257,12 +332,14 @@ void NoteBinding(int unit, BoundKind kind) {
 }
 
 void Texture::Bind(int unit) const {
+    TakeBackIfLent();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_name.Get());
     if (static_cast<std::size_t>(unit) < s_boundShapes.size()) s_boundShapes[unit] = m_shape;
 }
 
 void Target::Resize(int width, int height, Kind kind) {
+    TakeBackIfLent();
     if (m_framebuffer && width == m_width && height == m_height) return;
     m_width = width;
     m_height = height;
@@ -278,6 +355,7 @@ void Target::Resize(int width, int height, Kind kind) {
 }
 
 void Target::Bind() const {
+    TakeBackIfLent();
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
     SetViewport(Area());
 }
@@ -342,6 +420,7 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stri
 }
 
 void Geometry::Draw(int first, int count) const {
+    TakeBackIfLent();
     if (count <= 0) return;
     glBindVertexArray(m_array.Get());
     static std::set<DrawState> s_seen;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -19,8 +20,19 @@ struct Bitmap;
 // for the context only then. All colour on the device has premultiplied alpha.
 namespace engine::gl {
 
-/// Makes sure that the window's context exists and is current. Throws when it cannot be had.
+/// Makes sure that the window's context exists and is current. Throws when it cannot be had. On the main thread, a
+/// lent context is first taken back.
 void RequireContext();
+
+/// Runs `work` on a thread of its own with the window's context, which this thread lends it meanwhile and can then
+/// only clear framebuffer 0 with. False, with nothing run, when the window cannot lend its context. Main thread.
+bool LendContext(std::function<void()> work);
+/// Whether the context is lent, and whether the work it was lent for has ended and let it go.
+bool IsContextLent();
+bool HasLentWorkEnded();
+/// Waits for the work to end and makes the context current here again; nothing when it is not lent. Whatever on
+/// the main thread uses the device while the context is lent does this first, so it never races the work.
+void TakeContextBack();
 
 enum class Blend { REPLACE, OVER };
 void SetBlend(Blend blend);

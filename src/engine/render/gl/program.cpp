@@ -53,6 +53,8 @@ Program::Program(std::string_view resource, std::string_view defines) : m_name(N
 }
 
 const Program& Program::Get(std::string_view resource, std::string_view defines) {
+    // The programs are shared with the work that the context may be lent for.
+    TakeContextBack();
     static std::map<std::string, Program> programs;
     const std::string key = std::string(resource).append(" ").append(defines);
     auto found = programs.find(key);
