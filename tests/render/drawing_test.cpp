@@ -167,6 +167,28 @@ TEST_F(Drawing, TheWindowShowsOneColourUntilTheInterfaceCanBeShownWhole) {
     EXPECT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
 }
 
+TEST_F(Drawing, AMaterialWhoseShaderFailsIsPassedOverOnceByTheWarmUp) {
+    Resources::Add("Shaders/Broken.glsl", "void main() { this is no shader }");
+    Resources::Add("Materials/Broken.json", R"({"shader": "Shaders/Broken"})");
+    SpawnCamera();
+    Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
+
+    constexpr int MOST_FRAMES = 100;
+    int frames = 0;
+    int failures = 0;
+    for (; frames < MOST_FRAMES && (frames == 0 || WindowPixelAt(50, 100) != RED); ++frames) {
+        StepFrames();
+        try {
+            Rendering::DrawFrame();
+        } catch (const AssetError&) {
+            ++failures;
+        }
+    }
+    EXPECT_LT(frames, MOST_FRAMES);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(Drawing, AWarmUpAsideShowsOneColourUntilItHasEnded) {
     SpawnCamera();
     Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
