@@ -58,7 +58,12 @@ bool SdlWindow::LendGraphics() {
 }
 
 bool SdlWindow::UseLentGraphics(bool use) {
-    return m_aside && SDL_GL_MakeCurrent(m_aside, use ? m_context : nullptr) == 0;
+    if (!m_aside) return false;
+    if (use) return SDL_GL_MakeCurrent(m_aside, m_context) == 0;
+    const bool isLetGo = SDL_GL_MakeCurrent(m_aside, nullptr) == 0;
+    // What SDL keeps for a thread that it did not start is only freed so.
+    SDL_TLSCleanup();
+    return isLetGo;
 }
 
 void SdlWindow::TakeBackGraphics() {
