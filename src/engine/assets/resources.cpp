@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 #include <typeindex>
 #include <unordered_map>
 
@@ -25,6 +27,9 @@ struct Entry {
 };
 
 using Index = std::unordered_map<std::string, Entry>;
+
+/// Held to change the index, or to read a file from another thread than the main one, which alone changes it.
+std::shared_mutex s_indexMutex;
 
 // Never destroyed: assets may own things of the graphics device, which is gone by the time statics are.
 Index& TheIndex() {
@@ -69,10 +74,12 @@ void Resources::Mount(const std::string& folder) {
         if (!isNew) throw AssetError(path + ": has the same resource path as " + entry->second.path);
     }
     if (error) throw AssetError(folder + ": " + error.message());
+    const std::lock_guard lock(s_indexMutex);
     for (auto& [key, entry] : mounted) TheIndex().insert_or_assign(key, std::move(entry));
 }
 
 void Resources::Add(const std::string& path, std::string bytes) {
+    const std::lock_guard lock(s_indexMutex);
     TheIndex().insert_or_assign(ToLower(WithoutExtension(path)), Entry{path, "", std::move(bytes)});
 }
 
@@ -93,6 +100,7 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 }
 
 std::optional<AssetFile> Resources::ReadFile(std::string_view path) {
+    const std::shared_lock lock(s_indexMutex);
     const Entry* entry = FindEntry(path);
     return entry ? std::optional(Open(*entry)) : std::nullopt;
 }

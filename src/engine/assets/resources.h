@@ -13,7 +13,8 @@
 
 namespace engine {
 
-/// The application's read-only files, found by extensionless, case-insensitive path. Main thread only.
+/// The application's read-only files, found by extensionless, case-insensitive path. Main thread only, but for
+/// ReadFile.
 ///
 /// A type T is loaded through the first of these that it has:
 ///     static Asset<T> FromFile(const AssetFile&);
@@ -29,6 +30,7 @@ public:
     static bool Exists(std::string_view path);
     /// The extensionless paths below `folder`, sorted; all of them for "".
     static std::vector<std::string> List(std::string_view folder);
+    /// Any thread may read, as the graphics do while they are warmed up on one of their own.
     static std::optional<AssetFile> ReadFile(std::string_view path);
 
     /// Null when there is no such file; a faulty one throws AssetError. Everyone who asks gets the same object.
