@@ -60,6 +60,8 @@ bool Engine::IsPaused() {
 
 void Engine::Quit() {
     if (!std::exchange(s_quitting, true)) World::NotifyQuit();
+    // A game that quits has no use for what is left of it.
+    Rendering::FinishWarmingUpAside();
 }
 
 bool Engine::IsQuitting() {

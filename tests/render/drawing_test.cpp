@@ -189,29 +189,41 @@ TEST_F(Drawing, AMaterialWhoseShaderFailsIsPassedOverOnceByTheWarmUp) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(Drawing, AWarmUpAsideShowsOneColourUntilItHasEnded) {
-    SpawnCamera();
-    Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
-        {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
-    Rendering::WarmUpAside();
-
-    // Paced as a game's frames are, since the warm-up keeps to real time; seconds of it at most.
-    constexpr int MOST_FRAMES = 4000;
-    FrameCosts::SetCounting(true);
-    std::vector<Colour> shown;
-    while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
-        StepFrames();
-        FrameCosts::Take();
-        Rendering::DrawFrame();
-        shown.push_back(WindowPixelAt(50, 100));
-        if (shown.back() == RED) break;
-        ASSERT_TRUE(Rendering::IsWarmingUp()) << "frame " << shown.size();
-        // Nothing was compiled for this frame.
-        const FrameCosts::Totals costs = FrameCosts::Take();
-        ASSERT_EQ(costs.Count(FrameCosts::Kind::STATE) + costs.Count(FrameCosts::Kind::COMPILE), 0)
-            << "frame " << shown.size();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+/// A red sheet over the screen, for a warm-up aside.
+class WarmingUpAside : public Drawing {
+protected:
+    void SetUp() override {
+        Drawing::SetUp();
+        SpawnCamera();
+        Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+            {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
+        Rendering::WarmUpAside();
+        FrameCosts::SetCounting(true);
     }
+
+    /// The window's colour in each frame until the sheet shows, of which none may have compiled anything.
+    std::vector<Colour> FramesUntilTheSheetShows() {
+        // Paced as a game's frames are, since the warm-up keeps to real time; seconds of it at most.
+        constexpr int MOST_FRAMES = 4000;
+        std::vector<Colour> shown;
+        while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
+            StepFrames();
+            FrameCosts::Take();
+            Rendering::DrawFrame();
+            shown.push_back(WindowPixelAt(50, 100));
+            if (shown.back() == RED) break;
+            EXPECT_TRUE(Rendering::IsWarmingUp()) << "frame " << shown.size();
+            const FrameCosts::Totals costs = FrameCosts::Take();
+            EXPECT_EQ(costs.Count(FrameCosts::Kind::STATE) + costs.Count(FrameCosts::Kind::COMPILE), 0)
+                << "frame " << shown.size();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return shown;
+    }
+};
+
+TEST_F(WarmingUpAside, TheWindowShowsOneColourUntilItHasEnded) {
+    const std::vector<Colour> shown = FramesUntilTheSheetShows();
     ASSERT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
     ASSERT_GE(shown.size(), 2u);
     EXPECT_THAT(shown.front(), testing::Not(Shows(RED)));
@@ -219,9 +231,19 @@ TEST_F(Drawing, AWarmUpAsideShowsOneColourUntilItHasEnded) {
     EXPECT_FALSE(Rendering::IsWarmingUp());
 }
 
-TEST_F(Drawing, DrawingElsewhereWhileTheWarmUpRunsAsideWaitsForItAndDrawsRightly) {
-    SpawnCamera();
-    Rendering::WarmUpAside();
+TEST_F(WarmingUpAside, OneThatWasStoppedGoesOnAsideWithTheNextFrame) {
+    StepFrames();
+    Rendering::DrawFrame();
+    Rendering::FinishWarmingUpAside();
+    EXPECT_THAT(WindowPixelAt(50, 100), testing::Not(Shows(RED)));
+
+    // It stopped at once, well before its end.
+    const std::vector<Colour> shown = FramesUntilTheSheetShows();
+    EXPECT_GE(shown.size(), 2u);
+    EXPECT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
+}
+
+TEST_F(WarmingUpAside, DrawingElsewhereMeanwhileWaitsForItAndDrawsRightly) {
     StepFrames();
     Rendering::DrawFrame();
     ASSERT_TRUE(Rendering::IsWarmingUp());
@@ -236,7 +258,6 @@ TEST_F(Drawing, DrawingElsewhereWhileTheWarmUpRunsAsideWaitsForItAndDrawsRightly
     EXPECT_THAT(copy.ReadPixels().At(2, 2), Shows(GREEN));
     EXPECT_FALSE(Rendering::IsWarmingUp());
 
-    SpawnTile({0, 0, 0}, RED);
     StepFrames();
     Rendering::DrawFrame();
     EXPECT_THAT(WindowPixelAt(50, 100), Shows(RED));

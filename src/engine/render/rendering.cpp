@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/time.h"
@@ -37,6 +39,8 @@ gl::Statistics s_lastFrame;
 WarmUp s_warmUp(s_forScreen.scene, s_forScreen.layer);
 std::int64_t s_lastWarmUpFrame = -1;
 bool s_warmsUpAside = false;
+/// Asks a warm-up that runs aside to stop.
+std::atomic<bool> s_stopsWarmingUp = false;
 
 /// A camera's world or, when there is a painting, that over the camera or the screen.
 struct Pass {
@@ -147,7 +151,8 @@ bool IsWarmingUpAside() {
     if (!gl::IsContextLent()) {
         if (s_warmUp.IsDone()) return false;
         s_warmUp.Prepare();
-        if (!gl::LendContext([] { s_warmUp.TakeEveryStep(); })) {
+        s_stopsWarmingUp = false;
+        if (!gl::LendContext([] { s_warmUp.TakeEveryStep(s_stopsWarmingUp); })) {
             s_warmsUpAside = false;
             return false;
         }
@@ -253,6 +258,8 @@ void Rendering::WarmUpAside() {
 }
 
 void Rendering::FinishWarmingUpAside() {
+    if (!gl::IsContextLent()) return;
+    s_stopsWarmingUp = true;
     gl::TakeContextBack();
 }
 

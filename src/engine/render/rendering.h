@@ -35,7 +35,8 @@ public:
     /// slowly that one step would hold a frame up: the window shows only the colour beside the game until it ends.
     /// Without a window that can lend its context to that thread, the frames take the steps as before.
     static void WarmUpAside();
-    /// Waits for a warm-up taken aside, if one runs, and makes the device the main thread's again.
+    /// Stops a warm-up taken aside, if one runs, after the step that it is taking, and makes the device the main
+    /// thread's again. A frame drawn later takes it up where it stopped.
     static void FinishWarmingUpAside();
 };
 

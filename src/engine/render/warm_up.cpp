@@ -199,8 +199,8 @@ void WarmUp::NoteScreen() {
     m_screen = {std::max(Display::Width(), 1), std::max(Display::Height(), 1)};
 }
 
-void WarmUp::TakeEveryStep() {
-    while (!IsDone()) {
+void WarmUp::TakeEveryStep(const std::atomic<bool>& stop) {
+    while (!IsDone() && !stop) {
         try {
             TakeNextStep();
         } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -25,9 +26,9 @@ public:
     /// What the main thread must do before the steps may be taken on another: the materials are found and the
     /// screen's size is noted. Throws as the materials do, and only once.
     void Prepare();
-    /// Takes every step left, on whichever thread holds the context, once Prepare has been called. What a step throws
-    /// is logged.
-    void TakeEveryStep();
+    /// Takes every step left, on whichever thread holds the context, once Prepare has been called, or those until
+    /// `stop` is set. What a step throws is logged.
+    void TakeEveryStep(const std::atomic<bool>& stop);
 
     bool IsDone() const { return m_next == m_steps.size() && AreMaterialsWarm(); }
     /// Whether the states that come before anything is shown have been met: the interface's and the materials'.
