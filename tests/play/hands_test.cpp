@@ -35,4 +35,17 @@ TEST_F(Hands, TripleTapOnNextCaseOpensNoFileUnasked) {
     EXPECT_TRUE(look.Shows("Pick a case"));
 }
 
+TEST_F(Hands, DoubleTapOnAVideosSkipPressesNothingBeneath) {
+    OpenCase();
+    SolveCase();
+    Press("LevelCompleteScreen.CollectDouble");
+    WaitUntil("a video", [](const Look& look) { return look.ad && look.FindControl("StandInAd.Close"); });
+    QuickTaps("StandInAd.Close", 2);
+    Step(1);
+    const Look look = See();
+    EXPECT_FALSE(look.ad);
+    EXPECT_EQ(look.screen, "LevelCompleteScreen");
+    EXPECT_TRUE(look.FindControl("LevelCompleteScreen.Collect"));
+}
+
 }  // namespace
