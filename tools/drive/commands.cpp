@@ -149,7 +149,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"sketch", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).HearStatements(); }},
     {"open plain|special", RunOpen},
     {"choose culprit|innocent", RunChoose},
-    {"move", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).MakeAMove(); }},
+    {"act", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).MakeAMove(); }},
     {"play", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).FinishACase(); }},
     {"look", [](Drive&, Words&, Json& answer) { AnswerLook(answer); }},
     {"shot FILE", [](Drive& drive, Words& words, Json&) { drive.Shot(std::string(words.Rest())); }},
