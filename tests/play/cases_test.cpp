@@ -155,6 +155,42 @@ TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
     }
 }
 
+TEST_F(Cases, PercentagesReadAlikeInTheJailAndTheOfficeInEitherLanguage) {
+    const std::regex percentage(R"(\d+\s*%)");
+    const std::regex unspaced(R"(.*\d+%.*)");
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        m_setup.device.language = language;
+        Launch([&] {
+            Driver().LoadFirstScene();
+            if (CasesSolved() == 0) {
+                ChooseOfficer();
+            } else {
+                OpenCase();
+            }
+            SolveCase();
+            TakeReward();
+            std::vector<std::string> seen;
+            const auto collect = [&](const Look& look) {
+                for (const std::string& text : look.texts) {
+                    if (std::regex_search(text, percentage) && std::ranges::find(seen, text) == seen.end()) {
+                        seen.push_back(text);
+                    }
+                }
+                return look.FindControl("StartScreen.StartGame") != nullptr;
+            };
+            WaitUntil("the progress", [&](const Look& look) {
+                collect(look);
+                return look.popups == std::vector<std::string>{"PopUpProgressReward"};
+            });
+            ReturnToStart();
+            WaitUntil("the office", collect);
+            ASSERT_GE(seen.size(), 2u);
+            for (const std::string& text : seen) EXPECT_TRUE(std::regex_match(text, unspaced)) << text;
+        });
+    }
+}
+
 TEST_F(Cases, JailCopesWithACulpritWhoHasLeftTheCatalogue) {
     Boot();
     ChooseOfficer();
