@@ -113,6 +113,9 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     ChooseOfficer();
     WaitForControl("FTUE.OnGressPressed");
     Stroke(0.3f, 0.7f, 0.5f, 70);
+    WaitForControl("GameScreen.PressedNext");
+    EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed")) << "two hints at once, pointing two ways";
+    EXPECT_FALSE(See().Shows("Tap green first"));
     Press("GameScreen.PressedNext");
     WaitForControl("FTUE.OnBlackPressed");
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
