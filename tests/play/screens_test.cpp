@@ -1,4 +1,6 @@
 #include "ads/stand_in/stand_in_ad.h"
+#include "core/ui/pop_up_settings.h"
+#include "core/vornel.h"
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/scene/prefab.h"
@@ -108,6 +110,19 @@ TEST_P(Screens, HoldTheirLayout) {
     ExpectTidy("PickAgainWidget.PressedNoThanks");
     Press("PickAgainWidget.PressedNoThanks");
     ExpectTidy("SkipLevel.OnSkipPressed");
+}
+
+TEST_P(Screens, HoldTheLayoutOfThePopUpsOnTheStartScreen) {
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    PlayFirstCase();
+    VNCore::UI::PopUpBase::ShowPopup<VNUserInterface::PopUpSettings>(VNUserInterface::PopUpSettings::PREFAB_NAME);
+    ExpectTidy("PopUpSettings.OnClosePressed");
+    Press("PopUpSettings.OnClosePressed");
+    Vornel::ShowPopUpInfo();
+    ExpectTidy("PopUpInfo.OnClosedPopUpPressed");
+    Press("PopUpInfo.OnClosedPopUpPressed");
 }
 
 TEST_P(Screens, KeepASpecialCasesMultiplierOffItsTitle) {
