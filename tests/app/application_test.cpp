@@ -84,9 +84,12 @@ TEST_F(Commands, APausedGameRunsNoFramesAndItsPauseIsNoLongFrame) {
 }
 
 TEST_F(Commands, ABadLineIsAnsweredAndChangesNothing) {
-    for (const char* line :
-         {"", "dance", "step", "step x", "step -1", "step nan", "step 1e99", "step 1 2", "down 1", "down 1 inf",
-          "look here", "network maybe", "clock -1", "clock 1e18", "shot", "shot /nowhere/a.png", "\xFF\""}) {
+    for (const char* line : {"",           "dance",         "step",      "step x",
+                             "step -1",    "step nan",      "step 1e99", "step 1 2",
+                             "down 1",     "down 1 inf",    "look here", "network maybe",
+                             "clock -1",   "clock 1e18",    "shot",      "shot /nowhere/a.png",
+                             "\xFF\"",     "tap 1",         "press",     "press a b",
+                             "open maybe", "choose nobody", "act now",   "play on"}) {
         EXPECT_THAT(Run(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(Time::FrameCount(), 0);
@@ -116,9 +119,12 @@ TEST_F(Commands, AControlIsPressedWhereLookSaysItIs) {
                            R"("pad":null,"suspects":[],"ad":false})");
     for (const char* line : {"down 135 840", "up", "down 135 120", "move 136 121", "up\r"}) EXPECT_EQ(Run(line), OK);
     EXPECT_EQ(Diarist::Diary(), "pressed ");
+    EXPECT_EQ(Run("tap 135 120"), OK);
+    EXPECT_EQ(Run("press Diarist.Pressed"), OK);
+    EXPECT_EQ(Diarist::Diary(), "pressed pressed pressed ");
 
     Driver().Press("Diarist.Pressed");
-    EXPECT_EQ(Diarist::Diary(), "pressed pressed ");
+    EXPECT_EQ(Diarist::Diary(), "pressed pressed pressed pressed ");
     EXPECT_THAT([&] { Driver().Press("Diarist.Missing", 0.1); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("within reach are: Diarist.Pressed")));
 

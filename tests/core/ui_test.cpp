@@ -162,6 +162,17 @@ TEST_F(CoreInterface, TheSettingsOpenMailAndOnlySafeLinks) {
     EXPECT_TRUE(Look::Now().HasPopUp("PopUpInfo"));
 }
 
+TEST_F(CoreInterface, TheSettingsOpenOneMailForADoubleTapAndAnotherLater) {
+    BootAndLoad();
+    PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::PREFAB_NAME);
+    Driver().Press("PopUpSettings.OnEmailPressed");
+    Driver().Press("PopUpSettings.OnEmailPressed");
+    EXPECT_THAT(platform::CallLog::Find("UrlOpener"), SizeIs(1));
+    Step(2);
+    Driver().Press("PopUpSettings.OnEmailPressed");
+    EXPECT_THAT(platform::CallLog::Find("UrlOpener"), SizeIs(2));
+}
+
 TEST_F(CoreInterface, TheTrackingPopUpRecordsItsAnswer) {
     BootAndLoad();
     PopUpBase::ShowPopup<VNIDFAPopUp>("Prefabs/Popups/PopUpIDFA")->Init(false);

@@ -66,6 +66,8 @@ protected:
     }
 
     void Press() { Tap({270, 480}); }
+    /// The screen takes no press for a moment after an ad closes, lest the finger on the ad's close button press it.
+    void WaitAfterAd() { Step(1); }
     SceneObject& Part(std::string_view name) { return m_button->GetTransform().Search(name)->Object(); }
 
     /// The look, the cost text, and whether the button takes presses.
@@ -126,6 +128,7 @@ TEST_F(UpgradeRestartTest, ButtonSellsAtThePresentPriceUpToTheCap) {
         Vornel::ShowRewardAd("desk", [] { Upgrades().Upgrade(DESK, true); });
         test::WatchAd(Driver());
         EXPECT_EQ(Shown(), "Default $225 on");
+        WaitAfterAd();
         Press();
         EXPECT_EQ(Shown(), "Max Max off");
 
@@ -160,6 +163,7 @@ TEST_F(UpgradeTest, VideoIsOfferedAfterEnoughUnaffordableStarts) {
     Press();
     test::SkipVideo(Driver());
     EXPECT_EQ(Shown(), "VideoReward $100 on");
+    WaitAfterAd();
     Press();
     test::WatchAd(Driver());
     EXPECT_EQ(Shown(), "Disabled $150 off");

@@ -113,6 +113,9 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     ChooseOfficer();
     WaitForControl("FTUE.OnGressPressed");
     Stroke(0.3f, 0.7f, 0.5f, 70);
+    WaitForControl("GameScreen.PressedNext");
+    EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed")) << "two hints at once, pointing two ways";
+    EXPECT_FALSE(See().Shows("Tap green first"));
     Press("GameScreen.PressedNext");
     WaitForControl("FTUE.OnBlackPressed");
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
@@ -151,6 +154,42 @@ TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
             TakeReward();
             ReturnToStart();
             WaitUntil("the wallet", [&](const Look& look) { return look.Shows(balance); });
+        });
+    }
+}
+
+TEST_F(Cases, PercentagesReadAlikeInTheJailAndTheOfficeInEitherLanguage) {
+    const std::regex percentage(R"(\d+\s*%)");
+    const std::regex unspaced(R"(.*\d+%.*)");
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        m_setup.device.language = language;
+        Launch([&] {
+            Driver().LoadFirstScene();
+            if (CasesSolved() == 0) {
+                ChooseOfficer();
+            } else {
+                OpenCase();
+            }
+            SolveCase();
+            TakeReward();
+            std::vector<std::string> seen;
+            const auto collect = [&](const Look& look) {
+                for (const std::string& text : look.texts) {
+                    if (std::regex_search(text, percentage) && std::ranges::find(seen, text) == seen.end()) {
+                        seen.push_back(text);
+                    }
+                }
+                return look.FindControl("StartScreen.StartGame") != nullptr;
+            };
+            WaitUntil("the progress", [&](const Look& look) {
+                collect(look);
+                return look.popups == std::vector<std::string>{"PopUpProgressReward"};
+            });
+            ReturnToStart();
+            WaitUntil("the office", collect);
+            ASSERT_GE(seen.size(), 2u);
+            for (const std::string& text : seen) EXPECT_TRUE(std::regex_match(text, unspaced)) << text;
         });
     }
 }

@@ -101,6 +101,12 @@ TEST_F(Row, ASkipThatArrivesAfterTheArrestArrestsNobodyElse) {
     WaitUntil("the verdict", [](const Look& verdict) { return verdict.Shows("Wrong suspect!"); });
 }
 
+TEST_F(Row, ArrestButtonTakesThePressOfAQuickFinger) {
+    Choose(Who::INNOCENT);
+    Press(ARREST);
+    WaitUntil("the verdict", [](const Look& verdict) { return verdict.Shows("Wrong suspect!"); });
+}
+
 TEST_F(Row, ArrestButtonKeepsItsPressFromTheNeighbourBehindIt) {
     Choose(Who::CULPRIT);
     Step(1);

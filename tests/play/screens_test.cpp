@@ -1,4 +1,6 @@
 #include "ads/stand_in/stand_in_ad.h"
+#include "core/ui/pop_up_settings.h"
+#include "core/vornel.h"
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
 #include "engine/scene/prefab.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/levels/level_data.h"
 #include "game/lineup/choose_guilty_widget.h"
+#include "game/screens/level_complete_screen.h"
 #include "gameplay_kit/cosmetics/cosmetic_data.h"
 #include "play/play_test.h"
 
@@ -107,6 +110,47 @@ TEST_P(Screens, HoldTheirLayout) {
     ExpectTidy("PickAgainWidget.PressedNoThanks");
     Press("PickAgainWidget.PressedNoThanks");
     ExpectTidy("SkipLevel.OnSkipPressed");
+}
+
+TEST_P(Screens, HoldTheLayoutOfThePopUpsOnTheStartScreen) {
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    PlayFirstCase();
+    VNCore::UI::PopUpBase::ShowPopup<VNUserInterface::PopUpSettings>(VNUserInterface::PopUpSettings::PREFAB_NAME);
+    ExpectTidy("PopUpSettings.OnClosePressed");
+    Press("PopUpSettings.OnClosePressed");
+    Vornel::ShowPopUpInfo();
+    ExpectTidy("PopUpInfo.OnClosedPopUpPressed");
+    Press("PopUpInfo.OnClosedPopUpPressed");
+}
+
+TEST_P(Screens, KeepASpecialCasesMultiplierOffItsTitle) {
+    constexpr int SAMPLES = 24;
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    PlayFirstCase();
+    OpenCase(File::SPECIAL);
+    SolveCase();
+    WaitForControl("LevelCompleteScreen.Collect");
+    Step(1.5);
+
+    Transform& verdict = FindComponent<LevelCompleteScreen>()->GetTransform();
+    const RectTransform* badge = RectTransform::Of(verdict.Search("Multiplier")->Object());
+    const RectTransform* title = RectTransform::Of(verdict.Search("CaseTab/Title")->Object());
+    ASSERT_TRUE(badge->Object().IsActiveInHierarchy());
+    const Rect local = badge->LocalRect();
+    const Rect area = ScreenRectOf(*title);
+    // The badge is round: no point of the title's box may lie within its circle.
+    for (int column = 0; column <= SAMPLES; ++column) {
+        for (int row = 0; row <= SAMPLES; ++row) {
+            const Vec2 point = area.Min() + area.Size() * Vec2(column, row) / static_cast<float>(SAMPLES);
+            const std::optional<Vec2> inBadge = ScreenPointToLocal(*badge, point);
+            ASSERT_TRUE(inBadge);
+            EXPECT_GT(glm::distance(*inBadge, local.Centre()), local.width / 2) << point.x << "," << point.y;
+        }
+    }
 }
 
 TEST_P(Screens, HaveRoomForEveryCasesWords) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/drive.h"
+#include "drive/player.h"
 #include "engine/base/strings.h"
 #include "platform/stand_ins/call_log.h"
 
@@ -87,6 +88,16 @@ void AnswerCalls(Json& answer) {
     }
 }
 
+/// The scripted player, on the driver's game.
+class DrivenPlayer final : public Player {
+public:
+    explicit DrivenPlayer(Drive& drive) : m_drive(drive) {}
+    Drive& Driver() override { return m_drive; }
+
+private:
+    Drive& m_drive;
+};
+
 template <void (Drive::*Touch)(float, float)>
 void RunPointer(Drive& drive, Words& words, Json&) {
     const float x = words.Pixel();
@@ -97,6 +108,18 @@ void RunNetwork(Drive& drive, Words& words, Json&) {
     const std::string_view state = words.Next();
     if (state != "on" && state != "off") throw std::runtime_error("expected on or off");
     drive.SetNetwork(state == "on");
+}
+
+void RunChoose(Drive& drive, Words& words, Json&) {
+    const std::string_view who = words.Next();
+    if (who != "culprit" && who != "innocent") throw std::runtime_error("expected culprit or innocent");
+    DrivenPlayer(drive).Choose(who == "culprit" ? Player::Who::CULPRIT : Player::Who::INNOCENT);
+}
+
+void RunOpen(Drive& drive, Words& words, Json&) {
+    const std::string_view file = words.Next();
+    if (file != "plain" && file != "special") throw std::runtime_error("expected plain or special");
+    DrivenPlayer(drive).OpenCase(file == "plain" ? Player::File::PLAIN : Player::File::SPECIAL);
 }
 
 void RunClock(Drive& drive, Words& words, Json&) {
@@ -121,6 +144,13 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"down X Y", RunPointer<&Drive::Down>},
     {"move X Y", RunPointer<&Drive::Move>},
     {"up", [](Drive& drive, Words&, Json&) { drive.Up(); }},
+    {"tap X Y", RunPointer<&Drive::Tap>},
+    {"press ACTION", [](Drive& drive, Words& words, Json&) { drive.Press(words.Next()); }},
+    {"sketch", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).HearStatements(); }},
+    {"open plain|special", RunOpen},
+    {"choose culprit|innocent", RunChoose},
+    {"act", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).MakeAMove(); }},
+    {"play", [](Drive& drive, Words&, Json&) { DrivenPlayer(drive).FinishACase(); }},
     {"look", [](Drive&, Words&, Json& answer) { AnswerLook(answer); }},
     {"shot FILE", [](Drive& drive, Words& words, Json&) { drive.Shot(std::string(words.Rest())); }},
     {"record [FILE]", [](Drive& drive, Words& words, Json&) { drive.RecordSound(std::string(words.Rest())); }},

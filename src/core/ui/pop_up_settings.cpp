@@ -9,6 +9,7 @@
 #include "core/ui/ui_animator.h"
 #include "core/utils/encoding.h"
 #include "core/vornel.h"
+#include "engine/base/time.h"
 #include "engine/scene/describe.h"
 #include "platform/url_opener.h"
 #include "settings/sections.h"
@@ -92,14 +93,22 @@ void PopUpSettings::OnEmailPressed() {
         Vornel::ShowPopUpInfo();
         Arbor::Audio()->PlayButtonNegative();
     } else {
-        platform::OpenUrl(FeedbackMailUrl());
+        Open(FeedbackMailUrl());
         Arbor::Audio()->PlayButtonPositive();
     }
 }
 
 void PopUpSettings::OnPrivacyPolicyPressed() {
     const auto gdpr = Sections::Find(&Sections::Document::gdpr);
-    if (gdpr && !gdpr->privacyPolicyLink.empty()) platform::OpenUrl(gdpr->privacyPolicyLink);
+    if (gdpr && !gdpr->privacyPolicyLink.empty()) Open(gdpr->privacyPolicyLink);
+}
+
+void PopUpSettings::Open(const std::string& url) {
+    const double now = engine::Time::UnscaledNow();
+    if (url == m_lastOpened && m_openedAt && now - *m_openedAt < REOPEN_SECONDS) return;
+    m_lastOpened = url;
+    m_openedAt = now;
+    platform::OpenUrl(url);
 }
 
 void PopUpSettings::OnClosePressed() {

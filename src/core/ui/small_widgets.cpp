@@ -1,5 +1,6 @@
 #include "core/ui/small_widgets.h"
 
+#include "ads/ad_events.h"
 #include "engine/base/time.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +13,7 @@ class NonDrawingGraphic final : public engine::Graphic {};
 PARADE_COMPONENT(LoadingSpinnerWidget);
 PARADE_COMPONENT(NonDrawingGraphic);
 PARADE_COMPONENT(PauseTimeScale);
+PARADE_COMPONENT(AdTapShield);
 
 void LoadingSpinnerWidget::Describe(engine::TypeBuilder<LoadingSpinnerWidget>& type) {
     type.Field("turnOnObjects", &LoadingSpinnerWidget::m_turnOnObjects);
@@ -43,6 +45,26 @@ void LoadingSpinnerWidget::Refresh() {
         if (object) object->SetActive(shown);
     }
     Object().SetActive(shown);
+}
+
+void AdTapShield::Describe(engine::TypeBuilder<AdTapShield>& type) {
+    type.Field("shield", &AdTapShield::m_shield).Field("seconds", &AdTapShield::m_seconds);
+}
+
+void AdTapShield::OnCreate() {
+    m_shield->SetActive(false);
+    VNAds::Ads::AdEvents::AdShown.Subscribe(this, &AdTapShield::Raise);
+}
+
+void AdTapShield::Raise(const std::string& /*location*/) {
+    StopAllRoutines();
+    m_shield->SetActive(true);
+    StartRoutine(Lower());
+}
+
+engine::Routine AdTapShield::Lower() {
+    co_await engine::RealSeconds(m_seconds);
+    m_shield->SetActive(false);
 }
 
 void PauseTimeScale::OnCreate() {

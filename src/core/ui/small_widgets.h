@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/utils/base_behaviour.h"
@@ -21,6 +22,22 @@ private:
 
     std::vector<engine::Handle<engine::SceneObject>> m_turnOnObjects;
     int m_numPendingRequests = 0;
+};
+
+/// Catches every press for a moment after a full-screen ad closes, so that a finger still tapping the ad's close button
+/// does not press whatever the screen beneath has in that place.
+class AdTapShield final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<AdTapShield>& type);
+
+private:
+    void OnCreate() override;
+    void Raise(const std::string& location);
+    engine::Routine Lower();
+
+    /// Switched off, it covers the whole screen above every pop-up.
+    engine::Handle<engine::SceneObject> m_shield;
+    float m_seconds = 0.5f;
 };
 
 /// Stops game time for as long as one exists.

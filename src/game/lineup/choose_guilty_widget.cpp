@@ -1,5 +1,7 @@
 #include "game/lineup/choose_guilty_widget.h"
 
+#include <utility>
+
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
 #include "engine/assets/curve.h"
@@ -132,6 +134,7 @@ void ChooseGuiltyWidget::FollowDrag() {
 
     if (dragged >= SHORTEST_DRAG) {
         m_chosenSuspect = nullptr;
+        m_chosenForward = false;
         SetScrollIntertia();
     } else if (m_chosenSuspect && !m_chosenSuspect->IsChangingPosition()) {
         OnPlayerPress();
@@ -148,14 +151,19 @@ bool ChooseGuiltyWidget::IsOffLimits(const Suspect* suspect) const {
 
 void ChooseGuiltyWidget::OnPlayerPress() {
     if (!m_chosenSuspect) return;
-    GlideToChosen(nullptr);
-    if (IsOffLimits(m_chosenSuspect.Get())) return;
-
-    m_guiltyButton->SetActive(true);
+    const bool offLimits = IsOffLimits(m_chosenSuspect.Get());
+    // The glide holds the arrest off, so the button comes once it is over: a press on it always counts.
+    GlideToChosen(offLimits ? Action() : Bind(&ChooseGuiltyWidget::ShowArrestButton));
+    if (offLimits) return;
     BringChosenForward();
 }
 
+void ChooseGuiltyWidget::ShowArrestButton() {
+    if (m_chosenSuspect && m_chosenForward && !m_arrestMade) m_guiltyButton->SetActive(true);
+}
+
 void ChooseGuiltyWidget::BringChosenForward() {
+    m_chosenForward = true;
     m_suspectManager->StepFoward(*m_chosenSuspect);
     m_noteZoom->SetActive(false);
     m_scrollSpeed = 0;
@@ -164,7 +172,7 @@ void ChooseGuiltyWidget::BringChosenForward() {
 void ChooseGuiltyWidget::DismissSuspect() {
     if (!m_chosenSuspect || IsOffLimits(m_chosenSuspect.Get())) return;
     // Someone who was only touched never left the row, and would jump forward to take the step back.
-    if (m_guiltyButton->IsActiveSelf()) m_suspectManager->StepBack(*m_chosenSuspect);
+    if (std::exchange(m_chosenForward, false)) m_suspectManager->StepBack(*m_chosenSuspect);
     m_guiltyButton->SetActive(false);
     m_chosenSuspect = nullptr;
 }

@@ -40,6 +40,7 @@ private:
     void FollowDrag();
     void OnPlayerPress();
     void BringChosenForward();
+    void ShowArrestButton();
     void DismissSuspect();
     bool IsOffLimits(const Suspect* suspect) const;
 
@@ -77,6 +78,8 @@ private:
     bool m_arrestMade = false;
     bool m_mouseDown = false;
     bool m_chosenThisFrame = false;
+    /// The chosen suspect has left the row, and takes a step back when dismissed.
+    bool m_chosenForward = false;
     /// Whether the tutorial's camera has reached the culprit.
     bool m_framing = false;
 };

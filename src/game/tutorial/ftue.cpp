@@ -44,6 +44,8 @@ bool FTUE::CanDraw() {
 void FTUE::OnCreate() {
     GameplayEvents::PressedNext.Subscribe(this, &FTUE::HandleNext);
     GameplayEvents::DecisionIntroComplete.Subscribe(this, &FTUE::ShowColourHint);
+    // Once the sketch is enough for Next, the colour hint has had its moment: its hand would point away from Next's.
+    GameplayEvents::ShowSecondFTUE.Subscribe(this, &FTUE::HideColourHint);
     m_blackImage->SetEnabled(false);
     m_greenImage->SetEnabled(false);
     m_ftueHand->SetEnabled(false);
@@ -63,6 +65,11 @@ void FTUE::ShowColourHint() {
     (green ? m_greenImage : m_blackImage)->SetEnabled(true);
     s_canDraw = true;
     m_ftueHand->SetEnabled(true);
+}
+
+void FTUE::HideColourHint() {
+    m_anim->PlayAnimation(ANIM_IDLE);
+    m_ftueHand->SetEnabled(false);
 }
 
 void FTUE::OnGressPressed() {

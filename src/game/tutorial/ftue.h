@@ -27,6 +27,7 @@ private:
     void OnCreate() override;
     void HandleNext();
     void ShowColourHint();
+    void HideColourHint();
 
     static inline bool s_canDraw = false;
 

@@ -1,0 +1,51 @@
+#include "play/play_test.h"
+
+using drive::Look;
+
+namespace {
+
+/// A finger quicker than the screens: taps that come faster than what they open can arrive.
+class Hands : public test::PlayTest {
+protected:
+    static constexpr int FRAMES_BETWEEN_TAPS = 6;
+
+    void SetUp() override {
+        Boot();
+        PlayFirstCase();
+    }
+
+    /// Taps the control `count` times where it was first seen, a tenth of a second apart.
+    void QuickTaps(std::string_view action, int count) {
+        WaitForControl(action);
+        Step(0.5);
+        const Look::Control control = *See().FindControl(action);
+        for (int tap = 0; tap < count; ++tap) {
+            Driver().Tap(control.x, control.y);
+            StepFrames(FRAMES_BETWEEN_TAPS);
+        }
+    }
+};
+
+TEST_F(Hands, TripleTapOnNextCaseOpensNoFileUnasked) {
+    QuickTaps("StartScreen.StartGame", 3);
+    Step(1);
+    const Look look = See();
+    EXPECT_FALSE(look.ad);
+    EXPECT_EQ(look.screen, "StartScreen");
+    EXPECT_TRUE(look.Shows("Pick a case"));
+}
+
+TEST_F(Hands, DoubleTapOnAVideosSkipPressesNothingBeneath) {
+    OpenCase();
+    SolveCase();
+    Press("LevelCompleteScreen.CollectDouble");
+    WaitUntil("a video", [](const Look& look) { return look.ad && look.FindControl("StandInAd.Close"); });
+    QuickTaps("StandInAd.Close", 2);
+    Step(1);
+    const Look look = See();
+    EXPECT_FALSE(look.ad);
+    EXPECT_EQ(look.screen, "LevelCompleteScreen");
+    EXPECT_TRUE(look.FindControl("LevelCompleteScreen.Collect"));
+}
+
+}  // namespace
