@@ -16,7 +16,8 @@ private:
 };
 
 /// The one gate for opening URLs: https, http, mailto and the store schemes. Anything else is logged and gives false.
-/// An opened URL is recorded as the call {"UrlOpener", "Open", {"url"}} and yields a pause and a resume.
+/// An opened URL is recorded as the call {"UrlOpener", "Open", {"url"}} and yields a pause and a resume. The URL that
+/// was opened last is not opened again within a second and a half, as by a double tap, and gives true.
 bool OpenUrl(const std::string& url);
 
 }  // namespace platform

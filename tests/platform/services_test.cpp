@@ -84,7 +84,20 @@ TEST_F(Services, NoShellReadsAnOpenedUrl) {
     EXPECT_EQ(Disk().Read(seen), "1|" + url + ".");
 
     setenv("PATH", "/nowhere", 1);
-    EXPECT_FALSE(OpenUrl(url));
+    EXPECT_FALSE(OpenUrl(url + "#again"));
+}
+
+TEST_F(Services, TheUrlGateOpensTheSameUrlOnceForADoubleTap) {
+    ASSERT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_THAT(CallLog::Find("UrlOpener", "Open"), SizeIs(1));
+
+    ASSERT_TRUE(OpenUrl("https://b.example/"));
+    ASSERT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_THAT(CallLog::Find("UrlOpener", "Open"), SizeIs(3));
+    Step(2);
+    ASSERT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_THAT(CallLog::Find("UrlOpener", "Open"), SizeIs(4));
 }
 
 TEST_F(Services, CompletionsRunInOrderAtTheStartOfAFrameAndFailAlone) {

@@ -9,7 +9,6 @@
 #include "core/ui/ui_animator.h"
 #include "core/utils/encoding.h"
 #include "core/vornel.h"
-#include "engine/base/time.h"
 #include "engine/scene/describe.h"
 #include "platform/url_opener.h"
 #include "settings/sections.h"
@@ -93,22 +92,14 @@ void PopUpSettings::OnEmailPressed() {
         Vornel::ShowPopUpInfo();
         Arbor::Audio()->PlayButtonNegative();
     } else {
-        Open(FeedbackMailUrl());
+        platform::OpenUrl(FeedbackMailUrl());
         Arbor::Audio()->PlayButtonPositive();
     }
 }
 
 void PopUpSettings::OnPrivacyPolicyPressed() {
     const auto gdpr = Sections::Find(&Sections::Document::gdpr);
-    if (gdpr && !gdpr->privacyPolicyLink.empty()) Open(gdpr->privacyPolicyLink);
-}
-
-void PopUpSettings::Open(const std::string& url) {
-    const double now = engine::Time::UnscaledNow();
-    if (url == m_lastOpened && m_openedAt && now - *m_openedAt < REOPEN_SECONDS) return;
-    m_lastOpened = url;
-    m_openedAt = now;
-    platform::OpenUrl(url);
+    if (gdpr && !gdpr->privacyPolicyLink.empty()) platform::OpenUrl(gdpr->privacyPolicyLink);
 }
 
 void PopUpSettings::OnClosePressed() {

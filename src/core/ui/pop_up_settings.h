@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,18 +26,11 @@ public:
     void OnClosePressed();
 
 private:
-    /// A page or mail that this pop-up opened a moment ago is not opened again: the second tap of a double tap can
-    /// come before the phone has left the game.
-    static constexpr double REOPEN_SECONDS = 1.5;
-
     void OnStart() override;
-    void Open(const std::string& url);
 
     engine::Handle<VNCore::UI::UIAnimator> m_soundToggle;
     engine::Handle<engine::SceneObject> m_hapticToggleGroup;
     engine::Handle<VNCore::UI::UIAnimator> m_hapticToggle;
-    std::string m_lastOpened;
-    std::optional<double> m_openedAt;
 };
 
 /// Opens the settings pop-up.
