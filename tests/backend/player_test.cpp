@@ -15,6 +15,7 @@
 #include "platform/sdks/advertising_id.h"
 #include "platform/stand_ins/call_log.h"
 #include "support/framework_test.h"
+#include "support/temporary_folder.h"
 
 using namespace VNCore;
 using namespace platform;
@@ -221,8 +222,7 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
+        test::EmptyFolder(DataFolder());
         LaunchFramework([this] { ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); })); });
         const std::string id = Kept("authPlayerId");
         const std::string key = Kept("authCreationKey");

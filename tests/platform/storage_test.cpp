@@ -140,8 +140,7 @@ TEST_F(Storage, ADamagedEntryCostsOnlyItselfAndIsKeptAside) {
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         m_files.Replace(m_path, damaged.content);
 
         Preferences preferences = Open();
@@ -169,8 +168,7 @@ TEST_F(Storage, AFileCutAnywhereKeepsEveryWholeEntryBeforeTheCut) {
 
     for (std::size_t length = 0; length < whole.size() - 2; ++length) {
         SCOPED_TRACE(whole.substr(0, length));
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         m_files.Replace(m_path, whole.substr(0, length));
         const Preferences cut = Open();
         const std::string_view before(whole.data(), length);
@@ -189,8 +187,7 @@ TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
     for (const std::string& content : {std::string(), std::string("[1]"), std::string("\xFF{}"),
                                        std::string(100'000, '['), std::string(R"({"a": 2, )")}) {
         SCOPED_TRACE(content.substr(0, 10));
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         for (const int generation : {1, 2}) {
             Preferences preferences = Open();
             preferences.SetInt("a", generation);
@@ -243,8 +240,7 @@ TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot)
                                                     {R"({"a": 2, "GDPR": false})", false}};
     for (const auto& [content, isTakenFromBefore] : damages) {
         SCOPED_TRACE(content);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         for (const char* generation : {"old", "new"}) {
             Preferences preferences = Open();
             preferences.SetString("GDPR", generation);
@@ -392,6 +388,36 @@ TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {
     EXPECT_TRUE(m_files.Exists(m_path + ".damaged"));
 }
 
+TEST_F(Storage, TheDataFolderIsTheOneOpenedWhereverItIsMovedAndIsNeverMadeAgain) {
+    Preferences preferences = Open();
+    preferences.SetInt("a", 1);
+    ASSERT_TRUE(preferences.Flush());
+
+    const std::string moved = m_folder.Path() + "-moved";
+    ASSERT_EQ(std::rename(m_folder.Path().c_str(), moved.c_str()), 0);
+    preferences.SetInt("a", 2);
+    const bool isSaved = preferences.Flush();
+    const bool isFolderMade = m_files.CreateFolder(m_folder.Path() + "/below");
+    const bool isOldNameFree = !std::filesystem::exists(m_folder.Path());
+    ASSERT_EQ(std::rename(moved.c_str(), m_folder.Path().c_str()), 0);
+    EXPECT_TRUE(isSaved);
+    EXPECT_TRUE(isFolderMade);
+    EXPECT_TRUE(isOldNameFree);
+    EXPECT_EQ(Open().GetInt("a"), 2);
+    EXPECT_EQ(m_files.KindOf(m_folder.Path() + "/below"), Files::Kind::FOLDER);
+
+    // Made again, it would hold this run's preferences without the rest of the game's files.
+    const test::TemporaryFolder removed;
+    FaultyFiles files(removed.Path(), removed.Path() + "/cache");
+    Preferences lost(files, removed.Path() + "/preferences.json");
+    lost.SetInt("a", 1);
+    std::filesystem::remove_all(removed.Path());
+    EXPECT_FALSE(lost.Flush());
+    EXPECT_FALSE(files.CreateFolder(removed.Path() + "/cache/below"));
+    EXPECT_FALSE(files.Replace(removed.Path() + "/cache/file", "x"));
+    EXPECT_FALSE(std::filesystem::exists(removed.Path()));
+}
+
 TEST_F(Storage, FilesAreDatedByTheClock) {
     Provide<Clock>(std::make_shared<SteppedClock>(1'234'567));
     ASSERT_TRUE(m_files.Replace(m_path, "x"));
@@ -407,8 +433,7 @@ TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
     };
     std::set<std::string> seen;
     for (int operation = 0;; ++operation) {
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         ASSERT_TRUE(FileCredentials(m_files).SetTogether({{"id", "old"}, {"key", "old"}}));
         FileCredentials credentials(m_files);
         m_files.FailOperation(operation, FaultyFiles::Fault::FROM_THEN_ON);

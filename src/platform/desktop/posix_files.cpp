@@ -1,5 +1,6 @@
 #include "platform/desktop/posix_files.h"
 
+#include <dirent.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 
@@ -57,11 +58,41 @@ std::string PrepareInnerFolder(const std::string& persistentFolder, const std::s
 
 PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder)
     : m_persistentFolder(PrepareFolder(persistentFolder)),
-      m_temporaryFolder(PrepareInnerFolder(persistentFolder, temporaryFolder)) {}
+      m_temporaryFolder(PrepareInnerFolder(persistentFolder, temporaryFolder)),
+      m_folder(m_persistentFolder, O_RDONLY | O_DIRECTORY) {
+    if (!m_folder) throw std::runtime_error(fmt::format("cannot open the folder {}", m_persistentFolder));
+}
 
-Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks) {
+PosixFiles::Place PosixFiles::At(const std::string& path) const {
+    if (!path.starts_with(m_persistentFolder)) return {AT_FDCWD, path};
+    std::string_view rest = std::string_view(path).substr(m_persistentFolder.size());
+    if (!rest.empty() && rest.front() != '/') return {AT_FDCWD, path};
+    while (rest.starts_with('/')) rest.remove_prefix(1);
+    while (rest.ends_with('/')) rest.remove_suffix(1);
+    return {m_folder.Get(), rest.empty() ? std::string(".") : std::string(rest)};
+}
+
+Files::Kind PosixFiles::KindAt(const Place& place) const {
+    struct stat status{};
+    if (fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Kind::MISSING : Kind::OTHER;
+    }
+    if (S_ISREG(status.st_mode)) return Kind::FILE;
+    if (S_ISLNK(status.st_mode)) return Kind::LINK;
+    return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
+}
+
+void PosixFiles::NoticeRemovedFolder() {
+    struct stat status{};
+    if (m_hasToldOfRemoval || fstat(m_folder.Get(), &status) != 0 || status.st_nlink > 0) return;
+    m_hasToldOfRemoval = true;
+    Log::Error("the data folder {} was removed while the game ran, so nothing more of this run can be saved",
+               m_persistentFolder);
+}
+
+Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks, int folder) {
     using enum Files::ReadFailure;
-    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
+    const FileDescriptor file(folder, path, O_RDONLY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
     if (!file) {
         if (errno == ENOENT) return {.failure = MISSING};
         if (errno == EACCES || errno == EPERM) return {.failure = NOT_ALLOWED};
@@ -94,47 +125,69 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 }
 
 bool PosixFiles::Exists(const std::string& path) const {
+    const Place place = At(path);
     struct stat status{};
-    return lstat(path.c_str(), &status) == 0;
+    return fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 Files::Kind PosixFiles::KindOf(const std::string& path) const {
-    struct stat status{};
-    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::MISSING : Kind::OTHER;
-    if (S_ISREG(status.st_mode)) return Kind::FILE;
-    if (S_ISLNK(status.st_mode)) return Kind::LINK;
-    return S_ISDIR(status.st_mode) ? Kind::FOLDER : Kind::OTHER;
+    return KindAt(At(path));
 }
 
 Files::Content PosixFiles::ReadContent(const std::string& path, std::size_t maxBytes) const {
-    return ReadPlainFile(path, maxBytes, false);
+    const Place place = At(path);
+    return ReadPlainFile(place.name, maxBytes, false, place.folder);
 }
 
 std::optional<std::int64_t> PosixFiles::LastWriteTime(const std::string& path) const {
+    const Place place = At(path);
     struct stat status{};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    if (fstatat(place.folder, place.name.c_str(), &status, 0) != 0) return std::nullopt;
     return status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / NANOSECONDS_PER_MILLISECOND;
 }
 
 std::vector<std::string> PosixFiles::List(const std::string& folder) const {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry); entry.increment(error)) {
-        names.push_back(entry->path().filename());
+    const Place place = At(folder);
+    FileDescriptor listed(place.folder, place.name, O_RDONLY | O_DIRECTORY);
+    if (!listed) return names;
+    DIR* entries = fdopendir(listed.Get());
+    if (!entries) return names;
+    // The listing owns the descriptor from here on.
+    listed.Release();
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
     }
+    closedir(entries);
     std::ranges::sort(names);
     return names;
 }
 
 bool PosixFiles::CreateFolder(const std::string& path) {
+    const Place place = At(path);
     std::error_code error;
-    fs::create_directories(path, error);
+    if (place.folder == AT_FDCWD) {
+        fs::create_directories(path, error);
+    } else {
+        // One level at a time from the open folder, which is never made again once it has been removed.
+        for (std::size_t end = place.name.find('/');; end = place.name.find('/', end + 1)) {
+            const std::string above = place.name.substr(0, end);
+            if (mkdirat(place.folder, above.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 &&
+                errno != EEXIST) {
+                error.assign(errno, std::generic_category());
+                NoticeRemovedFolder();
+                break;
+            }
+            if (end == std::string::npos) break;
+        }
+    }
     if (error) {
         Log::Error("{} cannot be made a folder ({}), so nothing is put in it", path, error.message());
         return false;
     }
     // A link to a folder elsewhere would take the game's files there.
-    if (KindOf(path) != Kind::FOLDER) {
+    if (KindAt(place) != Kind::FOLDER) {
         Log::Error("{} is not a folder of its own, so nothing is put in it; it is left as it is", path);
         return false;
     }
@@ -142,37 +195,44 @@ bool PosixFiles::CreateFolder(const std::string& path) {
 }
 
 bool PosixFiles::Rename(const std::string& from, const std::string& to) {
-    if (const Kind kind = KindOf(to); kind != Kind::MISSING && kind != Kind::FILE) {
+    const Place target = At(to);
+    if (const Kind kind = KindAt(target); kind != Kind::MISSING && kind != Kind::FILE) {
         Log::Error("{} is not a plain file, so nothing is renamed over it; it is left as it is", to);
         return false;
     }
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    const Place source = At(from);
+    return renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0;
 }
 
 bool PosixFiles::Delete(const std::string& path) {
-    const Kind kind = KindOf(path);
+    const Place place = At(path);
+    const Kind kind = KindAt(place);
     if (kind == Kind::MISSING) return true;
     if (kind != Kind::FILE) {
         Log::Error("{} is not a plain file, so it is not deleted; it is left as it is", path);
         return false;
     }
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+    return unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
 bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
     constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-    FileDescriptor file(path, FLAGS);
+    const Place place = At(path);
+    FileDescriptor file(place.folder, place.name, FLAGS);
     if (!file && errno == EEXIST) {
         // A draft left by a crash, or a link planted at its name: only the name goes.
-        const Kind kind = KindOf(path);
+        const Kind kind = KindAt(place);
         if (kind == Kind::FOLDER || kind == Kind::OTHER) {
             Log::Error("{} is not a plain file, so nothing is written there; it is left as it is", path);
             return false;
         }
-        if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-        file = FileDescriptor(path, FLAGS);
+        if (unlinkat(place.folder, place.name.c_str(), 0) != 0 && errno != ENOENT) return false;
+        file = FileDescriptor(place.folder, place.name, FLAGS);
     }
-    if (!file) return false;
+    if (!file) {
+        if (errno == ENOENT) NoticeRemovedFolder();
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
         if (count >= 0) {
@@ -186,7 +246,8 @@ bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
 }
 
 bool PosixFiles::Sync(const std::string& path) {
-    const FileDescriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const Place place = At(path);
+    const FileDescriptor file(place.folder, place.name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     // EINVAL: this file system has nothing to wait for.
     return file && (fsync(file.Get()) == 0 || errno == EINVAL);
 }
