@@ -210,6 +210,9 @@ bool Preferences::Flush() {
         document[key] = std::visit([](const auto& value) { return Json(value); }, entry);
     }
     std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Something put at either name while the game runs would lose every later save of the run.
+    m_files.MoveAsideWhatIsNoFile(m_previousPath);
+    m_files.MoveAsideWhatIsNoFile(m_path);
     // Without it, the file is still whole: the old generation then serves one flush longer.
     if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
         Log::Warning("{} could not be written", m_previousPath);

@@ -317,6 +317,38 @@ TEST_F(Storage, WhatIsNotAPlainFileIsNeitherReadNorWrittenNorDeleted) {
     EXPECT_TRUE(m_files.CreateFolder(m_folder.Path() + "/made/below"));
 }
 
+TEST_F(Storage, WhatIsPutAtTheStoresNamesWhileItIsOpenIsMovedAsideWholeAndSavingGoesOn) {
+    const std::string outside = m_folder.Path() + "/outside";
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"a folder", [&](const std::string& path) { m_files.Replace(path + "/inside", "inside"); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"a link", [&](const std::string& path) { symlink(outside.c_str(), path.c_str()); }},
+        {"a link to nowhere", [&](const std::string& path) { symlink("nowhere", path.c_str()); }},
+    };
+    int value = 0;
+    for (const auto& [kind, plant] : plants) {
+        for (const std::string& path : {m_path, m_previousPath}) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind, path));
+            test::EmptyFolder(m_folder.Path());
+            ASSERT_TRUE(m_files.Replace(outside, "outside"));
+            Preferences preferences = Open();
+            preferences.SetInt("a", ++value);
+            ASSERT_TRUE(preferences.Flush());
+
+            std::filesystem::remove(path);
+            if (std::string_view(kind) == "a folder") m_files.CreateFolder(path);
+            plant(path);
+            const Files::Kind planted = m_files.KindOf(path);
+            preferences.SetInt("a", ++value);
+            EXPECT_TRUE(preferences.Flush());
+            EXPECT_EQ(Open().GetInt("a"), value);
+            EXPECT_EQ(m_files.KindOf(path + ".damaged"), planted);
+            EXPECT_EQ(m_files.Read(outside), "outside");
+            if (planted == Files::Kind::FOLDER) EXPECT_EQ(m_files.Read(path + ".damaged/inside"), "inside");
+        }
+    }
+}
+
 TEST_F(Storage, AFileThatMayNotBeReadStopsTheStoreAndIsLeftAlone) {
     m_files.Replace(m_path, R"({"a": 1})");
     chmod(m_path.c_str(), 0);
