@@ -408,6 +408,29 @@ TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
                 ElementsAre("outside", "preferences.json", "preferences.json.tmp", "preferences.json.tmp-2"));
 }
 
+TEST_F(Storage, WhatTheGameMakesIsTheUsersAloneWhateverTheUmask) {
+    for (const mode_t mask : {0000, 0022, 0777}) {
+        SCOPED_TRACE(fmt::format("umask {:o}", mask));
+        test::EmptyFolder(m_folder.Path());
+        const mode_t before = umask(mask);
+        const std::string made = m_folder.Path() + "/made/data";
+        bool isMade = false;
+        {
+            PosixFiles files(made, made + "/cache");
+            isMade = files.CreateFolder(made + "/below/further") && files.Replace(made + "/below/file", "x");
+        }
+        umask(before);
+        EXPECT_TRUE(isMade);
+        for (const std::string folder : {"made", "made/data", "made/data/cache", "made/data/below/further"}) {
+            EXPECT_EQ(std::filesystem::status(m_folder.Path() + "/" + folder).permissions(),
+                      std::filesystem::perms::owner_all)
+                << folder;
+        }
+        EXPECT_EQ(std::filesystem::status(made + "/below/file").permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
 TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {
     {
         Preferences preferences = Open();

@@ -22,9 +22,25 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t NANOSECONDS_PER_MILLISECOND = 1'000'000;
 
+constexpr mode_t PRIVATE_FOLDER = S_IRWXU;
+constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
+
+/// Makes each missing folder of `path`, from `at` when it is relative. What it makes is the user's alone, whatever the
+/// umask says: one that took everything away would leave folders the game itself could not use.
+std::error_code MakeFolders(int at, const std::string& path) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string above = path.substr(0, end);
+        if (mkdirat(at, above.c_str(), PRIVATE_FOLDER) == 0) {
+            fchmodat(at, above.c_str(), PRIVATE_FOLDER, 0);
+        } else if (errno != EEXIST) {
+            return {errno, std::generic_category()};
+        }
+        if (end == std::string::npos) return {};
+    }
+}
+
 std::string PrepareFolder(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    std::error_code error = MakeFolders(AT_FDCWD, folder);
     if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::runtime_error(fmt::format("cannot write to the folder {}: {}", folder, error.message()));
     return fs::canonical(folder);
@@ -166,22 +182,9 @@ std::vector<std::string> PosixFiles::List(const std::string& folder) const {
 
 bool PosixFiles::CreateFolder(const std::string& path) {
     const Place place = At(path);
-    std::error_code error;
-    if (place.folder == AT_FDCWD) {
-        fs::create_directories(path, error);
-    } else {
-        // One level at a time from the open folder, which is never made again once it has been removed.
-        for (std::size_t end = place.name.find('/');; end = place.name.find('/', end + 1)) {
-            const std::string above = place.name.substr(0, end);
-            if (mkdirat(place.folder, above.c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 &&
-                errno != EEXIST) {
-                error.assign(errno, std::generic_category());
-                NoticeRemovedFolder();
-                break;
-            }
-            if (end == std::string::npos) break;
-        }
-    }
+    // From the open folder, which is never made again once it has been removed.
+    const std::error_code error = MakeFolders(place.folder, place.name);
+    if (error && place.folder != AT_FDCWD) NoticeRemovedFolder();
     if (error) {
         Log::Error("{} cannot be made a folder ({}), so nothing is put in it", path, error.message());
         return false;
@@ -233,6 +236,7 @@ bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
         if (errno == ENOENT) NoticeRemovedFolder();
         return false;
     }
+    fchmod(file.Get(), PRIVATE_FILE);
     while (!bytes.empty()) {
         const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
         if (count >= 0) {
