@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -70,6 +71,41 @@ std::string PrepareInnerFolder(const std::string& persistentFolder, const std::s
     return PrepareFolder(folder);
 }
 
+/// A file is saved by renaming a new one over it. Where the file system refuses that, nothing could ever be saved, and
+/// the player would only learn it at the next start.
+std::error_code TryRenaming(int folder) {
+    constexpr const char* CHECK = ".rename-check";
+    constexpr const char* CHECKED = ".rename-check-2";
+    for (const char* name : {CHECK, CHECKED}) {
+        struct stat status{};
+        // A plain file there was left by a check that was cut short; anything else is not the game's to touch.
+        if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(status.st_mode)) return {};
+        unlinkat(folder, name, 0);
+    }
+    FileDescriptor file(folder, CHECK, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    // Whether it may be written at all is seen by the first save.
+    if (!file || !file.Close()) return {};
+    if (renameat(folder, CHECK, folder, CHECKED) == 0) {
+        unlinkat(folder, CHECKED, 0);
+        return {};
+    }
+    const std::error_code error(errno, std::generic_category());
+    unlinkat(folder, CHECK, 0);
+    return error;
+}
+
+void CheckRenaming(int folder, const std::string& shown) {
+    // While a game holds the folder, it has checked it, and this process will not be let in.
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0) return;
+    const std::error_code error = TryRenaming(folder);
+    flock(folder, LOCK_UN);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot save in the folder {}: its file system does not rename files ({})",
+                                             shown, error.message()));
+    }
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder)
@@ -77,6 +113,7 @@ PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& t
       m_temporaryFolder(PrepareInnerFolder(persistentFolder, temporaryFolder)),
       m_folder(m_persistentFolder, O_RDONLY | O_DIRECTORY) {
     if (!m_folder) throw std::runtime_error(fmt::format("cannot open the folder {}", m_persistentFolder));
+    CheckRenaming(m_folder.Get(), m_persistentFolder);
 }
 
 PosixFiles::Place PosixFiles::At(const std::string& path) const {
