@@ -349,6 +349,26 @@ TEST_F(Storage, WhatIsPutAtTheStoresNamesWhileItIsOpenIsMovedAsideWholeAndSaving
     }
 }
 
+TEST_F(Storage, AStoreWhoseFilesAreDeletedWhileItIsOpenWritesThemAgainAtTheNextFlush) {
+    Preferences preferences = Open();
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(m_files.Exists(m_path)) << "nothing was there to keep";
+    preferences.SetInt("a", 1);
+    ASSERT_TRUE(preferences.Flush());
+    std::filesystem::remove(m_path);
+    std::filesystem::remove(m_previousPath);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open().GetInt("a"), 1);
+
+    FileCredentials credentials(m_files);
+    ASSERT_TRUE(credentials.Set("key", "secret"));
+    const std::string file = m_folder.Path() + "/credentials.json";
+    std::filesystem::remove(file);
+    std::filesystem::remove(file + ".previous");
+    credentials.Keep();
+    EXPECT_EQ(FileCredentials(m_files).Get("key"), "secret");
+}
+
 TEST_F(Storage, AFileThatMayNotBeReadStopsTheStoreAndIsLeftAlone) {
     m_files.Replace(m_path, R"({"a": 1})");
     chmod(m_path.c_str(), 0);
