@@ -54,6 +54,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade-drive --data-dir", 2, "--data-dir"},
         {"parade-drive --data-dir .", 1, "another game"},
         {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
+        {"parade-drive --data-dir file", 1, "cannot write to the folder file: Not a directory"},
+        {"parade-drive --data-dir /dev/null", 1, "cannot write to the folder /dev/null: Not a directory"},
         {"parade --data-dir data", 1, "no display"},
         {"HOME= parade-drive", 1, "HOME is not set"},
         {"HOME=relative parade-drive", 1, "HOME is not set to the full path"},

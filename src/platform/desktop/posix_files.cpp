@@ -42,6 +42,9 @@ std::error_code MakeFolders(int at, const std::string& path) {
 
 std::string PrepareFolder(const std::string& folder) {
     std::error_code error = MakeFolders(AT_FDCWD, folder);
+    struct stat status{};
+    if (!error && stat(folder.c_str(), &status) != 0) error.assign(errno, std::generic_category());
+    if (!error && !S_ISDIR(status.st_mode)) error.assign(ENOTDIR, std::generic_category());
     if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::runtime_error(fmt::format("cannot write to the folder {}: {}", folder, error.message()));
     return fs::canonical(folder);
