@@ -141,7 +141,7 @@ Files::Kind PosixFiles::KindAt(const Place& place) const {
 void PosixFiles::NoticeRemovedFolder() {
     struct stat status{};
     if (m_hasToldOfRemoval || fstat(m_folder.Get(), &status) != 0 || status.st_nlink > 0) return;
-    m_hasToldOfRemoval = true;
+    if (m_hasToldOfRemoval.exchange(true)) return;
     Log::Error("the data folder {} was removed while the game ran, so nothing more of this run can be saved",
                m_persistentFolder);
 }

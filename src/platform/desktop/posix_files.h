@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/desktop/file_descriptor.h"
 #include "platform/files.h"
 
@@ -51,7 +53,8 @@ private:
     std::string m_persistentFolder;
     std::string m_temporaryFolder;
     FileDescriptor m_folder;
-    bool m_hasToldOfRemoval = false;
+    /// Files are used from workers too.
+    std::atomic<bool> m_hasToldOfRemoval = false;
 };
 
 }  // namespace platform
