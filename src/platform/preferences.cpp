@@ -204,7 +204,7 @@ bool Preferences::Flush() {
     if (!m_changed) {
         // Removed while the game ran, it would be missed only at the next start, when the store holds nothing else.
         if (!m_lastWhole || m_files.KindOf(m_path) == Files::Kind::FILE) return true;
-        Log::Warning("{} is gone from the disk; it is written again", m_path);
+        Log::Warning("{} is no longer the file that was written; it is written again", m_path);
     }
     if (m_damagedFileInPlace) SetAside();
     if (m_damagedFileInPlace || !KeepDamage()) return false;
