@@ -20,7 +20,10 @@ constexpr int SECRET_BYTES = 32;
 
 void WriteFile(platform::Files& files, const std::string& path, const std::string& bytes) {
     const std::string folder = path.substr(0, path.rfind('/'));
-    if (!files.CreateFolder(folder) || !files.Replace(path, bytes)) throw std::runtime_error("cannot write " + path);
+    // Something put at the name while the game runs would stop every later write of it.
+    if (!files.CreateFolder(folder) || !files.MoveAsideWhatIsNoFile(path) || !files.Replace(path, bytes)) {
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 /// Renames a plain file that is damaged, or could not be read at all, out of the way of the next write, so that it is

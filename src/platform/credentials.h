@@ -22,6 +22,8 @@ public:
         return isStored;
     }
     virtual void Delete(const std::string& name) = 0;
+    /// Writes the secrets again where their storage lost them while the game ran, as a file that was deleted.
+    virtual void Keep() {}
     /// False once a read found the storage there but closed, so that a secret it did not give may still be in it.
     virtual bool IsReadable() const { return true; }
 };

@@ -70,4 +70,16 @@ std::optional<std::string> Files::KeepAside(const std::string& path, std::string
     return aside;
 }
 
+bool Files::MoveAsideWhatIsNoFile(const std::string& path) {
+    const Kind kind = KindOf(path);
+    if (kind == Kind::MISSING || kind == Kind::FILE) return true;
+    const std::string aside = DamagedName(path);
+    if (!Rename(path, aside)) {
+        Log::Error("{} is not a plain file and could not be moved aside", path);
+        return false;
+    }
+    Log::Warning("{} was not a plain file; it is kept as {}", path, aside);
+    return true;
+}
+
 }  // namespace platform

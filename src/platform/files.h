@@ -64,6 +64,9 @@ public:
     /// Keeps `bytes` under DamagedName(path), before anything overwrites the damaged original. The name kept, or
     /// nothing when it could not be written.
     std::optional<std::string> KeepAside(const std::string& path, std::string_view bytes);
+    /// Moves whatever is at `path`, when it is not a plain file, to DamagedName(path), as it is: a link stays a link to
+    /// the same place, a folder keeps what it holds. True when a plain file or nothing is at `path` afterwards.
+    bool MoveAsideWhatIsNoFile(const std::string& path);
 
     /// Also makes the folders above it; true when it is there already, and not as a link.
     virtual bool CreateFolder(const std::string& path) = 0;

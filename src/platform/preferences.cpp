@@ -201,7 +201,11 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Flush() {
-    if (!m_changed) return true;
+    if (!m_changed) {
+        // Removed while the game ran, it would be missed only at the next start, when the store holds nothing else.
+        if (!m_lastWhole || m_files.KindOf(m_path) == Files::Kind::FILE) return true;
+        Log::Warning("{} is no longer the file that was written; it is written again", m_path);
+    }
     if (m_damagedFileInPlace) SetAside();
     if (m_damagedFileInPlace || !KeepDamage()) return false;
 
@@ -210,6 +214,9 @@ bool Preferences::Flush() {
         document[key] = std::visit([](const auto& value) { return Json(value); }, entry);
     }
     std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Something put at either name while the game runs would lose every later save of the run.
+    m_files.MoveAsideWhatIsNoFile(m_previousPath);
+    m_files.MoveAsideWhatIsNoFile(m_path);
     // Without it, the file is still whole: the old generation then serves one flush longer.
     if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
         Log::Warning("{} could not be written", m_previousPath);

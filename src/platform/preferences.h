@@ -46,8 +46,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Replaces the file with the whole store, if anything changed. A failure is logged and gives false; the changes
-    /// then wait for the next flush.
+    /// Replaces the file with the whole store, if anything changed or the file that was written is gone. A failure is
+    /// logged and gives false; the changes then wait for the next flush.
     bool Flush();
 
 private:

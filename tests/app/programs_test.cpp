@@ -25,7 +25,7 @@ protected:
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string command = fmt::format(
             "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CACHE_HOME; "
-            "export PATH='{0}':\"$PATH\" HOME='{1}' DBUS_SESSION_BUS_ADDRESS=unix:path=none; "
+            "export PROGRAMS='{0}' PATH='{0}':\"$PATH\" HOME='{1}' DBUS_SESSION_BUS_ADDRESS=unix:path=none; "
             "cd && ({2}) </dev/null >output 2>errors",
             programs, m_folder.Path(), script);
         const int status = std::system(command.c_str());
@@ -54,12 +54,20 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"parade-drive --data-dir", 2, "--data-dir"},
         {"parade-drive --data-dir .", 1, "another game"},
         {"parade-drive --data-dir file/data", 1, "cannot write to the folder file/data"},
+        {"parade-drive --data-dir file", 1, "cannot write to the folder file: Not a directory"},
+        {"parade-drive --data-dir /dev/null", 1, "cannot write to the folder /dev/null: Not a directory"},
         {"parade --data-dir data", 1, "no display"},
+        {"HOME= parade-drive", 1, "HOME is not set"},
+        {"HOME=relative parade-drive", 1, "HOME is not set to the full path"},
+        {"HOME=\"$PWD/file\" parade-drive", 1, "file/.local/share/parade: Not a directory"},
         {"mkdir pipe && mkfifo pipe/preferences.json && parade-drive --data-dir pipe", 1, "not a plain file"},
         {"mkdir -p folder/credentials.json/in && parade-drive --data-dir folder", 1, "not a plain file"},
         {"mkdir -p linked elsewhere && ln -s ../elsewhere linked/cache && parade-drive --data-dir linked", 1,
          "linked/cache is a link"},
         {"DISPLAY=:4711 parade --data-dir data", 1, "cannot open the display"},
+        {"ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=\"$PROGRAMS/refusing_renames.so\" "
+         "parade-drive --data-dir data",
+         1, "cannot save in the folder"},
     };
     for (const auto& [command, status, reason] : cases) {
         EXPECT_THAT(Run(command), FieldsAre(status, "", AllOf(MatchesRegex("parade[^\n]*\n"), HasSubstr(reason))))

@@ -1,4 +1,9 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "backend/cache/built_in_cache.h"
 #include "backend/cache/cache_files.h"
@@ -341,6 +346,31 @@ TEST_F(Cache, NoRunOfFailedWritesLosesTheLastGoodGeneration) {
         }
     }
     EXPECT_THAT(TakeLog("Failed to serialize. Reason: "), testing::Not(IsEmpty()));
+}
+
+TEST_F(Cache, WhatIsPutAtAGenerationsNameWhileTheGameRunsIsMovedAsideAndWritingGoesOn) {
+    WriteTwoGenerations();
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"a link", [](const std::string& path) { symlink("elsewhere", path.c_str()); }},
+    };
+    int gold = 2;
+    for (const auto& [kind, plant] : plants) {
+        for (const char* ending : {"dat.gz1", "dat.gz2", "dat.new"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind, ending));
+            std::filesystem::remove(File(ending));
+            plant(File(ending));
+            const platform::Files::Kind planted = Disk().KindOf(File(ending));
+            FetchGold(++gold);
+            m_server->WriteOutCache(/*threaded=*/true);
+            StepFrames();
+            Restart();
+            EXPECT_EQ(Gold(), gold);
+            EXPECT_EQ(Disk().KindOf(File(ending) + ".damaged"), planted);
+            std::filesystem::remove_all(File(ending) + ".damaged");
+        }
+    }
 }
 
 TEST_F(Cache, ANewVersionKeepsOnlyWhatThePlayerHolds) {

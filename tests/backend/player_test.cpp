@@ -5,6 +5,7 @@
 #include "backend/player/client_ab_test_system.h"
 #include "backend/records/player.h"
 #include "backend/server_events.h"
+#include "core/core_access.h"
 #include "core/device/app_delegate_loudspeaker.h"
 #include "core/device/device_settings.h"
 #include "core/utils/digests.h"
@@ -15,6 +16,7 @@
 #include "platform/sdks/advertising_id.h"
 #include "platform/stand_ins/call_log.h"
 #include "support/framework_test.h"
+#include "support/temporary_folder.h"
 
 using namespace VNCore;
 using namespace platform;
@@ -221,8 +223,7 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
+        test::EmptyFolder(DataFolder());
         LaunchFramework([this] { ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); })); });
         const std::string id = Kept("authPlayerId");
         const std::string key = Kept("authCreationKey");
@@ -246,6 +247,28 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
         EXPECT_EQ(Kept("authPlayerId") == id, damaged.keepsPlayer);
         if (damaged.setAside) EXPECT_TRUE(Disk().Exists(PathOf(damaged.setAside)));
     }
+}
+
+TEST_F(Identity, ThePlayerOutlivesItsFilesBeingDeletedWhileTheGameRuns) {
+    LaunchFramework([&] { ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer(); })); });
+    const std::string id = Kept("authPlayerId");
+    ASSERT_FALSE(id.empty());
+    LaunchFramework([&] {
+        Step(1);
+        for (const char* name : {"credentials.json", "credentials.json.previous"}) {
+            std::filesystem::remove(PathOf(name));
+        }
+        Arbor::Core()->SaveBucketData();
+        TakeLog();
+    });
+    LaunchFramework([&] {
+        ASSERT_TRUE(StepUntil([] { return Arbor::Server()->GetHasAuthPlayer() && !Backend().Received().empty(); }));
+        EXPECT_EQ(Arbor::Server()->GetPlayerID(), id);
+        for (const auto& exchange : Backend().Received()) {
+            EXPECT_FALSE(exchange.path == "users" && exchange.request.method == "POST") << "a new player was made";
+        }
+        TakeLog();
+    });
 }
 
 TEST(ClientAB, ATieGoesToTheEarlierGroup) {

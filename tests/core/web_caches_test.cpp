@@ -86,6 +86,17 @@ TEST_F(WebImageTest, ComesFromMemoryWhileHeldThenFromDiskWhileFresh) {
     EXPECT_EQ(Downloads(), 2u);
 }
 
+TEST_F(WebImageTest, APictureDatedFarAheadOfTheClockIsFetchedAgain) {
+    Network().On("cdn.test", 200, PICTURE);
+    Fetch();
+    for (const auto& [back, downloads] : {std::pair{TimeUtils::HOUR, 1u}, {2 * TimeUtils::DAY, 2u}}) {
+        m_heard.clear();
+        Clock().JumpEpoch(-back);
+        Fetch();
+        EXPECT_EQ(Downloads(), downloads) << "the clock set back by " << back << " ms";
+    }
+}
+
 TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
     Network().On("cdn.test", 200, "<html>Please log in</html>");
     EXPECT_THAT(Fetch().errors, SizeIs(1));
@@ -305,6 +316,18 @@ TEST_F(WebResourcesTest, AskingForAFileKeepsItFromExpiring) {
     manager.RemoveExpiredResources();
     EXPECT_TRUE(manager.IsResourceCached("wanted.png", false));
     EXPECT_FALSE(manager.IsResourceCached("forgotten.png", false));
+}
+
+TEST_F(WebResourcesTest, AFileDatedFarAheadOfTheClockExpires) {
+    Network().On("cdn.test", 200, "page");
+    WebResourcesManager manager;
+    Cache(manager, "far.png");
+    Clock().JumpEpoch(-2 * TimeUtils::DAY);
+    Cache(manager, "near.png");
+    Clock().JumpEpoch(-TimeUtils::HOUR);
+    manager.RemoveExpiredResources();
+    EXPECT_FALSE(manager.IsResourceCached("far.png", false));
+    EXPECT_TRUE(manager.IsResourceCached("near.png", false));
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "backend/json/json.h"
 #include "backend/model/reading.h"
@@ -115,6 +120,26 @@ TEST_F(LocalBackendTest, AChangeThatCannotBeSavedIsAnErrorAndChangesNothing) {
     EXPECT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "Ada"}})).status, 500);
     Disk().StopFailing();
     EXPECT_FALSE(FirstHit(Send(Signed(player, "GET", "users/" + player.id))).Contains("name"));
+}
+
+TEST_F(LocalBackendTest, WhatIsPutAtARecordsNameIsMovedAsideWholeAndTheNextChangeIsSaved) {
+    const Account player = CreatePlayer();
+    const std::string path = DataFolder() + "/b/players/" + player.id + ".json";
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a folder", [&] { std::filesystem::create_directories(path + "/inside"); }},
+        {"a pipe", [&] { mkfifo(path.c_str(), 0600); }},
+        {"a link", [&] { symlink("elsewhere", path.c_str()); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(path);
+        plant();
+        const platform::Files::Kind planted = Disk().KindOf(path);
+        EXPECT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", kind}})).status, 200);
+        EXPECT_EQ(EntryOf<std::string>(FirstHit(Send(Signed(player, "GET", "users/" + player.id))), "name"), kind);
+        EXPECT_EQ(Disk().KindOf(path + ".damaged"), planted);
+        std::filesystem::remove_all(path + ".damaged");
+    }
 }
 
 TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {

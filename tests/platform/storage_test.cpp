@@ -140,8 +140,7 @@ TEST_F(Storage, ADamagedEntryCostsOnlyItselfAndIsKeptAside) {
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         m_files.Replace(m_path, damaged.content);
 
         Preferences preferences = Open();
@@ -169,8 +168,7 @@ TEST_F(Storage, AFileCutAnywhereKeepsEveryWholeEntryBeforeTheCut) {
 
     for (std::size_t length = 0; length < whole.size() - 2; ++length) {
         SCOPED_TRACE(whole.substr(0, length));
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         m_files.Replace(m_path, whole.substr(0, length));
         const Preferences cut = Open();
         const std::string_view before(whole.data(), length);
@@ -189,8 +187,7 @@ TEST_F(Storage, ThePreviousGenerationServesWhenNothingOfTheFileCanBeRead) {
     for (const std::string& content : {std::string(), std::string("[1]"), std::string("\xFF{}"),
                                        std::string(100'000, '['), std::string(R"({"a": 2, )")}) {
         SCOPED_TRACE(content.substr(0, 10));
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         for (const int generation : {1, 2}) {
             Preferences preferences = Open();
             preferences.SetInt("a", generation);
@@ -243,8 +240,7 @@ TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot)
                                                     {R"({"a": 2, "GDPR": false})", false}};
     for (const auto& [content, isTakenFromBefore] : damages) {
         SCOPED_TRACE(content);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         for (const char* generation : {"old", "new"}) {
             Preferences preferences = Open();
             preferences.SetString("GDPR", generation);
@@ -321,6 +317,58 @@ TEST_F(Storage, WhatIsNotAPlainFileIsNeitherReadNorWrittenNorDeleted) {
     EXPECT_TRUE(m_files.CreateFolder(m_folder.Path() + "/made/below"));
 }
 
+TEST_F(Storage, WhatIsPutAtTheStoresNamesWhileItIsOpenIsMovedAsideWholeAndSavingGoesOn) {
+    const std::string outside = m_folder.Path() + "/outside";
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"a folder", [&](const std::string& path) { m_files.Replace(path + "/inside", "inside"); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"a link", [&](const std::string& path) { symlink(outside.c_str(), path.c_str()); }},
+        {"a link to nowhere", [&](const std::string& path) { symlink("nowhere", path.c_str()); }},
+    };
+    int value = 0;
+    for (const auto& [kind, plant] : plants) {
+        for (const std::string& path : {m_path, m_previousPath}) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind, path));
+            test::EmptyFolder(m_folder.Path());
+            ASSERT_TRUE(m_files.Replace(outside, "outside"));
+            Preferences preferences = Open();
+            preferences.SetInt("a", ++value);
+            ASSERT_TRUE(preferences.Flush());
+
+            std::filesystem::remove(path);
+            if (std::string_view(kind) == "a folder") m_files.CreateFolder(path);
+            plant(path);
+            const Files::Kind planted = m_files.KindOf(path);
+            preferences.SetInt("a", ++value);
+            EXPECT_TRUE(preferences.Flush());
+            EXPECT_EQ(Open().GetInt("a"), value);
+            EXPECT_EQ(m_files.KindOf(path + ".damaged"), planted);
+            EXPECT_EQ(m_files.Read(outside), "outside");
+            if (planted == Files::Kind::FOLDER) EXPECT_EQ(m_files.Read(path + ".damaged/inside"), "inside");
+        }
+    }
+}
+
+TEST_F(Storage, AStoreWhoseFilesAreDeletedWhileItIsOpenWritesThemAgainAtTheNextFlush) {
+    Preferences preferences = Open();
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(m_files.Exists(m_path)) << "nothing was there to keep";
+    preferences.SetInt("a", 1);
+    ASSERT_TRUE(preferences.Flush());
+    std::filesystem::remove(m_path);
+    std::filesystem::remove(m_previousPath);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open().GetInt("a"), 1);
+
+    FileCredentials credentials(m_files);
+    ASSERT_TRUE(credentials.Set("key", "secret"));
+    const std::string file = m_folder.Path() + "/credentials.json";
+    std::filesystem::remove(file);
+    std::filesystem::remove(file + ".previous");
+    credentials.Keep();
+    EXPECT_EQ(FileCredentials(m_files).Get("key"), "secret");
+}
+
 TEST_F(Storage, AFileThatMayNotBeReadStopsTheStoreAndIsLeftAlone) {
     m_files.Replace(m_path, R"({"a": 1})");
     chmod(m_path.c_str(), 0);
@@ -380,6 +428,29 @@ TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
                 ElementsAre("outside", "preferences.json", "preferences.json.tmp", "preferences.json.tmp-2"));
 }
 
+TEST_F(Storage, WhatTheGameMakesIsTheUsersAloneWhateverTheUmask) {
+    for (const mode_t mask : {0000, 0022, 0777}) {
+        SCOPED_TRACE(fmt::format("umask {:o}", mask));
+        test::EmptyFolder(m_folder.Path());
+        const mode_t before = umask(mask);
+        const std::string made = m_folder.Path() + "/made/data";
+        bool isMade = false;
+        {
+            PosixFiles files(made, made + "/cache");
+            isMade = files.CreateFolder(made + "/below/further") && files.Replace(made + "/below/file", "x");
+        }
+        umask(before);
+        EXPECT_TRUE(isMade);
+        for (const std::string folder : {"made", "made/data", "made/data/cache", "made/data/below/further"}) {
+            EXPECT_EQ(std::filesystem::status(m_folder.Path() + "/" + folder).permissions(),
+                      std::filesystem::perms::owner_all)
+                << folder;
+        }
+        EXPECT_EQ(std::filesystem::status(made + "/below/file").permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
 TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {
     {
         Preferences preferences = Open();
@@ -390,6 +461,36 @@ TEST_F(Storage, AFileLargerThanAnyTheGameWritesIsNotReadButSetAside) {
     EXPECT_EQ(m_files.ReadContent(m_path).failure, Files::ReadFailure::TOO_LARGE);
     EXPECT_EQ(Open().GetInt("a"), 1);
     EXPECT_TRUE(m_files.Exists(m_path + ".damaged"));
+}
+
+TEST_F(Storage, TheDataFolderIsTheOneOpenedWhereverItIsMovedAndIsNeverMadeAgain) {
+    Preferences preferences = Open();
+    preferences.SetInt("a", 1);
+    ASSERT_TRUE(preferences.Flush());
+
+    const std::string moved = m_folder.Path() + "-moved";
+    ASSERT_EQ(std::rename(m_folder.Path().c_str(), moved.c_str()), 0);
+    preferences.SetInt("a", 2);
+    const bool isSaved = preferences.Flush();
+    const bool isFolderMade = m_files.CreateFolder(m_folder.Path() + "/below");
+    const bool isOldNameFree = !std::filesystem::exists(m_folder.Path());
+    ASSERT_EQ(std::rename(moved.c_str(), m_folder.Path().c_str()), 0);
+    EXPECT_TRUE(isSaved);
+    EXPECT_TRUE(isFolderMade);
+    EXPECT_TRUE(isOldNameFree);
+    EXPECT_EQ(Open().GetInt("a"), 2);
+    EXPECT_EQ(m_files.KindOf(m_folder.Path() + "/below"), Files::Kind::FOLDER);
+
+    // Made again, it would hold this run's preferences without the rest of the game's files.
+    const test::TemporaryFolder removed;
+    FaultyFiles files(removed.Path(), removed.Path() + "/cache");
+    Preferences lost(files, removed.Path() + "/preferences.json");
+    lost.SetInt("a", 1);
+    std::filesystem::remove_all(removed.Path());
+    EXPECT_FALSE(lost.Flush());
+    EXPECT_FALSE(files.CreateFolder(removed.Path() + "/cache/below"));
+    EXPECT_FALSE(files.Replace(removed.Path() + "/cache/file", "x"));
+    EXPECT_FALSE(std::filesystem::exists(removed.Path()));
 }
 
 TEST_F(Storage, FilesAreDatedByTheClock) {
@@ -407,8 +508,7 @@ TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
     };
     std::set<std::string> seen;
     for (int operation = 0;; ++operation) {
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        test::EmptyFolder(m_folder.Path());
         ASSERT_TRUE(FileCredentials(m_files).SetTogether({{"id", "old"}, {"key", "old"}}));
         FileCredentials credentials(m_files);
         m_files.FailOperation(operation, FaultyFiles::Fault::FROM_THEN_ON);

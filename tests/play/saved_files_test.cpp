@@ -17,6 +17,7 @@
 #include "platform/flat_json.h"
 #include "play/seeded_play_test.h"
 #include "support/child_process.h"
+#include "support/temporary_folder.h"
 
 namespace fs = std::filesystem;
 using Fault = test::FaultyFiles::Fault;
@@ -89,7 +90,7 @@ protected:
     }
 
     void RestoreSavedFiles(const std::map<std::string, std::string>& files) const {
-        fs::remove_all(DataFolder());
+        test::EmptyFolder(DataFolder());
         for (const auto& [name, bytes] : files) WriteFile(fs::path(DataFolder()) / name, bytes);
     }
 

@@ -17,4 +17,10 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
+void EmptyFolder(const std::string& path) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
 }  // namespace test

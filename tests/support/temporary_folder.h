@@ -18,4 +18,7 @@ private:
     std::string m_path;
 };
 
+/// Removes everything in the folder but the folder itself, which the game holds open.
+void EmptyFolder(const std::string& path);
+
 }  // namespace test

@@ -156,7 +156,9 @@ void CrossPromotionCache::CleanOutDates() {
     CalculateExpireDate();
     const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
     for (const CPCacheData& entry : std::vector(m_knowUrls)) {
-        if (SaturatingSubtract(now, entry.timeStamp) <= m_expireTimeSeconds) continue;
+        // One dated further ahead than a day was kept while the clock was wrong, and would otherwise stay as long.
+        const std::int64_t age = SaturatingSubtract(now, entry.timeStamp);
+        if (age <= m_expireTimeSeconds && age >= -TimeUtils::MS_IN_DAYS / TimeUtils::SECOND) continue;
         DeleteFromDisk(entry.URL);
         RemoveUrlFromCachedList(entry.URL);
     }

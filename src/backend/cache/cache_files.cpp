@@ -70,6 +70,10 @@ bool CacheFiles::ProcessFileCacheWrite(const CacheSerializer& snapshot) {
     const std::lock_guard lock(m_cacheWriteLock);
     const auto content = snapshot.Encode();
     if (!content || content->size() > MAX_CONTENT_BYTES) return FailWrite("the cache is too large or too deep");
+    // Something put at one of these names while the game runs would stop every later write.
+    for (const std::string_view name : {INCOMING_NAME, CURRENT_NAME, PREVIOUS_NAME}) {
+        Disk().MoveAsideWhatIsNoFile(PathOf(name));
+    }
     if (!Disk().Replace(PathOf(INCOMING_NAME), Frame(*content))) return FailWrite("the file could not be written");
 
     const bool keepCurrent = Exists(CURRENT_NAME) && !m_currentIsDamaged;

@@ -5,6 +5,7 @@
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
 #include "engine/base/strings.h"
+#include "platform/credentials.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
@@ -227,6 +228,8 @@ void SaveDataManager::SaveToDisk() {
 void SaveDataManager::Save() {
     SaveToDisk();
     Store().Flush();
+    // The player's key is written only when it changes: were its file deleted, the next start would make a new player.
+    if (auto* credentials = platform::FindService<platform::Credentials>()) credentials->Keep();
 }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {

@@ -54,7 +54,9 @@ bool IsFresh(const std::string& path) {
     const auto settings = Sections::Find(&Sections::Document::webImageSettings);
     const std::int64_t wanted = settings ? settings->imageCacheTimeout / TimeUtils::SECOND : 0;
     const std::int64_t limit = std::max(WebImage::DEFAULT_CACHE_TIMEOUT, wanted) * TimeUtils::SECOND;
-    return TimeUtils::GetEpochTimeMills() - *written < limit;
+    const std::int64_t age = engine::SaturatingSubtract(TimeUtils::GetEpochTimeMills(), *written);
+    // Dated further ahead than a day, it was written while the clock was wrong, and would otherwise stay for as long.
+    return age > -TimeUtils::MS_IN_DAYS && age < limit;
 }
 
 Routine ReleaseDiskSlot() {

@@ -85,7 +85,9 @@ void WebResourcesManager::DeleteFromDisk(const std::string& url) {
 void WebResourcesManager::RemoveExpiredResources() {
     const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
     const auto isExpired = [&](const Index::value_type& entry) {
-        return engine::SaturatingSubtract(now, entry.second.timeStamp) > m_expireTimeSeconds;
+        // One dated further ahead than a day was kept while the clock was wrong, and would otherwise stay as long.
+        const std::int64_t age = engine::SaturatingSubtract(now, entry.second.timeStamp);
+        return age > m_expireTimeSeconds || age < -TimeUtils::MS_IN_DAYS / TimeUtils::SECOND;
     };
     if (std::erase_if(m_cachedResources, isExpired) > 0) SaveListToDisk();
 }

@@ -14,6 +14,7 @@ public:
     bool Set(const std::string& name, const std::string& secret) override;
     bool SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) override;
     void Delete(const std::string& name) override;
+    void Keep() override { m_store.Flush(); }
 
 private:
     Preferences m_store;
@@ -27,6 +28,7 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Delete(const std::string& name) override;
+    void Keep() override { m_file.Keep(); }
     bool IsReadable() const override { return m_isReadable; }
 
 private:

@@ -11,8 +11,10 @@ namespace platform {
 /// An open file that child processes do not inherit. A file that it creates is private to the user.
 class FileDescriptor {
 public:
-    FileDescriptor(const std::string& path, int flags)
-        : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    FileDescriptor(const std::string& path, int flags) : FileDescriptor(AT_FDCWD, path, flags) {}
+    /// A path that does not begin with a slash is taken from the open folder `folder`.
+    FileDescriptor(int folder, const std::string& path, int flags)
+        : m_descriptor(openat(folder, path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
@@ -28,6 +30,8 @@ public:
     explicit operator bool() const { return m_descriptor >= 0; }
     int Get() const { return m_descriptor; }
     bool Close() { return *this && close(std::exchange(m_descriptor, -1)) == 0; }
+    /// Gives up the descriptor without closing it.
+    int Release() { return std::exchange(m_descriptor, -1); }
 
 private:
     int m_descriptor;

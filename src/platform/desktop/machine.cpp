@@ -62,8 +62,11 @@ void ReadLocale(Device& device) {
 
 std::string XdgFolder(const char* variable, const char* belowHome) {
     if (const auto folder = Variable(variable); folder && folder->starts_with('/')) return *folder + "/parade";
-    if (const auto home = Variable("HOME")) return fmt::format("{}/{}/parade", *home, belowHome);
-    throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
+    // A relative one would take the data from whichever folder the game was started in.
+    if (const auto home = Variable("HOME"); home && home->starts_with('/')) {
+        return fmt::format("{}/{}/parade", *home, belowHome);
+    }
+    throw std::runtime_error("HOME is not set to the full path of a folder; name a data folder with --data-dir");
 }
 
 bool Exists(const fs::path& path) {

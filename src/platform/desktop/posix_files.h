@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+
+#include "platform/desktop/file_descriptor.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -7,10 +10,12 @@ namespace platform {
 /// A plain file that the user or the system named, links followed, waiting for no writer: nothing when there is none
 /// or it is larger than `maxBytes`.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = Files::MAX_READ_BYTES);
-/// A plain file, and why not when it is not one; a link at the name is followed only when asked.
-Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks);
+/// A plain file, and why not when it is not one; a link at the name is followed only when asked. A relative path is
+/// taken from the open folder `folder`.
+Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool followLinks, int folder = AT_FDCWD);
 
-/// The machine's own file system.
+/// The machine's own file system. Names inside the persistent folder are taken from the folder that was opened at the
+/// start, wherever it is moved while the game runs; once it is removed, nothing is made there, nor the folder again.
 class PosixFiles : public Files {
 public:
     /// Makes both folders; throws std::runtime_error when one cannot be made or written to.
@@ -35,8 +40,21 @@ protected:
     bool Sync(const std::string& path) override;
 
 private:
+    /// The open folder that a name is taken from, and the name from there.
+    struct Place {
+        int folder;
+        std::string name;
+    };
+    Place At(const std::string& path) const;
+    Kind KindAt(const Place& place) const;
+    /// Tells the log once that the persistent folder is gone, when it is.
+    void NoticeRemovedFolder();
+
     std::string m_persistentFolder;
     std::string m_temporaryFolder;
+    FileDescriptor m_folder;
+    /// Files are used from workers too.
+    std::atomic<bool> m_hasToldOfRemoval = false;
 };
 
 }  // namespace platform

@@ -182,4 +182,14 @@ TEST_F(CrossPromotionVideos, CleaningKeepsWhatWasAskedForInTheLastThreeDays) {
     EXPECT_EQ(reloaded.GetCachedVideo(URL), wanted);
 }
 
+TEST_F(CrossPromotionVideos, AVideoDatedFarAheadOfTheClockIsCleanedOut) {
+    const std::string far = Download("https://cdn.test/v/far.mp4");
+    Clock().JumpEpoch(-2 * TimeUtils::DAY);
+    const std::string near = Download(URL);
+    Clock().JumpEpoch(-TimeUtils::HOUR);
+    m_cache.CleanOutDates();
+    EXPECT_FALSE(Disk().Exists(far));
+    EXPECT_TRUE(Disk().Exists(near));
+}
+
 }  // namespace
