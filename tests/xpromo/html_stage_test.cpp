@@ -271,7 +271,8 @@ TEST_F(HtmlStage, APageOpensALinkAgainOnlyAfterThePlayerHasPressedIt) {
     ASSERT_TRUE(Hears("flooded"));
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
 
-    Step(0.5);
+    // Later than a double tap, which opens a link once.
+    Step(2);
     Driver().Tap(270, 480);
     ASSERT_TRUE(Hears("flooded", 2));
     EXPECT_THAT(OpenedUrls(), SizeIs(2));
