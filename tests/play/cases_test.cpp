@@ -144,11 +144,7 @@ TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
         Launch([&] {
             test::OverlaySettings(R"({"gameplaySettings": {"rewards": {"startingReward": 1560}}})");
             Driver().LoadFirstScene();
-            if (CasesSolved() == 0) {
-                ChooseOfficer();
-            } else {
-                OpenCase();
-            }
+            StartCase();
             SolveCase();
             WaitUntil("the reward", [&](const Look& look) { return look.Shows(reward); });
             TakeReward();
@@ -166,11 +162,7 @@ TEST_F(Cases, PercentagesReadAlikeInTheJailAndTheOfficeInEitherLanguage) {
         m_setup.device.language = language;
         Launch([&] {
             Driver().LoadFirstScene();
-            if (CasesSolved() == 0) {
-                ChooseOfficer();
-            } else {
-                OpenCase();
-            }
+            StartCase();
             SolveCase();
             TakeReward();
             std::vector<std::string> seen;

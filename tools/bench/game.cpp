@@ -29,10 +29,6 @@ Game::Game(const std::string& folder, PlugIns plugIns) : m_drive(HostFor(folder)
     m_drive.LoadFirstScene();
 }
 
-void Game::StartCase() {
-    m_casesSolved == 0 ? ChooseOfficer() : OpenCase();
-}
-
 void Game::FinishCase() {
     SolveCase();
     TakeReward();

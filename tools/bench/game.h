@@ -15,8 +15,6 @@ public:
 
     drive::Drive& Driver() override { return m_drive; }
 
-    /// The first screen's choice, or else the plain case file.
-    void StartCase();
     /// From the first statement to the start screen, and a better office if the money allows.
     void FinishCase();
     void PlayCase();

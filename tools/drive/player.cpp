@@ -114,6 +114,10 @@ void Player::ChooseOfficer() {
     Press("ChooseGenderScreen.Confirm");
 }
 
+void Player::StartCase() {
+    CasesSolved() == 0 ? ChooseOfficer() : OpenCase();
+}
+
 void Player::OpenCase(File file) {
     if (!See().FindControl(OPEN_FILE)) Press(START);
     Driver().Step(1);

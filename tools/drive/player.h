@@ -28,6 +28,8 @@ public:
 
     void ChooseOfficer();
     void OpenCase(File file = File::PLAIN);
+    /// The first screen's choice before any case is solved, or else the plain case file.
+    void StartCase();
     /// A level stroke on the pad, between fractions of its width, at a fraction of its height from the top.
     void Stroke(float fromX, float toX, float y, int frames = 10);
     /// Sketches something for each statement, until the row comes.
