@@ -187,6 +187,27 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
     }
 }
 
+// While one answer pauses the queue, the others that arrive are sent again; those that would pause it too still count.
+TEST_F(Queue, GivesUpOnEveryRequestWhenTheBackendAnswersThemAllSo) {
+    for (const int status : {0, 202, 421}) {
+        Restart();
+        Backend().ClearScripts();
+        const std::string paths[] = {"games-settings", "parade/levels", "products"};
+        for (const std::string& path : paths) Backend().Script(path, status, "", 100);
+        std::vector<std::shared_ptr<Outcome>> outcomes;
+        std::vector<std::size_t> before;
+        for (const std::string& path : paths) {
+            before.push_back(Sent(path));
+            outcomes.push_back(Ask({.endpoint = path}));
+        }
+        Step(600);
+        for (std::size_t index = 0; index < std::size(paths); ++index) {
+            EXPECT_LE(Sent(paths[index]) - before[index], 5u) << status << " " << paths[index];
+            EXPECT_THAT(outcomes[index]->errors, SizeIs(1)) << status << " " << paths[index];
+        }
+    }
+}
+
 TEST(HttpDate, IsReadOnlyInTheStandardForm) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
         {"Sun, 06 Nov 1994 08:49:37 GMT", 784'111'777'000},

@@ -15,7 +15,8 @@
 
 namespace HTTP {
 class Request;
-}
+struct Response;
+}  // namespace HTTP
 
 namespace VNServer::Server {
 
@@ -150,6 +151,8 @@ private:
 
     engine::Routine ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item);
     bool CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item);
+    /// For no answer, 202 and 421: resends after a growing wait, or gives up. False for any other answer.
+    static bool CountFailedSend(const HTTP::Response& received, QueueItem& item);
     engine::Routine ProcessProcessing();
     void ProcessRedirect();
     void ProcessUpdateAvailable();

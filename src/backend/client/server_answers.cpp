@@ -51,7 +51,11 @@ std::string NameOf(const QueueItem& item) {
 
 Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item) {
     const bool fromBackend = IsTolvaRequest(item->request);
-    if (fromBackend && m_queuePaused) co_return RetryQueueItem(*item, true);
+    if (fromBackend && m_queuePaused) {
+        // A backend that answers every request so would otherwise hold them all for good, one pause after another.
+        if (!exchange->response || !CountFailedSend(*exchange->response, *item)) RetryQueueItem(*item, true);
+        co_return;
+    }
     if (!exchange->response) co_return RetryQueueItem(*item, false);
 
     HTTP::Response& received = *exchange->response;
@@ -78,26 +82,13 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
     const HTTP::Response& received = *exchange.response;
     switch (received.status) {
         case NOTHING:
-            if (!received.Text.empty()) return false;
-            // Such as an answer too large to take: asking again would only bring the same.
-            if (received.isFinal) {
-                platform::Log::Warning("the request {} is given up: {}", NameOf(item),
-                                       received.message.value_or("refused"));
-                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
-            } else {
-                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
-            }
-            return true;
+            return CountFailedSend(received, item);
         case PROCESSING:
             Run(ProcessProcessing());
-            // A backend that is never done would hold the request, and all that waits with it, for good.
-            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}});
-            return true;
+            return CountFailedSend(received, item);
         case LIVE_REDIRECT_ERROR:
             ProcessRedirect();
-            // Where both environments have one URL, the backend would answer the same for ever.
-            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
-            return true;
+            return CountFailedSend(received, item);
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
             ProcessServerMaintenance();
@@ -113,6 +104,32 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
     }
     RetryQueueItem(item, true);
     return true;
+}
+
+bool Server::CountFailedSend(const HTTP::Response& received, QueueItem& item) {
+    switch (received.status) {
+        case NOTHING:
+            if (!received.Text.empty()) return false;
+            // Such as an answer too large to take: asking again would only bring the same.
+            if (received.isFinal) {
+                platform::Log::Warning("the request {} is given up: {}", NameOf(item),
+                                       received.message.value_or("refused"));
+                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
+            } else {
+                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
+            }
+            return true;
+        case PROCESSING:
+            // A backend that is never done would hold the request, and all that waits with it, for good.
+            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}});
+            return true;
+        case LIVE_REDIRECT_ERROR:
+            // Where both environments have one URL, the backend would answer the same for ever.
+            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
+            return true;
+        default:
+            return false;
+    }
 }
 
 Routine Server::ProcessProcessing() {
