@@ -205,6 +205,8 @@ TEST_F(Queue, GivesUpOnEveryRequestWhenTheBackendAnswersThemAllSo) {
             EXPECT_LE(Sent(paths[index]) - before[index], 5u) << status << " " << paths[index];
             EXPECT_THAT(outcomes[index]->errors, SizeIs(1)) << status << " " << paths[index];
         }
+        const std::string why = status == 0 ? "" : fmt::format(": HTTP status {}", status);
+        EXPECT_THAT(TakeLog("is given up after 5 sends"), AllOf(SizeIs(3), Each(testing::HasSubstr(why)))) << status;
     }
 }
 

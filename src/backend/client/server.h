@@ -162,7 +162,7 @@ private:
     bool ShouldFreezeRequests(const VNCore::Table& extraData);
     static void RetryQueueItem(QueueItem& item, bool forceRetry);
     /// Retries after a growing wait, or gives the callers `error` once the sends are used up.
-    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error);
+    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error, std::string_view why);
     static void QueueItemFinished(QueueItem& item, const Response& response);
     static void QueueItemError(QueueItem& item, const VNCore::Table& error, QueueStatus status = QueueStatus::ERROR);
 

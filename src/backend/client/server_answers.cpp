@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "backend/cache/response_object_handler.h"
@@ -38,6 +40,11 @@ Value TextOrNull(const Value& message) {
 
 Value ErrorTextOf(const HTTP::Response& received) {
     return received.message ? Value(*received.message) : Value();
+}
+
+/// For the log: what the client said, or else the status.
+std::string WhyOf(const HTTP::Response& received) {
+    return received.message.value_or(fmt::format("HTTP status {}", received.status));
 }
 
 /// For the log: the endpoint, or the host of an address of its own, never the signed query.
@@ -116,16 +123,17 @@ bool Server::CountFailedSend(const HTTP::Response& received, QueueItem& item) {
                                        received.message.value_or("refused"));
                 QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
             } else {
-                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
+                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}}, WhyOf(received));
             }
             return true;
         case PROCESSING:
             // A backend that is never done would hold the request, and all that waits with it, for good.
-            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}});
+            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}}, WhyOf(received));
             return true;
         case LIVE_REDIRECT_ERROR:
             // Where both environments have one URL, the backend would answer the same for ever.
-            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
+            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}},
+                               WhyOf(received));
             return true;
         default:
             return false;
@@ -203,11 +211,11 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
     item.numRetries = SaturatingAdd(item.numRetries, 1);
 }
 
-void Server::ResendAfterFailure(QueueItem& item, const Table& error) {
+void Server::ResendAfterFailure(QueueItem& item, const Table& error, std::string_view why) {
     item.failedSends = SaturatingAdd(item.failedSends, 1);
     if (item.failedSends >= MAX_FAILED_SENDS) {
-        platform::Log::Warning("the request {} is given up after {} sends: {}", NameOf(item), item.failedSends,
-                               EntryOf<std::string>(error, "status"));
+        platform::Log::Warning("the request {} is given up after {} sends, the last of which ended so: {}",
+                               NameOf(item), item.failedSends, why);
         return QueueItemError(item, error);
     }
     item.sendAfter = Time::UnscaledNow() + FIRST_RESEND_WAIT * std::exp2(item.failedSends - 1);
