@@ -303,6 +303,18 @@ TEST_F(HtmlStage, APageThatHangsLaterFailsTheAd) {
     EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
 }
 
+// Each load would start the page's close timer over, so that the player could never leave.
+TEST_F(HtmlStage, APageThatLoadsItselfAgainAndAgainFailsTheAd) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { say('ready'); setTimeout(() => location.reload(), 0); });"
+        "</script>",
+        {.close = 2000});
+    ASSERT_TRUE(Hears("ready"));
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
+    EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+    EXPECT_THAT(TakeLog("it keeps loading itself again"), testing::SizeIs(1));
+}
+
 // The page stops by itself at three times the bound, so that a run without the bound does not take the machine.
 TEST_F(HtmlStage, APageThatAllocatesWithoutEndFailsTheAd) {
     Show(R"html(<script>mraid.addEventListener('ready', () => {

@@ -96,6 +96,7 @@ bool XPromoHTMLState::MayOpenLink(PageMessage::Kind link) {
 
 // The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.
 void XPromoHTMLState::LoadHtml() {
+    if (++m_loadsFinished > m_loadsAsked + MOST_LOADS_UNASKED) return Fail("it keeps loading itself again");
     if (!m_background) {
         m_background = &CreateScreen("Backdrop");
         CreateBlackBackground(*m_background);
@@ -139,6 +140,7 @@ void XPromoHTMLState::OnUrlOpened(const std::string& url, bool isInfo) {
     m_appAdData = m_touchCounter->GetBase64();
     if (!isInfo) {
         StopWebView();
+        ++m_loadsAsked;
         m_page->Reload();
     }
     XPromoState::OnUrlOpened(url, isInfo);

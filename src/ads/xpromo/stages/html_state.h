@@ -39,6 +39,11 @@ private:
     engine::Handle<TouchCounterRecorder> m_touchCounter;
     engine::Handle<engine::SceneObject> m_background;
     std::set<PageMessage::Kind> m_linksSincePress;
+    /// Loads that have finished, and those that the stage asked for. A page that loads itself again and again would
+    /// start its controls' timers over each time, and so never let the player out.
+    int m_loadsFinished = 0;
+    int m_loadsAsked = 1;
+    static constexpr int MOST_LOADS_UNASKED = 3;
     bool m_showDebugIDs = false;
 };
 
