@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ads/xpromo/stages/page_messages.h"
+#include "engine/base/time.h"
 #include "engine/web/web_view.h"
 #include "platform/plug_ins/plug_ins.h"
 #include "platform/preferences.h"
@@ -301,6 +302,22 @@ TEST_F(HtmlStage, APageThatHangsLaterFailsTheAd) {
     Driver().Tap(270, 480);
     EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
     EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+}
+
+// The page draws the close control, so a page could hide it; the game's own comes in its place a while later.
+TEST_F(HtmlStage, APageThatHidesItsControlsStillLetsThePlayerOut) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { document.documentElement.innerHTML = ''; });"
+        "window.initCloseTimer = () => {};</script>",
+        {.close = 2000});
+    std::optional<double> loaded;
+    FindComponent<WebView>()->PageFinished.Subscribe(FindComponent<WebView>(), [&] { loaded = Time::UnscaledNow(); });
+    ASSERT_TRUE(StepUntil([&] { return loaded.has_value(); }, PATIENCE));
+    ASSERT_TRUE(StepUntil([] { return CanPress(CLOSE); }, 20));
+    EXPECT_NEAR(Time::UnscaledNow() - *loaded, 12, 0.5);
+    Driver().Press(CLOSE);
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, 1));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
 }
 
 // Each load would start the page's close timer over, so that the player could never leave.
