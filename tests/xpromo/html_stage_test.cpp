@@ -320,6 +320,16 @@ TEST_F(HtmlStage, APageThatHidesItsControlsStillLetsThePlayerOut) {
     EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
 }
 
+TEST_F(HtmlStage, APageThatFloodsTheGameWithMessagesFailsTheAd) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { say('ready'); setInterval(() => {"
+        "for (let i = 0; i < 1000; i++) postToHost('vornel://mouse_down?key=1&anotherKey=1'); }, 0); });</script>");
+    ASSERT_TRUE(Hears("ready"));
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
+    EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+    EXPECT_THAT(TakeLog("it sends messages without end"), testing::SizeIs(1));
+}
+
 // Each load would start the page's close timer over, so that the player could never leave.
 TEST_F(HtmlStage, APageThatLoadsItselfAgainAndAgainFailsTheAd) {
     Show(

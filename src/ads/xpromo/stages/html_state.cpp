@@ -11,6 +11,7 @@
 #include "ads/xpromo/xpromo_events.h"
 #include "core/core_access.h"
 #include "engine/assets/resources.h"
+#include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/web/web_view.h"
@@ -75,6 +76,12 @@ void XPromoHTMLState::CheckCallBacks() {
 }
 
 void XPromoHTMLState::HandleMessage(const std::string& text) {
+    if (const double now = Time::UnscaledNow(); now - m_messagesSince >= 1) {
+        m_messagesSince = now;
+        m_messagesCounted = 0;
+    }
+    if (++m_messagesCounted > MOST_MESSAGES_PER_SECOND) return Fail("it sends messages without end");
+
     const std::optional<PageMessage> message = PageMessage::Parse(text);
     // What a page says before it is set up is not the player's doing.
     if (!message || !m_background) return;

@@ -46,6 +46,10 @@ private:
     int m_loadsFinished = 0;
     int m_loadsAsked = 1;
     static constexpr int MOST_LOADS_UNASKED = 3;
+    /// A page that sends more in a second of real time floods the game: each message costs the main thread.
+    static constexpr int MOST_MESSAGES_PER_SECOND = 500;
+    double m_messagesSince = 0;
+    int m_messagesCounted = 0;
     /// Seconds after the page's own controls would have let the player out, at which the game's own close shows.
     static constexpr int WAY_OUT_GRACE_SECONDS = 10;
     bool m_showDebugIDs = false;
