@@ -1,7 +1,9 @@
 #include "backend/client_test.h"
 #include "backend/http/http_request.h"
+#include "backend/json/json.h"
 #include "backend/requests/analytics_requests.h"
 #include "backend/requests/economy_requests.h"
+#include "core/utils/time_utils.h"
 #include "platform/app_config.h"
 #include "platform/preferences.h"
 
@@ -208,6 +210,27 @@ TEST_F(Queue, GivesUpOnEveryRequestWhenTheBackendAnswersThemAllSo) {
         const std::string why = status == 0 ? "" : fmt::format(": HTTP status {}", status);
         EXPECT_THAT(TakeLog("is given up after 5 sends"), AllOf(SizeIs(3), Each(testing::HasSubstr(why)))) << status;
     }
+}
+
+// A clock in 1970 would leave every cached answer fresh for the rest of the run, and one far ahead none.
+TEST_F(Queue, TakesNoBackendTimeThatNoBackendCouldHave) {
+    const auto answerAt = [&](const Value& time) {
+        const Table inner{{"status", Table{{"code", 200}}}, {"resources", Table{{"hits", Table{}}}}, {"time", time}};
+        Backend().Script("games-settings", 200,
+                         VNServer::Json::Encode(Table{{"response", VNServer::Json::Encode(inner)}}));
+        Ask(Settings());
+        Step(ROUND_TRIP);
+    };
+    for (const Value& time :
+         {Value(0), Value(-1), Value(INT64_MAX), Value(INT64_MIN), Value(std::int64_t{5'000'000'000'000})}) {
+        const std::int64_t before = m_server->GetUTCOffset();
+        answerAt(time);
+        EXPECT_EQ(m_server->GetUTCOffset(), before) << VNServer::Json::Encode(time);
+    }
+    EXPECT_THAT(TakeLog("is not a time that a backend could have"), SizeIs(1));
+
+    answerAt(VNCore::Utils::TimeUtils::GetEpochTimeMills() + 60'000);
+    EXPECT_NEAR(static_cast<double>(m_server->GetUTCOffset()), 60'000, 2'000);
 }
 
 TEST(HttpDate, IsReadOnlyInTheStandardForm) {

@@ -174,17 +174,26 @@ void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
         return QueueItemError(item, unreadable);
     }
 
-    if (const auto serverTime = answer.response.Get("time").AsInteger()) {
+    if (const auto serverTime = BelievableTime(answer.response.Get("time").AsInteger())) {
         m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
         m_backendClockOffset = m_lastServerTimeOffset;
-    } else if (answer.date) {
-        m_backendClockOffset = SaturatingSubtract(*answer.date, Utils::TimeUtils::GetEpochTimeMills());
+    } else if (const auto date = BelievableTime(answer.date)) {
+        m_backendClockOffset = SaturatingSubtract(*date, Utils::TimeUtils::GetEpochTimeMills());
     }
 
     const int code = CodeOf(status->Get("code"));
     if (CheckStatusCodeSuccess(code)) return DeliverResources(*resources, item);
     if (code == NOTHING) return QueueItemError(item, unreadable);
     QueueItemError(item, {{"code", code}, {"status", TextOrNull(status->Get("message"))}, {"resources", *resources}});
+}
+
+std::optional<std::int64_t> Server::BelievableTime(std::optional<std::int64_t> time) {
+    if (!time || (*time >= EARLIEST_BACKEND_TIME && *time <= LATEST_BACKEND_TIME)) return time;
+    if (!std::exchange(m_toldOfUnbelievableTime, true)) {
+        platform::Log::Warning("{} is not a time that a backend could have, and the backend's clock is not set by it",
+                               *time);
+    }
+    return std::nullopt;
 }
 
 void Server::DeliverResources(const Table& resources, QueueItem& item) {
