@@ -25,7 +25,8 @@ std::int64_t MarketManager::GetBalanceForCurrency(const std::string& currencyCod
 
 bool MarketManager::CanAffordProduct(const ProductPtr& product) {
     const std::string currency = product ? ProductExtensions::GetCostCurrency(*product) : "";
-    return !currency.empty() && GetBalanceForCurrency(currency) >= ProductExtensions::GetCost(*product);
+    return !currency.empty() && ProductExtensions::HasSoundTerms(*product) &&
+           GetBalanceForCurrency(currency) >= ProductExtensions::GetCost(*product);
 }
 
 void MarketManager::DoInventoryTransaction(const ItemPtr& item, int count) {

@@ -222,6 +222,10 @@ TEST(RecordLookups, ReadPromotionCodesExactly) {
     EXPECT_EQ(Creatives::GetAssetType(creative.stages.at(0)), Creatives::AssetType::MP4);
     EXPECT_EQ(Creatives::GetTimerValue(creative.stages.at(0), Creatives::TimerType::CLOSE), 2);
     EXPECT_EQ(Creatives::GetTimerValue(creative.stages.at(0), Creatives::TimerType::SKIP), -1);
+    const auto endless = Filled<XPromoCreative>(
+        R"({"stages":[{"timers":[{"key":"close","value":2147483647},{"key":"skip","value":-5}]}]})");
+    EXPECT_EQ(Creatives::GetTimerValue(endless.stages.at(0), Creatives::TimerType::CLOSE), 30'000);
+    EXPECT_EQ(Creatives::GetTimerValue(endless.stages.at(0), Creatives::TimerType::SKIP), -5);
 
     const auto location = Filled<CrossPromotionLocationInfo>(R"({"custom_settings":{"boots":3,"gone":null}})");
     EXPECT_EQ(CrossPromotionLocationExtension::GetParam(location, "boots", 0), 3);

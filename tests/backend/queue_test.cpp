@@ -1,7 +1,9 @@
 #include "backend/client_test.h"
 #include "backend/http/http_request.h"
+#include "backend/json/json.h"
 #include "backend/requests/analytics_requests.h"
 #include "backend/requests/economy_requests.h"
+#include "core/utils/time_utils.h"
 #include "platform/app_config.h"
 #include "platform/preferences.h"
 
@@ -185,6 +187,50 @@ TEST_F(Queue, GivesUpOnARequestThatCannotBeAnsweredAndTellsEveryCaller) {
         EXPECT_THAT(merged->errors, ElementsAre(error)) << status;
         EXPECT_THAT(first->finished, IsEmpty()) << status;
     }
+}
+
+// While one answer pauses the queue, the others that arrive are sent again; those that would pause it too still count.
+TEST_F(Queue, GivesUpOnEveryRequestWhenTheBackendAnswersThemAllSo) {
+    for (const int status : {0, 202, 421}) {
+        Restart();
+        Backend().ClearScripts();
+        const std::string paths[] = {"games-settings", "parade/levels", "products"};
+        for (const std::string& path : paths) Backend().Script(path, status, "", 100);
+        std::vector<std::shared_ptr<Outcome>> outcomes;
+        std::vector<std::size_t> before;
+        for (const std::string& path : paths) {
+            before.push_back(Sent(path));
+            outcomes.push_back(Ask({.endpoint = path}));
+        }
+        Step(600);
+        for (std::size_t index = 0; index < std::size(paths); ++index) {
+            EXPECT_LE(Sent(paths[index]) - before[index], 5u) << status << " " << paths[index];
+            EXPECT_THAT(outcomes[index]->errors, SizeIs(1)) << status << " " << paths[index];
+        }
+        const std::string why = status == 0 ? "" : fmt::format(": HTTP status {}", status);
+        EXPECT_THAT(TakeLog("is given up after 5 sends"), AllOf(SizeIs(3), Each(testing::HasSubstr(why)))) << status;
+    }
+}
+
+// A clock in 1970 would leave every cached answer fresh for the rest of the run, and one far ahead none.
+TEST_F(Queue, TakesNoBackendTimeThatNoBackendCouldHave) {
+    const auto answerAt = [&](const Value& time) {
+        const Table inner{{"status", Table{{"code", 200}}}, {"resources", Table{{"hits", Table{}}}}, {"time", time}};
+        Backend().Script("games-settings", 200,
+                         VNServer::Json::Encode(Table{{"response", VNServer::Json::Encode(inner)}}));
+        Ask(Settings());
+        Step(ROUND_TRIP);
+    };
+    for (const Value& time :
+         {Value(0), Value(-1), Value(INT64_MAX), Value(INT64_MIN), Value(std::int64_t{5'000'000'000'000})}) {
+        const std::int64_t before = m_server->GetUTCOffset();
+        answerAt(time);
+        EXPECT_EQ(m_server->GetUTCOffset(), before) << VNServer::Json::Encode(time);
+    }
+    EXPECT_THAT(TakeLog("is not a time that a backend could have"), SizeIs(1));
+
+    answerAt(VNCore::Utils::TimeUtils::GetEpochTimeMills() + 60'000);
+    EXPECT_NEAR(static_cast<double>(m_server->GetUTCOffset()), 60'000, 2'000);
 }
 
 TEST(HttpDate, IsReadOnlyInTheStandardForm) {

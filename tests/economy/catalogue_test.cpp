@@ -98,6 +98,33 @@ TEST_F(CatalogueTest, ShopListsAndSellsByTheFirstCost) {
     EXPECT_FALSE(Market().HasPurchasedProduct(Market().GetProductWithCode("a")));
 }
 
+// A price or a grant of 0 or less, or one too large to read, would buy without paying, pay the buyer or take from him.
+TEST_F(CatalogueTest, SellsNothingWhosePriceOrGrantIsNotAboveZero) {
+    Serve("products", R"([
+        {"object_type": "product", "code": "free", "costs": [{"value": 0, "related_code": "coin"}],
+         "side_effects": [{"quantity": 1, "related_code": "no_ads"}]},
+        {"object_type": "product", "code": "paid", "costs": [{"value": -100, "related_code": "coin"}],
+         "side_effects": [{"quantity": 1, "related_code": "no_ads"}]},
+        {"object_type": "product", "code": "huge", "costs": [{"value": 2147483648, "related_code": "coin"}],
+         "side_effects": [{"quantity": 1, "related_code": "no_ads"}]},
+        {"object_type": "product", "code": "taking", "costs": [{"value": 10, "related_code": "coin"}],
+         "side_effects": [{"quantity": -5, "related_code": "no_ads"}]},
+        {"object_type": "product", "code": "empty", "costs": [{"value": 10, "related_code": "coin"}],
+         "side_effects": [{"quantity": 0, "related_code": "no_ads"}, {"quantity": 1, "related_code": "hat"}]}])");
+    Open();
+    const std::int64_t coins = Coins();
+    ASSERT_GT(coins, 100);
+    for (const char* code : {"free", "paid", "huge", "taking", "empty"}) {
+        EXPECT_FALSE(Market().CanAffordProduct(Market().GetProductWithCode(code))) << code;
+        EXPECT_EQ(Buy(code), PurchaseResult::CANNOT_AFFORD) << code;
+    }
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Market().HasPurchasedNoAds());
+    Step(ROUND_TRIP);
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(TakeLog("is not sold"), SizeIs(5));
+}
+
 TEST_F(CatalogueTest, LocalGrantIsOwnedWithoutTheBackendUnlessItIsConsumable) {
     Open();
     Market::MutationHistoryManager ledger;

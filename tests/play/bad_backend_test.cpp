@@ -222,6 +222,21 @@ TEST_P(BadBackend, ThatAnswers421ForeverIsAskedAFewTimes) {
         [&] { EXPECT_LE(PeerReceived("/parade/levels"), FEW_SENDS); });
 }
 
+// While one 202 pauses the queue, the others that arrive are sent again: each must still count.
+TEST_P(BadBackend, ThatAnswers202ToEverythingIsAskedAFewTimes) {
+    PlayAgainstPeer(
+        [&](const HttpRequest& request) {
+            const bool isCreation = request.method == "POST" && request.url.find("/users") != std::string::npos;
+            return isCreation ? TrueAnswer(request) : HttpResponse{.status = 202};
+        },
+        [&] {
+            Step(300);
+            for (const char* path : {"/parade/levels", "/products", "/bank", "/cross-promotion"}) {
+                EXPECT_LE(PeerReceived(path), 5u) << path;
+            }
+        });
+}
+
 TEST_P(BadBackend, ThatRedirectsElsewhereGetsNoSignedRequestThere) {
     test::Bystander bystander;
     PlayAgainstPeer(

@@ -51,7 +51,9 @@ TEST(SettingsDocument, ClampsWhatNoPlayerCouldSitThroughOrCountTo) {
                              "timeBeforeCollectShown": 9.2e18, "specialCaseCoinMultiplier": 2147483647,
                              "officeUpgradeNoThanksDelay": 1e30, "gpuDrawingBrushSize": -1,
                              "progressRewardSettings": {"progressTowardsRewardOverride": [-1, 35, 1000]},
-                             "cosmeticSettings": {"unlockEveryLevel": -3}},
+                             "cosmeticSettings": {"unlockEveryLevel": -3},
+                             "rewards": {"startingReward": -1000, "scalingReward": -9.2e18},
+                             "prizeBoxSettings": {"prizeOrder": [50, -50, 2147483647]}},
         "upgrades": {"officeUpgradeSettings": {"cost": {"numberOfUpgradesUnaffordableBeforeFreeOffer": -9}}},
         "adSettings": {"interstitialGlobalCoolDown": 9223372036854775807,
                        "rewardAdBlockerSettings": {"duration": 2147483647}},
@@ -68,6 +70,9 @@ TEST(SettingsDocument, ClampsWhatNoPlayerCouldSitThroughOrCountTo) {
     EXPECT_EQ(gameplay.gpuDrawingBrushSize, 0);
     EXPECT_THAT(gameplay.progressRewardSettings->progressTowardsRewardOverride, ElementsAre(0, 35, 100));
     EXPECT_EQ(gameplay.cosmeticSettings->unlockEveryLevel, 0);
+    EXPECT_EQ(gameplay.rewards->startingReward, 0);
+    EXPECT_EQ(gameplay.rewards->scalingReward, 0);
+    EXPECT_THAT(gameplay.prizeBoxSettings->prizeOrder, ElementsAre(50, 0, INT32_MAX));
     EXPECT_EQ(document.upgrades->officeUpgradeSettings->cost->numberOfUpgradesUnaffordableBeforeFreeOffer, -1);
     EXPECT_EQ(document.adSettings->interstitialGlobalCoolDown, 86'400'000);
     EXPECT_EQ(document.adSettings->rewardAdBlockerSettings->duration, 30'000);

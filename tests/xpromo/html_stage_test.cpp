@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ads/xpromo/stages/page_messages.h"
+#include "engine/base/time.h"
 #include "engine/web/web_view.h"
 #include "platform/plug_ins/plug_ins.h"
 #include "platform/preferences.h"
@@ -302,6 +303,44 @@ TEST_F(HtmlStage, APageThatHangsLaterFailsTheAd) {
     Driver().Tap(270, 480);
     EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
     EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+}
+
+// The page draws the close control, so a page could hide it; the game's own comes in its place a while later.
+TEST_F(HtmlStage, APageThatHidesItsControlsStillLetsThePlayerOut) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { document.documentElement.innerHTML = ''; });"
+        "window.initCloseTimer = () => {};</script>",
+        {.close = 2000});
+    std::optional<double> loaded;
+    FindComponent<WebView>()->PageFinished.Subscribe(FindComponent<WebView>(), [&] { loaded = Time::UnscaledNow(); });
+    ASSERT_TRUE(StepUntil([&] { return loaded.has_value(); }, PATIENCE));
+    ASSERT_TRUE(StepUntil([] { return CanPress(CLOSE); }, 20));
+    EXPECT_NEAR(Time::UnscaledNow() - *loaded, 12, 0.5);
+    Driver().Press(CLOSE);
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, 1));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
+}
+
+TEST_F(HtmlStage, APageThatFloodsTheGameWithMessagesFailsTheAd) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { say('ready'); setInterval(() => {"
+        "for (let i = 0; i < 1000; i++) postToHost('vornel://mouse_down?key=1&anotherKey=1'); }, 0); });</script>");
+    ASSERT_TRUE(Hears("ready"));
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
+    EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+    EXPECT_THAT(TakeLog("it sends messages without end"), testing::SizeIs(1));
+}
+
+// Each load would start the page's close timer over, so that the player could never leave.
+TEST_F(HtmlStage, APageThatLoadsItselfAgainAndAgainFailsTheAd) {
+    Show(
+        "<script>mraid.addEventListener('ready', () => { say('ready'); setTimeout(() => location.reload(), 0); });"
+        "</script>",
+        {.close = 2000});
+    ASSERT_TRUE(Hears("ready"));
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, PATIENCE));
+    EXPECT_THAT(Outcomes(), ElementsAre("Failed"));
+    EXPECT_THAT(TakeLog("it keeps loading itself again"), testing::SizeIs(1));
 }
 
 // The page stops by itself at three times the bound, so that a run without the bound does not take the machine.

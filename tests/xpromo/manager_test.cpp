@@ -13,7 +13,9 @@ namespace {
 
 using testing::AllOf;
 using testing::Gt;
+using testing::IsEmpty;
 using testing::Lt;
+using testing::SizeIs;
 using VNCore::Table;
 using VNXPromo::Events::XPromoEvents;
 using VNXPromo::XPromoAds::XPromoManager;
@@ -111,6 +113,15 @@ TEST_F(Campaigns, AnAdThatCannotLoadGivesWayToTheNext) {
     EXPECT_FALSE(CanPress(CLOSE)) << "a stage of an earlier ad is showing";
     Driver().Press(CLOSE);
     EXPECT_EQ(m_manager->GetDisplayingRewardAdId(), std::nullopt);
+}
+
+TEST_F(Campaigns, ACreativeWithoutStagesOrWithTooManyIsPassedOver) {
+    std::vector<Stage> many;
+    for (int stage = 0; stage < 2000; ++stage) many.push_back({fmt::format("xpromo/many-{}.png", stage)});
+    Fetch({{.name = "none", .stages = {}, .bid = 5}, {.name = "many", .stages = many, .bid = 4}, {.name = "good"}});
+    EXPECT_EQ(Selected(), "good");
+    EXPECT_THAT(Network().Sent("xpromo/many-"), IsEmpty());
+    EXPECT_THAT(TakeLog("is passed over"), SizeIs(2));
 }
 
 TEST_F(Campaigns, RefusalsSayWhy) {

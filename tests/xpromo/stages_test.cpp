@@ -80,16 +80,25 @@ TEST_F(Stages, NothingTrapsThePlayer) {
         {.url = AddContent("playlist.mp4",
                            "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\nfile:" + video + "\n#EXT-X-ENDLIST\n"),
          .close = 30'000},
+        // Each of these would keep the player for 24 days; no timer holds him beyond 30 s.
+        {.url = PICTURE, .close = INT32_MAX},
+        {.url = PICTURE, .duration = INT32_MAX},
     };
     std::vector<Campaign> campaigns;
     campaigns.reserve(stages.size());
-    for (const Stage& stage : stages) campaigns.push_back({.name = stage.url, .stages = {stage}});
+    for (const Stage& stage : stages) {
+        campaigns.push_back({.name = std::to_string(campaigns.size()) + stage.url, .stages = {stage}});
+    }
     BootServing(campaigns);
 
     for (const Stage& stage : stages) {
-        SCOPED_TRACE(stage.url);
+        SCOPED_TRACE(stage.url + " " + std::to_string(stage.close));
         AskForVideo();
-        Driver().Press(CLOSE, 0.2);
+        if (stage.duration == INT32_MAX) {
+            Step(31);
+        } else {
+            EXPECT_TRUE(Driver().TryPress(CLOSE, stage.close == INT32_MAX ? 31 : 0.2));
+        }
         EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
         Step(0.5);
     }

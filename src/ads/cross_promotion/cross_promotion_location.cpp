@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* STATUS_EMPTY = "empty";
 constexpr int NO_DAY = -1;
+constexpr int LONGEST_DELAY_BEFORE_CLOSE = 30'000;
 
 /// From 1, on the device's own calendar.
 int DayOfTheYear() {
@@ -92,7 +93,9 @@ bool CrossPromotionLocation::GetBoolParam(std::string_view param) const {
 }
 
 float CrossPromotionLocation::GetDelayBeforeClose() const {
-    return static_cast<float>(TimeUtils::MillisecondsToSeconds(GetIntParam(EXTRAPARAM_DELAYBEFORECLOSE)));
+    // The pop-up cannot be closed before, so no answer may keep a player in it for longer than a wait on the screen.
+    const int delay = std::clamp(GetIntParam(EXTRAPARAM_DELAYBEFORECLOSE), 0, LONGEST_DELAY_BEFORE_CLOSE);
+    return static_cast<float>(TimeUtils::MillisecondsToSeconds(delay));
 }
 
 bool CrossPromotionLocation::CanShow_BootsBetween() {

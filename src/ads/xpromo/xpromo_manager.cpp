@@ -14,6 +14,7 @@
 #include "core/core_access.h"
 #include "engine/base/random.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/service.h"
 #include "settings/game_settings_events.h"
 #include "settings/sections.h"
@@ -130,6 +131,12 @@ void XPromoManager::InitializeXPromoAds(const XPromoStruct* xPromoStruct, const 
     for (std::vector<XPromoCampaign>& slots : SlotsByCampaign(*xPromoStruct)) {
         const auto creative = creativesById.find(slots.front().creativeID);
         if (creative == creativesById.end()) continue;
+        // Each stage is fetched as the ad is selected: one without any would show nothing.
+        if (const std::size_t stages = creative->second->stages.size(); stages == 0 || stages > MOST_STAGES) {
+            platform::Log::Warning("the promotional creative {} is passed over: it has {} stages", creative->first,
+                                   stages);
+            continue;
+        }
         const auto ad = std::make_shared<XPromoAd>(creative->second, std::move(slots));
         m_ads[ad->AdType()].push_back(ad);
     }

@@ -37,6 +37,8 @@ class XPromoManager final : public VNCore::WebResources::CacheDelegate,
                             public VNServer::Requests::XPromoServer::IDelegate {
 public:
     using AdType = VNServer::Requests::XPromoCreativeExtensions::AdType;
+    /// A creative with more stages is passed over: every stage is fetched as soon as its ad is selected.
+    static constexpr std::size_t MOST_STAGES = 10;
 
     explicit XPromoManager(VNServer::Server::Server& server);
     ~XPromoManager() override;

@@ -15,7 +15,8 @@
 
 namespace HTTP {
 class Request;
-}
+struct Response;
+}  // namespace HTTP
 
 namespace VNServer::Server {
 
@@ -107,6 +108,10 @@ public:
     std::int64_t LatestPlausibleUpdate() const;
     static constexpr std::int64_t BACKEND_CLOCK_MARGIN = 3'600'000;
     static constexpr std::int64_t DEVICE_CLOCK_MARGIN = 86'400'000;
+    /// An answer's time or Date outside these, 2020 to 2100 in epoch milliseconds, is taken as no time at all: a clock
+    /// in 1970 would leave every cached answer fresh for the rest of the run, and one far ahead none.
+    static constexpr std::int64_t EARLIEST_BACKEND_TIME = 1'577'836'800'000;
+    static constexpr std::int64_t LATEST_BACKEND_TIME = 4'102'444'800'000;
 
     ServerCache& GetServerCache() { return m_serverCache; }
     /// Null when the record is absent or not a T.
@@ -150,6 +155,8 @@ private:
 
     engine::Routine ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item);
     bool CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item);
+    /// For no answer, 202 and 421: resends after a growing wait, or gives up. False for any other answer.
+    static bool CountFailedSend(const HTTP::Response& received, QueueItem& item);
     engine::Routine ProcessProcessing();
     void ProcessRedirect();
     void ProcessUpdateAvailable();
@@ -157,9 +164,11 @@ private:
     void ProcessUserLocked() { PauseQueue(); }
     void DeliverResources(const VNCore::Table& resources, QueueItem& item);
     bool ShouldFreezeRequests(const VNCore::Table& extraData);
+    /// The time, unless no backend could have it; the log says so once a run.
+    std::optional<std::int64_t> BelievableTime(std::optional<std::int64_t> time);
     static void RetryQueueItem(QueueItem& item, bool forceRetry);
     /// Retries after a growing wait, or gives the callers `error` once the sends are used up.
-    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error);
+    static void ResendAfterFailure(QueueItem& item, const VNCore::Table& error, std::string_view why);
     static void QueueItemFinished(QueueItem& item, const Response& response);
     static void QueueItemError(QueueItem& item, const VNCore::Table& error, QueueStatus status = QueueStatus::ERROR);
 
@@ -177,6 +186,7 @@ private:
     bool m_queueActive = false;
     bool m_queuePaused = false;
     bool m_hasInternet = true;
+    bool m_toldOfUnbelievableTime = false;
     std::vector<engine::RoutineHandle> m_routines;
 
     ServerCache m_serverCache{*this};

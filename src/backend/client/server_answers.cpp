@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "backend/cache/response_object_handler.h"
@@ -40,6 +42,11 @@ Value ErrorTextOf(const HTTP::Response& received) {
     return received.message ? Value(*received.message) : Value();
 }
 
+/// For the log: what the client said, or else the status.
+std::string WhyOf(const HTTP::Response& received) {
+    return received.message.value_or(fmt::format("HTTP status {}", received.status));
+}
+
 /// For the log: the endpoint, or the host of an address of its own, never the signed query.
 std::string NameOf(const QueueItem& item) {
     const Request& request = item.request;
@@ -51,7 +58,11 @@ std::string NameOf(const QueueItem& item) {
 
 Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange, Item item) {
     const bool fromBackend = IsTolvaRequest(item->request);
-    if (fromBackend && m_queuePaused) co_return RetryQueueItem(*item, true);
+    if (fromBackend && m_queuePaused) {
+        // A backend that answers every request so would otherwise hold them all for good, one pause after another.
+        if (!exchange->response || !CountFailedSend(*exchange->response, *item)) RetryQueueItem(*item, true);
+        co_return;
+    }
     if (!exchange->response) co_return RetryQueueItem(*item, false);
 
     HTTP::Response& received = *exchange->response;
@@ -78,26 +89,13 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
     const HTTP::Response& received = *exchange.response;
     switch (received.status) {
         case NOTHING:
-            if (!received.Text.empty()) return false;
-            // Such as an answer too large to take: asking again would only bring the same.
-            if (received.isFinal) {
-                platform::Log::Warning("the request {} is given up: {}", NameOf(item),
-                                       received.message.value_or("refused"));
-                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
-            } else {
-                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}});
-            }
-            return true;
+            return CountFailedSend(received, item);
         case PROCESSING:
             Run(ProcessProcessing());
-            // A backend that is never done would hold the request, and all that waits with it, for good.
-            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}});
-            return true;
+            return CountFailedSend(received, item);
         case LIVE_REDIRECT_ERROR:
             ProcessRedirect();
-            // Where both environments have one URL, the backend would answer the same for ever.
-            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}});
-            return true;
+            return CountFailedSend(received, item);
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
             ProcessServerMaintenance();
@@ -113,6 +111,33 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
     }
     RetryQueueItem(item, true);
     return true;
+}
+
+bool Server::CountFailedSend(const HTTP::Response& received, QueueItem& item) {
+    switch (received.status) {
+        case NOTHING:
+            if (!received.Text.empty()) return false;
+            // Such as an answer too large to take: asking again would only bring the same.
+            if (received.isFinal) {
+                platform::Log::Warning("the request {} is given up: {}", NameOf(item),
+                                       received.message.value_or("refused"));
+                QueueItemError(item, {{"code", NOTHING}, {"status", ErrorTextOf(received)}});
+            } else {
+                ResendAfterFailure(item, {{"code", NETWORK_LOSS}, {"status", "Max retries exceeded"}}, WhyOf(received));
+            }
+            return true;
+        case PROCESSING:
+            // A backend that is never done would hold the request, and all that waits with it, for good.
+            ResendAfterFailure(item, {{"code", PROCESSING}, {"status", "Still processing"}}, WhyOf(received));
+            return true;
+        case LIVE_REDIRECT_ERROR:
+            // Where both environments have one URL, the backend would answer the same for ever.
+            ResendAfterFailure(item, {{"code", LIVE_REDIRECT_ERROR}, {"status", ErrorTextOf(received)}},
+                               WhyOf(received));
+            return true;
+        default:
+            return false;
+    }
 }
 
 Routine Server::ProcessProcessing() {
@@ -149,17 +174,26 @@ void Server::DeliverAnswer(const Answer& answer, QueueItem& item) {
         return QueueItemError(item, unreadable);
     }
 
-    if (const auto serverTime = answer.response.Get("time").AsInteger()) {
+    if (const auto serverTime = BelievableTime(answer.response.Get("time").AsInteger())) {
         m_lastServerTimeOffset = SaturatingSubtract(*serverTime, Utils::TimeUtils::GetEpochTimeMills());
         m_backendClockOffset = m_lastServerTimeOffset;
-    } else if (answer.date) {
-        m_backendClockOffset = SaturatingSubtract(*answer.date, Utils::TimeUtils::GetEpochTimeMills());
+    } else if (const auto date = BelievableTime(answer.date)) {
+        m_backendClockOffset = SaturatingSubtract(*date, Utils::TimeUtils::GetEpochTimeMills());
     }
 
     const int code = CodeOf(status->Get("code"));
     if (CheckStatusCodeSuccess(code)) return DeliverResources(*resources, item);
     if (code == NOTHING) return QueueItemError(item, unreadable);
     QueueItemError(item, {{"code", code}, {"status", TextOrNull(status->Get("message"))}, {"resources", *resources}});
+}
+
+std::optional<std::int64_t> Server::BelievableTime(std::optional<std::int64_t> time) {
+    if (!time || (*time >= EARLIEST_BACKEND_TIME && *time <= LATEST_BACKEND_TIME)) return time;
+    if (!std::exchange(m_toldOfUnbelievableTime, true)) {
+        platform::Log::Warning("{} is not a time that a backend could have, and the backend's clock is not set by it",
+                               *time);
+    }
+    return std::nullopt;
 }
 
 void Server::DeliverResources(const Table& resources, QueueItem& item) {
@@ -186,11 +220,11 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
     item.numRetries = SaturatingAdd(item.numRetries, 1);
 }
 
-void Server::ResendAfterFailure(QueueItem& item, const Table& error) {
+void Server::ResendAfterFailure(QueueItem& item, const Table& error, std::string_view why) {
     item.failedSends = SaturatingAdd(item.failedSends, 1);
     if (item.failedSends >= MAX_FAILED_SENDS) {
-        platform::Log::Warning("the request {} is given up after {} sends: {}", NameOf(item), item.failedSends,
-                               EntryOf<std::string>(error, "status"));
+        platform::Log::Warning("the request {} is given up after {} sends, the last of which ended so: {}",
+                               NameOf(item), item.failedSends, why);
         return QueueItemError(item, error);
     }
     item.sendAfter = Time::UnscaledNow() + FIRST_RESEND_WAIT * std::exp2(item.failedSends - 1);

@@ -1,5 +1,7 @@
 #include "backend/records/products.h"
 
+#include <algorithm>
+
 #include "engine/base/saturate.h"
 
 namespace VNServer::Requests {
@@ -102,6 +104,12 @@ std::int32_t ProductExtensions::GetCost(const Product& product) {
 
 std::string ProductExtensions::GetCostCurrency(const Product& product) {
     return product.costs.empty() ? "" : product.costs.front().relatedCode;
+}
+
+bool ProductExtensions::HasSoundTerms(const Product& product) {
+    return GetCost(product) > 0 && std::ranges::all_of(product.sideEffects, [](const Product::SideEffect& grant) {
+               return grant.relatedCode.empty() || grant.quantity > 0;
+           });
 }
 
 std::vector<std::string> ProductExtensions::GetInventoryItemCodes(const Product& product) {

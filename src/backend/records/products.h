@@ -119,6 +119,9 @@ struct ProductExtensions {
     static std::int32_t GetCost(const Product& product);
     /// The first cost's currency code; "" without one.
     static std::string GetCostCurrency(const Product& product);
+    /// Whether its first cost and each of its grants are above 0. Otherwise buying it would cost nothing, pay the
+    /// buyer, or take from him.
+    static bool HasSoundTerms(const Product& product);
     static std::vector<std::string> GetInventoryItemCodes(const Product& product);
     /// How much of the currency the product grants in all.
     static std::int32_t GetCurrencyQuantity(const Product& product, std::string_view currencyCode);

@@ -66,7 +66,7 @@ std::int32_t XPromoCreativeExtensions::GetTimerValue(const XPromoCreative::Stage
     constexpr std::array<std::string_view, 3> KEYS{"close", "skip", "duration"};
     const auto timer =
         std::ranges::find(stage.timers, KEYS.at(static_cast<std::size_t>(type)), &XPromoCreative::Timer::key);
-    return timer == stage.timers.end() ? -1 : timer->value;
+    return timer == stage.timers.end() ? -1 : std::min(timer->value, LONGEST_TIMER);
 }
 
 Table XPromoCreativeExtensions::GetHashtable(const XPromoCreative& creative) {

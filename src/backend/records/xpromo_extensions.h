@@ -22,8 +22,10 @@ struct XPromoCreativeExtensions {
     static AdType GetAdType(const XPromoCreative& creative);
     static Orientation GetOrientation(const XPromoCreative& creative);
     static AssetType GetAssetType(const XPromoCreative::Stage& stage);
-    /// -1 when the stage has no such timer.
+    /// Milliseconds; -1 when the stage has no such timer. None runs longer than LONGEST_TIMER, so that no creative
+    /// keeps the player from the way out.
     static std::int32_t GetTimerValue(const XPromoCreative::Stage& stage, TimerType type);
+    static constexpr std::int32_t LONGEST_TIMER = 30'000;
     /// The fields under their names in the client, for debug tables.
     static VNCore::Table GetHashtable(const XPromoCreative& creative);
 };

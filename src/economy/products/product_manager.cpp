@@ -9,6 +9,7 @@
 #include "economy/offers/special_offer_manager.h"
 #include "economy/products/market_texts.h"
 #include "engine/base/saturate.h"
+#include "platform/log.h"
 
 using namespace VNServer::Requests;
 using VNAnalytics::Analytics::CurrencyTransactionSchema;
@@ -82,6 +83,10 @@ void ProductManager::BuyProduct(ProductPtr product, PurchaseCallback finishedCal
 
 void ProductManager::PurchaseWithSoftCurrency(const ProductPtr& product) {
     const Arbor::MarketAccess& market = *Arbor::Market();
+    if (!ProductExtensions::HasSoundTerms(*product)) {
+        platform::Log::Warning("the product {} is not sold: its price or one of its grants is not above 0",
+                               product->code);
+    }
     if (!market.CanAffordProduct(product)) return FinishedPurchaseRoutine(PurchaseResult::CANNOT_AFFORD);
 
     m_purchaseInProgress = product;

@@ -8,14 +8,14 @@ void ParoleLevelSequence::AddMappings() const {
 }
 
 void RewardSettings::AddMappings() const {
-    AddMapping("startingReward", startingReward);
+    AddMapping("startingReward", startingReward, Within::AMOUNT);
     AddMapping("paroleRewardPercentage", paroleRewardPercent, Within::PERCENTAGE);
-    AddMapping("scalingReward", scalingReward);
+    AddMapping("scalingReward", scalingReward, Within::AMOUNT);
 }
 
 void GameSettings::PrizeBoxSettings::AddMappings() const {
     AddMapping("giveKeyEveryX", giveKeyEveryX, Within::COUNT);
-    AddMapping("prizeOrder", prizeOrder);
+    AddMapping("prizeOrder", prizeOrder, Within::AMOUNT);
     AddMapping("cosmeticUnlockOrder", cosmeticUnlockOrder);
     AddMapping("adLocation", adLocation);
     AddMapping("timeBeforeNoThanksAppears", timeBeforeNoThanksAppears, Within::PLAYER_WAIT);

@@ -32,6 +32,8 @@ inline constexpr Bounds COUNT{0, 10'000};
 inline constexpr Bounds COUNT_OR_NEVER{-1, 10'000};
 inline constexpr Bounds MULTIPLIER{0, 100};
 inline constexpr Bounds PERCENTAGE{0, 100};
+/// Money that the game pays out: a negative amount would take it away from a player who has earned it.
+inline constexpr Bounds AMOUNT{0, 0x1p63};
 /// A share of the drawing pad's width.
 inline constexpr Bounds FRACTION{0, 1};
 

@@ -79,10 +79,12 @@ TEST_F(CrossPromotionLocations, OddValuesFromTheBackendDoNoHarm) {
     test::OverlaySettings(R"({"crossPromotionGlobalSettings": null})");
     BootWith({{"Ambient",
                {{"a", {{"backup_image_url", "@evil.test/a.png"}}}},
-               {{"timeBefore", std::int64_t{1} << 40}, {"delayBeforeClose", "soon"}}}});
+               {{"timeBefore", std::int64_t{1} << 40}, {"delayBeforeClose", "soon"}}},
+              {"Interstitial", {{"b"}}, {{"delayBeforeClose", INT32_MAX}}}});
     EXPECT_EQ(platform::HostOf(At("Ambient").GetImage().value()), "cdn.test");
     EXPECT_FALSE(At("Ambient").CanShow_TimeBefore());
     EXPECT_EQ(At("Ambient").GetDelayBeforeClose(), 0);
+    EXPECT_EQ(At("Interstitial").GetDelayBeforeClose(), 30);
     EXPECT_GT(Manager().MaxWaitTime(), 0);
 }
 

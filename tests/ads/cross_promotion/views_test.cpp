@@ -111,6 +111,23 @@ TEST_F(CrossPromotionViews, PicturesStandInForVideosThatFailAndEmptyAdsArePauses
                 ElementsAre(Parameters{{"name", "missing"}, {"location", "demo_loc"}}));
 }
 
+// With no time of their own, a pause and a picture would take a frame each, and a looping list would never rest.
+TEST_F(CrossPromotionViews, AnAdWithoutATimeStillShowsForASecond) {
+    test::OverlaySettings(R"({"crossPromotionGlobalSettings": {"imageBackupDisplayTime": 0}})");
+    Network().On("v/", 404, "");
+    BootWith({{"Ambient",
+               {{"a", {{"timer_ms", 0}}}, {"rest", {{"status", "empty"}, {"timer_ms", -1}}}},
+               {{"loopList", true}}}});
+    AddSlot();
+    int changes = 0;
+    std::string last = OnView();
+    for (int frame = 0; frame < 600; ++frame) {
+        StepFrames(1);
+        if (const std::string now = OnView(); now != std::exchange(last, now)) ++changes;
+    }
+    EXPECT_THAT(changes, AllOf(Ge(2), Le(10)));
+}
+
 TEST_F(CrossPromotionViews, ASlotThatCouldNotStartPlaysWhenItIsNextSwitchedOn) {
     BootWith({{"Ambient", {{"a"}}, {{"timeBefore", 20'000}}}});
     AddSlot();

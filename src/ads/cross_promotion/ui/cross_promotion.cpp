@@ -221,6 +221,7 @@ void CrossPromotion::StartWaitCoroutine() {
 }
 
 Routine CrossPromotion::WaitTime(std::int64_t milliseconds) {
+    milliseconds = std::max(milliseconds, SHORTEST_DISPLAY_TIME);
     co_await Seconds(static_cast<float>(VNCore::Utils::TimeUtils::MillisecondsToSeconds(milliseconds)));
     FinishPlay();
 }

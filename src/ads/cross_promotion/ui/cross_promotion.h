@@ -31,6 +31,8 @@ public:
     static constexpr float FADE_TIME = 0.5f;
     /// Milliseconds for which a picture shows when neither its ad nor the settings say.
     static constexpr std::int64_t DEFAULT_IMAGE_DISPLAY_TIME = 8000;
+    /// The least that a picture or a pause lasts, whatever its ad says, so that a looping list rests.
+    static constexpr std::int64_t SHORTEST_DISPLAY_TIME = 1000;
 
     /// Another object that is switched with the view: on while the view shows or, without `show`, while it hides.
     struct VisualDependency {

@@ -13,6 +13,7 @@ using namespace engine;
 using DriverEvents = Events::XPromoDisplayDriverEvents;
 
 PARADE_COMPONENT(DurationTimer);
+PARADE_COMPONENT(RevealTimer);
 PARADE_COMPONENT(CloseCounterController);
 PARADE_COMPONENT(SkipCounterController);
 
@@ -32,6 +33,10 @@ void Countdown::OnUpdate() {
 
 void DurationTimer::RanOut() {
     DriverEvents::SendDurationTimerEndedEvent();
+}
+
+void RevealTimer::RanOut() {
+    for (Transform* child : Object().GetTransform().Children()) child->Object().SetActive(true);
 }
 
 void BaseTimerCount::Describe(TypeBuilder<BaseTimerCount>& type) {

@@ -40,6 +40,12 @@ private:
     void RanOut() override;
 };
 
+/// Switches its object's children on once it has run out.
+class RevealTimer final : public Countdown {
+private:
+    void RanOut() override;
+};
+
 /// A number and a ring that count down, and then give way to a button.
 class BaseTimerCount : public Countdown {
 public:

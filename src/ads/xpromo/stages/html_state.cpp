@@ -2,19 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
+#include "ads/xpromo/controls/timers.h"
 #include "ads/xpromo/controls/touch_counter_recorder.h"
 #include "ads/xpromo/xpromo_events.h"
 #include "core/core_access.h"
 #include "engine/assets/resources.h"
+#include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/web/web_view.h"
 
 namespace VNXPromo::UI {
 
 using namespace engine;
+using DriverEvents = Events::XPromoDisplayDriverEvents;
 
 namespace {
 
@@ -71,6 +76,12 @@ void XPromoHTMLState::CheckCallBacks() {
 }
 
 void XPromoHTMLState::HandleMessage(const std::string& text) {
+    if (const double now = Time::UnscaledNow(); now - m_messagesSince >= 1) {
+        m_messagesSince = now;
+        m_messagesCounted = 0;
+    }
+    if (++m_messagesCounted > MOST_MESSAGES_PER_SECOND) return Fail("it sends messages without end");
+
     const std::optional<PageMessage> message = PageMessage::Parse(text);
     // What a page says before it is set up is not the player's doing.
     if (!message || !m_background) return;
@@ -96,16 +107,35 @@ bool XPromoHTMLState::MayOpenLink(PageMessage::Kind link) {
 
 // The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.
 void XPromoHTMLState::LoadHtml() {
+    if (++m_loadsFinished > m_loadsAsked + MOST_LOADS_UNASKED) return Fail("it keeps loading itself again");
     if (!m_background) {
         m_background = &CreateScreen("Backdrop");
         CreateBlackBackground(*m_background);
         if (m_duration > 0) CreateDurationCounter();
+        if (m_duration <= 0) CreateWayOut();
         m_touchCounter->StartHeatMap(true);
     }
     m_page->Evaluate(LanguageStatement());
     for (const char* statement : PAGE_READY_STATEMENTS) m_page->Evaluate(statement);
     InitHtmlUI();
     if (IsClickThroughOpen()) StopTimers();
+}
+
+// The page draws the close control itself, and so it could hide it. Without a duration nothing else would end the
+// stage, so the game's own close comes over the same place, once the page's would have been there for a while.
+void XPromoHTMLState::CreateWayOut() {
+    m_wayOut = &CreateScreen("WayOut");
+    const Handle pageCanvas = m_page->Object().GetComponent<Canvas>();
+    m_wayOut->GetComponent<Canvas>()->SetSortingOrder(pageCanvas ? pageCanvas->SortingOrder() + 1 : 0);
+    SceneObject& close = Instantiate("CloseButton", *m_wayOut);
+    close.SetActive(false);
+    close.GetComponent<CloseCounterController>()->SetTotalTime(0);
+    close.GetComponent<CloseCounterController>()->StartTimer();
+    DriverEvents::OnExitButtonPressedEvent.Subscribe(this, &XPromoState::OnExit);
+
+    RevealTimer& reveal = m_wayOut->AddComponent<RevealTimer>();
+    reveal.SetTotalTime(std::max({m_closeButtonTimer, m_skipButtonTimer, 0}) + WAY_OUT_GRACE_SECONDS);
+    reveal.StartTimer();
 }
 
 void XPromoHTMLState::InitHtmlUI() {
@@ -139,6 +169,7 @@ void XPromoHTMLState::OnUrlOpened(const std::string& url, bool isInfo) {
     m_appAdData = m_touchCounter->GetBase64();
     if (!isInfo) {
         StopWebView();
+        ++m_loadsAsked;
         m_page->Reload();
     }
     XPromoState::OnUrlOpened(url, isInfo);
@@ -174,6 +205,7 @@ void XPromoHTMLState::OnApplicationPause(bool paused) {
 }
 
 void XPromoHTMLState::DestroyUI() {
+    if (m_wayOut) m_wayOut->DestroyNow();
     if (m_page) m_page->Object().DestroyNow();
     if (m_background) m_background->DestroyNow();
 }

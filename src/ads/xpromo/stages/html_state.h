@@ -29,6 +29,7 @@ private:
     bool MayOpenLink(PageMessage::Kind link);
     void LoadHtml();
     void InitHtmlUI();
+    void CreateWayOut();
     void StartWebView();
     void StopWebView();
     void StopTimers();
@@ -38,7 +39,19 @@ private:
     engine::Handle<engine::WebView> m_page;
     engine::Handle<TouchCounterRecorder> m_touchCounter;
     engine::Handle<engine::SceneObject> m_background;
+    engine::Handle<engine::SceneObject> m_wayOut;
     std::set<PageMessage::Kind> m_linksSincePress;
+    /// Loads that have finished, and those that the stage asked for. A page that loads itself again and again would
+    /// start its controls' timers over each time, and so never let the player out.
+    int m_loadsFinished = 0;
+    int m_loadsAsked = 1;
+    static constexpr int MOST_LOADS_UNASKED = 3;
+    /// A page that sends more in a second of real time floods the game: each message costs the main thread.
+    static constexpr int MOST_MESSAGES_PER_SECOND = 500;
+    double m_messagesSince = 0;
+    int m_messagesCounted = 0;
+    /// Seconds after the page's own controls would have let the player out, at which the game's own close shows.
+    static constexpr int WAY_OUT_GRACE_SECONDS = 10;
     bool m_showDebugIDs = false;
 };
 
