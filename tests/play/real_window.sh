@@ -86,10 +86,17 @@ drag() {
     mouse mouseup 1
 }
 
-# press CONDITION X Y [ACTION]: repeats the action until the control shows, then clicks until it has gone.
+# press CONDITION X Y [ACTION]: repeats the action until the control shows, then clicks until it has gone for good:
+# a control can leave the condition for a frame or two while it moves, which is no press.
 press() {
+    local tries
     repeat_until "$1" "${4:-}"
-    repeat_until "! { $1; }" "click $2 $3"
+    for ((tries = 0; tries < 20; tries++)); do
+        repeat_until "! { $1; }" "click $2 $3"
+        frames 6
+        if ! eval "$1"; then return; fi
+    done
+    die "pressing never took: $1"
 }
 
 arrest_is_offered() { shows red 270 830; }
