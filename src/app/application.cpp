@@ -66,12 +66,13 @@ void Application::LoadFirstScene() {
 void Application::RunFrame(Engine::Draw draw) {
     DeliverNotices();
     if (!IsPaused()) Engine::RunFrame(draw);
-    // Only once the game shows and its draw states are compiled: loading the web module holds the dynamic loader,
-    // which opening the graphics and compiling for them need too.
-    if (m_host.prepareWeb && Service<Window>().HasGraphics() && Rendering::LastFrame().draws > 0 &&
+    // Only once the game shows and its draw states are compiled: loading the web and video modules holds the dynamic
+    // loader, which opening the graphics and compiling for them need too.
+    if (m_host.preparePlugIns && Service<Window>().HasGraphics() && Rendering::LastFrame().draws > 0 &&
         !Rendering::IsWarmingUp()) {
-        m_host.prepareWeb = false;
+        m_host.preparePlugIns = false;
         Service<PlugIns>().PrepareWeb();
+        Service<PlugIns>().PrepareVideo();
     }
 }
 

@@ -59,7 +59,7 @@ Host Host::Desktop(const Options& options) {
     host.config = LoadConfig(host.assetsFolder);
     if (!options.configFile.empty()) host.config->Overlay(ReadConfigFile(options.configFile), options.configFile);
     host.localBackend = options.backendUrl.empty();
-    host.prepareWeb = true;
+    host.preparePlugIns = true;
     host.warmUpAside = true;
     if (!host.localBackend) host.config->SetBackendUrl(options.backendUrl);
 

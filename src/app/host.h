@@ -32,9 +32,9 @@ struct Host {
     std::shared_ptr<platform::AppConfig> config;
     /// Whether the local backend answers AppConfig::LOCAL_BACKEND_URL.
     bool localBackend = true;
-    /// Whether the web module is loaded ahead, once the game shows and has compiled its draw states, so that the first
-    /// ad with a page does not wait for it.
-    bool prepareWeb = false;
+    /// Whether the web and video modules are loaded ahead, once the game shows and has compiled its draw states, so
+    /// that the first ad with a page or a video does not wait for them.
+    bool preparePlugIns = false;
     /// Whether the draw states are compiled ahead on a thread of their own, while the window shows only its colour,
     /// rather than one in each of the first frames, which holds those frames up on a device that compiles slowly.
     bool warmUpAside = false;

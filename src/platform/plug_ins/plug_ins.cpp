@@ -44,6 +44,10 @@ void PlugIns::PrepareWeb() {
     });
 }
 
+void PlugIns::PrepareVideo() {
+    if (HasVideo()) Workers::Start([this] { Video(); });
+}
+
 std::string PlugIns::PathOf(const char* name) const {
     return fmt::format("{}/parade-{}.so", m_folder, name);
 }

@@ -26,6 +26,9 @@ public:
     /// Loads the web module's libraries on a worker and does there what of its start needs no main thread, so that the
     /// first page holds up no frame for it. Does nothing when the module was not built.
     void PrepareWeb();
+    /// Loads the video module on a worker, so that the first video's opening holds the dynamic loader for no frame.
+    /// Does nothing when the module was not built.
+    void PrepareVideo();
     /// Null unless Web has loaded it.
     WebPlugIn* LoadedWeb() const { return m_web; }
 
