@@ -24,15 +24,20 @@ protected:
             StepFrames(FRAMES_BETWEEN_TAPS);
         }
     }
+
+    /// What shows a second after the taps, which must be `screen` with no ad over it.
+    Look SettledOn(std::string_view screen) {
+        Step(1);
+        const Look look = See();
+        EXPECT_FALSE(look.ad);
+        EXPECT_EQ(look.screen, screen);
+        return look;
+    }
 };
 
 TEST_F(Hands, TripleTapOnNextCaseOpensNoFileUnasked) {
     QuickTaps("StartScreen.StartGame", 3);
-    Step(1);
-    const Look look = See();
-    EXPECT_FALSE(look.ad);
-    EXPECT_EQ(look.screen, "StartScreen");
-    EXPECT_TRUE(look.Shows("Pick a case"));
+    EXPECT_TRUE(SettledOn("StartScreen").Shows("Pick a case"));
 }
 
 TEST_F(Hands, DoubleTapOnAVideosSkipPressesNothingBeneath) {
@@ -41,11 +46,7 @@ TEST_F(Hands, DoubleTapOnAVideosSkipPressesNothingBeneath) {
     Press("LevelCompleteScreen.CollectDouble");
     WaitUntil("a video", [](const Look& look) { return look.ad && look.FindControl("StandInAd.Close"); });
     QuickTaps("StandInAd.Close", 2);
-    Step(1);
-    const Look look = See();
-    EXPECT_FALSE(look.ad);
-    EXPECT_EQ(look.screen, "LevelCompleteScreen");
-    EXPECT_TRUE(look.FindControl("LevelCompleteScreen.Collect"));
+    EXPECT_TRUE(SettledOn("LevelCompleteScreen").FindControl("LevelCompleteScreen.Collect"));
 }
 
 }  // namespace
