@@ -35,9 +35,18 @@ void HttpRouter::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transf
     }
     for (const auto& [baseUrl, handler] : m_routes) {
         if (!request.url.starts_with(baseUrl)) continue;
-        const std::lock_guard lock(m_waiting->lock);
+        std::unique_lock lock(m_waiting->lock);
         m_waiting->requests.push_back({handler, std::move(request), std::move(transfer)});
-        if (!std::exchange(m_waiting->isAnswering, true)) Workers::Start([waiting = m_waiting] { Answer(waiting); });
+        if (std::exchange(m_waiting->isAnswering, true)) return;
+        if (Workers::Start("answering a request in the process", [waiting = m_waiting] { Answer(waiting); })) return;
+        // With no worker to answer them, what waits fails now, as a transfer that could not start would.
+        const std::deque<Waiting::Request> unanswered = std::exchange(m_waiting->requests, {});
+        m_waiting->isAnswering = false;
+        lock.unlock();
+        m_waiting->idle.notify_all();
+        for (const Waiting::Request& waiting : unanswered) {
+            waiting.transfer->Finish(HttpResponse::Failure("no thread could start to answer it"));
+        }
         return;
     }
     m_network->Carry(std::move(request), std::move(transfer));

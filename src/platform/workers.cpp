@@ -3,6 +3,9 @@
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <set>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -13,28 +16,45 @@ namespace {
 
 std::mutex s_mutex;
 std::vector<std::future<void>> s_started;
+std::set<std::string, std::less<>> s_refused;
 
 std::vector<std::future<void>> TakeStarted() {
     const std::lock_guard lock(s_mutex);
     return std::exchange(s_started, {});
 }
 
+std::future<void> Launch(std::string_view task, std::function<void()> work) {
+    if (s_refused.contains(task))
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    return std::async(std::launch::async,
+                      [work = std::move(work)]() mutable { GuardedCall("a worker thread", std::exchange(work, {})); });
+}
+
 }  // namespace
 
-void Start(std::function<void()> work) {
+bool Start(std::string_view task, std::function<void()> work) {
     const std::lock_guard lock(s_mutex);
     std::erase_if(s_started, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    s_started.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
-        GuardedCall("a worker thread", std::exchange(work, {}));
-    }));
+    try {
+        s_started.push_back(Launch(task, std::move(work)));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("no thread could start for {}: {}", task, error.what());
+        return false;
+    }
 }
 
 void WaitUntilIdle() {
     for (auto workers = TakeStarted(); !workers.empty(); workers = TakeStarted()) {
         for (const std::future<void>& worker : workers) worker.wait();
     }
+}
+
+void RefuseStartsOf(std::string_view task) {
+    const std::lock_guard lock(s_mutex);
+    s_refused.emplace(task);
 }
 
 }  // namespace platform::Workers

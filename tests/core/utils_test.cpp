@@ -13,6 +13,7 @@
 #include "core/utils/time_utils.h"
 #include "core/utils/wait_for_threaded_task.h"
 #include "engine/base/random.h"
+#include "platform/workers.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -130,6 +131,19 @@ TEST_F(CoreUtils, ATaskThatThrowsStillEndsTheWait) {
     StepFrames(2);
     EXPECT_TRUE(*resumed);
     EXPECT_NE(*worker, std::this_thread::get_id());
+    EXPECT_THAT(TakeLog("the task broke"), testing::SizeIs(1));
+}
+
+TEST_F(CoreUtils, ATaskWithNoThreadToRunOnIsDoneAtOnceAndStillEndsTheWait) {
+    platform::Workers::RefuseStartsOf("a threaded task");
+    const auto worker = std::make_shared<std::thread::id>();
+    const auto resumed = std::make_shared<bool>(false);
+    CoroutineHelper::Run(AwaitFailingTask(worker, resumed));
+    EXPECT_EQ(*worker, std::this_thread::get_id());
+    EXPECT_FALSE(*resumed);
+    StepFrames();
+    EXPECT_TRUE(*resumed);
+    EXPECT_THAT(TakeLog("no thread could start for a threaded task"), testing::SizeIs(1));
     EXPECT_THAT(TakeLog("the task broke"), testing::SizeIs(1));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/download.h"
 #include "platform/http_router.h"
 #include "platform/life_cycle.h"
+#include "platform/sdks/crash_reporter.h"
 #include "platform/stand_ins/call_log.h"
 #include "platform/url.h"
 #include "platform/workers.h"
@@ -108,10 +109,10 @@ TEST_F(Services, CompletionsRunInOrderAtTheStartOfAFrameAndFailAlone) {
         Completions::Post([&] { order += "c"; });
         throw std::runtime_error("on purpose");
     });
-    Workers::Start([&] {
+    ASSERT_TRUE(Workers::Start("a test", [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         Completions::Post([&] { order += "b"; });
-    });
+    }));
 
     StepFrames();
     EXPECT_EQ(order, "ab");
@@ -149,6 +150,28 @@ TEST_F(Services, RoutedUrlsStayInTheProcessAndNothingPassesWhileOffline) {
                 ElementsAre(HasSubstr("local.example/a failed: " + std::string(HttpTransfer::TOO_LARGE)),
                             HasSubstr("/throw failed: HTTP status 500"), HasSubstr("file:///etc/passwd failed"),
                             EndsWith("https://local.example/a failed: the network is unreachable")));
+}
+
+TEST_F(Services, AThreadThatCannotStartFailsOnlyItsOwnTask) {
+    dynamic_cast<HttpRouter&>(Service<Http>()).Route("https://local.example/", [](const HttpRequest&) {
+        return HttpResponse{.status = 200, .body = "local"};
+    });
+    Network().On("", 200, "network");
+    Workers::RefuseStartsOf("answering a request in the process");
+    const auto routed = Download("https://local.example/a", {}, {});
+    const auto other = Download("https://elsewhere.example/a", {}, {});
+    StepFrames();
+    ASSERT_TRUE(routed->IsDone());
+    EXPECT_EQ(routed->Response().error, "no thread could start to answer it");
+    EXPECT_EQ(other->Response().body, "network");
+    EXPECT_TRUE(Service<Http>().WaitUntilIdle(0.1));
+    EXPECT_THAT(TakeLog("no thread could start for answering a request in the process"), SizeIs(1));
+
+    Workers::RefuseStartsOf("the crash reporter's check");
+    std::optional<CrashReporter::DependencyStatus> status;
+    Service<CrashReporter>().CheckDependencies([&](CrashReporter::DependencyStatus answer) { status = answer; });
+    StepFrames();
+    EXPECT_EQ(status, CrashReporter::DependencyStatus::MISSING);
 }
 
 // What a handler writes to disk must hold up no frame: the first request here waits until the test, on the main thread,

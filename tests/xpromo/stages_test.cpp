@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/video/video_player.h"
 #include "platform/desktop/machine.h"
+#include "platform/workers.h"
 #include "xpromo/xpromo_test.h"
 
 namespace test {
@@ -118,6 +119,16 @@ TEST_F(Stages, TheVideoLoopsWithSoundThatItsButtonMutes) {
     EXPECT_LT(player.Frame(), 30);
     Driver().Press("AdAudioController.ToggleAudio");
     EXPECT_GT(LoudestSampleOver(0.5), 0.03f);
+}
+
+TEST_F(Stages, AVideoWithNoThreadToOpenItFailsAloneAndCanBeClosed) {
+    platform::Workers::RefuseStartsOf("opening a video");
+    Show({{.url = VIDEO, .close = 1000}, {.url = PICTURE, .close = 1000}});
+    Step(0.5);
+    EXPECT_TRUE(FindComponent<VideoPlayer>()->HasFailed());
+    EXPECT_TRUE(Driver().TryPress(CLOSE, 0.2));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
+    EXPECT_THAT(TakeLog("no thread could start for opening a video"), SizeIs(1));
 }
 
 TEST_F(Stages, LinksGoThroughTheGateAndClicksAreCounted) {

@@ -82,7 +82,7 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
     if (answer->HasResponse()) co_await Utils::WaitForThreadedTask([answer] { answer->DecodeResponse(); });
     DeliverAnswer(*answer, *item);
     // Freeing a large answer takes about as long as delivering it did.
-    if (isLarge) platform::Workers::Start([spent = std::move(answer)] {});
+    if (isLarge) std::ignore = platform::Workers::Start("freeing a large answer", [spent = std::move(answer)] {});
 }
 
 bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& item) {

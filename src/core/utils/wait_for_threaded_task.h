@@ -12,7 +12,8 @@ namespace VNCore::Utils {
 ///
 ///     co_await WaitForThreadedTask([text, result] { *result = Decode(text); });
 ///
-/// The routine may be stopped first, so the task must own all that it touches. What it throws is logged.
+/// The routine may be stopped first, so the task must own all that it touches. What it throws is logged. When no thread
+/// can be had, the task runs at once on the calling thread.
 class WaitForThreadedTask {
 public:
     /// Only a hint, which no platform follows.

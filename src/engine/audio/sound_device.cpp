@@ -100,7 +100,8 @@ std::unique_ptr<SoundChannel> SoundDevice::OpenChannel(const Asset<AudioClip>& c
         if (clip->Length() <= LONGEST_CLIP_MADE_AT_ONCE) {
             synthesise();
         } else {
-            platform::Workers::Start(synthesise);
+            // Without a thread to make it, this play of the clip is silent, and the next one asks again.
+            if (!platform::Workers::Start("making a long sound", synthesise)) m_samples.erase(clip);
             return nullptr;
         }
     }

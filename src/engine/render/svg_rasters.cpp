@@ -80,10 +80,12 @@ int SvgRasters::StandInFor(int side) const {
 void SvgRasters::PlaceOrder(int side) {
     m_order = std::make_shared<Order>();
     m_order->side = side;
-    platform::Workers::Start([order = m_order, svg = m_svg] {
+    const bool started = platform::Workers::Start("drawing a picture", [order = m_order, svg = m_svg] {
         order->prepared = Prepare(svg, order->side);
         order->isDone = true;
     });
+    // Without a thread the order stays open, so that the picture keeps the sharpness it has and asks no more.
+    static_cast<void>(started);
 }
 
 void SvgRasters::Keep(int side, const Bitmap& prepared) {

@@ -55,6 +55,8 @@ void VideoPlayer::Stop() {
 void VideoPlayer::OnUpdate() {
     if (m_state == State::PREPARING) {
         FinishPreparing();
+    } else if (IsPlaying() && m_stream->GetState() == VideoStream::State::FAILED) {
+        Fail();
     } else if (IsPlaying()) {
         m_time += Time::UnscaledDelta();
         ShowDueFrame();
@@ -67,9 +69,7 @@ void VideoPlayer::OnUpdate() {
 void VideoPlayer::FinishPreparing() {
     if (m_stream->GetState() == VideoStream::State::OPENING) return;
     if (m_stream->GetState() == VideoStream::State::FAILED) {
-        Stop();
-        m_state = State::FAILED;
-        Failed.Send();
+        Fail();
         return;
     }
 
@@ -80,6 +80,12 @@ void VideoPlayer::FinishPreparing() {
     m_time = 0;
     ShowDueFrame();
     if (m_playing) StartPass();
+}
+
+void VideoPlayer::Fail() {
+    Stop();
+    m_state = State::FAILED;
+    Failed.Send();
 }
 
 void VideoPlayer::ShowDueFrame() {

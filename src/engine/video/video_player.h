@@ -69,6 +69,7 @@ private:
     void OnDisable() override { Stop(); }
 
     void FinishPreparing();
+    void Fail();
     void ShowDueFrame();
     void StartPass();
     void StopSound();

@@ -20,7 +20,8 @@ constexpr double LONGEST_PICTURE_SECONDS = 5;
 
 std::shared_ptr<VideoStream> VideoStream::Open(std::string path, bool withSound) {
     auto stream = std::make_shared<VideoStream>();
-    platform::Workers::Start([stream, path = std::move(path), withSound] { stream->OpenFile(path, withSound); });
+    const auto open = [stream, path = std::move(path), withSound] { stream->OpenFile(path, withSound); };
+    if (!platform::Workers::Start("opening a video", open)) stream->m_state = State::FAILED;
     return stream;
 }
 
@@ -53,7 +54,10 @@ std::optional<VideoStream::Entry> VideoStream::TakeEntry(double time, bool ofPic
     Entry entry = std::move(m_entries.front());
     m_entries.pop_front();
     if (m_entries.size() < FEWEST_WAITING && !std::exchange(m_decoding, true)) {
-        platform::Workers::Start([self = shared_from_this()] { self->DecodeAhead(); });
+        // Without a thread to decode, the stream fails as a damaged file would, and asks no more.
+        if (!platform::Workers::Start("decoding a video", [self = shared_from_this()] { self->DecodeAhead(); })) {
+            m_state = State::FAILED;
+        }
     }
     return entry;
 }

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "platform/log.h"
 #include "platform/workers.h"
 
@@ -35,7 +37,8 @@ WebPlugIn* PlugIns::Web() {
 
 void PlugIns::PrepareWeb() {
     if (!HasWeb()) return;
-    Workers::Start([path = PathOf(WEB_VIEW)] {
+    // Only ahead of time: without a thread, Web loads it when it is first needed.
+    std::ignore = Workers::Start("loading the web module ahead", [path = PathOf(WEB_VIEW)] {
         // Loaded again by Web, which then finds it in place; a module is never unloaded.
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (auto* prepare = module ? reinterpret_cast<void (*)()>(dlsym(module, "ParadePlugInPrepare")) : nullptr) {
@@ -45,7 +48,7 @@ void PlugIns::PrepareWeb() {
 }
 
 void PlugIns::PrepareVideo() {
-    if (HasVideo()) Workers::Start([this] { Video(); });
+    if (HasVideo()) std::ignore = Workers::Start("loading the video module ahead", [this] { Video(); });
 }
 
 std::string PlugIns::PathOf(const char* name) const {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/app_config.h"
@@ -151,7 +153,10 @@ class StandInCrashReporter final : public CrashReporter {
 
     void CheckDependencies(std::function<void(DependencyStatus)> completion) override {
         CallLog::Record(SERVICE, "CheckDependencies");
-        Workers::Start([completion = std::move(completion)] { completion(DependencyStatus::AVAILABLE); });
+        // As the vendor's task pool would, it answers on another thread; with none to be had, the check fails.
+        auto answer = std::make_shared<std::function<void(DependencyStatus)>>(std::move(completion));
+        if (Workers::Start("the crash reporter's check", [answer] { (*answer)(DependencyStatus::AVAILABLE); })) return;
+        Completions::Post([answer] { (*answer)(DependencyStatus::MISSING); });
     }
 
     void UseDefaultInstance() override { CallLog::Record(SERVICE, "UseDefaultInstance"); }

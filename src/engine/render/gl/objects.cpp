@@ -140,7 +140,7 @@ bool LendContext(std::function<void()> work) {
     if (!window.LendGraphics()) return false;
     const auto loan = std::make_shared<Loan>();
     s_loan = loan;
-    platform::Workers::Start([loan, &window, work = std::move(work)] {
+    const bool started = platform::Workers::Start("the lent graphics", [loan, &window, work = std::move(work)] {
         // Whatever `work` throws, the context is let go and the lender hears of it.
         struct Ending {
             Loan& loan;
@@ -164,7 +164,11 @@ bool LendContext(std::function<void()> work) {
         }
         work();
     });
-    return true;
+    if (started) return true;
+    // Nothing borrowed them, so nothing is waited for.
+    s_loan.reset();
+    window.TakeBackGraphics();
+    return false;
 }
 
 bool IsContextLent() {
