@@ -1,5 +1,11 @@
 #include "engine/ui/layout.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/assets/data.h"
+
 #include "engine/assets/resources.h"
 #include "engine/render/fonts/font.h"
 #include "engine/render/paint/text_layout.h"
@@ -72,6 +78,38 @@ TEST_F(Layout, BalancedLinesLeaveNoWordAlone) {
     layout.Balance();
     ASSERT_EQ(layout.Lines().size(), 2u);
     EXPECT_NEAR(layout.Lines()[0].width, layout.Lines()[1].width, 0.1);
+}
+
+TEST_F(Layout, NumbersKeepTheirUnitsOnTheirLineInEitherLanguage) {
+    const auto note = [](std::string_view language) {
+        const std::string file = fmt::format("Configs/Localisation/Localisation_{}", language);
+        return Data::Parse(Resources::ReadFile(file)->bytes, file)["text"]["Parole"]["Bad13"].Text();
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {note("en"), "3 a.m."}, {note("es"), "3 de la mañana"}, {"Get it for 100 medals", "100 medals"}};
+
+    Font& font = *Resources::Require<Font>("Fonts/Paper");
+    const auto codes = [](const TextLayout& layout, std::size_t begin, std::size_t end) {
+        std::u32string text;
+        for (std::size_t index = begin; index < end; ++index) text += layout.Letters()[index].code;
+        return text;
+    };
+    for (const auto& [text, unit] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout kept(font, unit, false);
+        const std::u32string keptCodes = codes(kept, 0, kept.Letters().size());
+        TextLayout layout(font, text, false);
+        layout.Wrap(1000, false);
+        for (float width = layout.Width(); width > 1; width -= 0.05f) {
+            layout.Wrap(width, false);
+            ASSERT_TRUE(std::ranges::any_of(layout.Lines(),
+                                            [&](const TextLayout::Line& line) {
+                                                return codes(layout, line.begin, line.end).find(keptCodes) !=
+                                                       std::u32string::npos;
+                                            }))
+                << "broken at a width of " << width << " font sizes";
+        }
+    }
 }
 
 TEST_F(Layout, LettersComeFromUtf8AndTags) {

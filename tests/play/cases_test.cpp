@@ -6,7 +6,9 @@
 #include "economy/market_access.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_points.h"
 #include "game/characters/suspect.h"
 #include "game/director/game_manager.h"
 #include "game/director/jail.h"
@@ -14,6 +16,7 @@
 #include "game/levels/level_manager.h"
 #include "game/lineup/suspect_manager.h"
 #include "game/screens/choose_gender_screen.h"
+#include "game/screens/game_screen.h"
 #include "game/screens/game_screen_manager.h"
 #include "game/screens/level_complete_screen.h"
 #include "game/screens/pick_case_widget.h"
@@ -130,6 +133,31 @@ TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
     Press("GameScreen.PressedNext");
     WaitForControl("GameScreen.PressedNext");
     EXPECT_TRUE(See().Shows("2/2")) << "two statements' worth of sketching was already on the pad";
+}
+
+TEST_F(Cases, TutorialInkMeterLooksFullOnlyOnceNextIsThere) {
+    Boot();
+    ChooseOfficer();
+    Press("FTUE.OnGressPressed");
+    engine::Transform* bar = engine::FindComponent<GameScreen>()->GetTransform().Search("InkMeter/Bar");
+    ASSERT_TRUE(bar);
+    // Just inside the bar's round end: a meter filled that far reads as full.
+    const engine::Rect area = engine::ScreenRectOf(*engine::RectTransform::Of(bar->Object()));
+    const auto nearlyFull = [&] {
+        return PixelAt(static_cast<int>(area.x + area.width * 0.93f), static_cast<int>(area.y + area.height / 2)).r <
+               0.5f;
+    };
+
+    const Look::Area pad = See().pad.value();
+    Driver().Down(pad.x + pad.width / 2, pad.y + pad.height / 2);
+    int frames = 0;
+    for (; frames < 600 && !See().FindControl("GameScreen.PressedNext"); ++frames) {
+        ASSERT_FALSE(nearlyFull()) << "the meter looks full after " << frames << " frames, and Next is not there";
+        Driver().Move(pad.x + pad.width / 2 + static_cast<float>(frames % 2), pad.y + pad.height / 2);
+    }
+    Driver().Up();
+    EXPECT_LT(frames, 600) << "no Next";
+    EXPECT_GT(frames, 30) << "Next came without the sketching";
 }
 
 TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {

@@ -75,6 +75,24 @@ TEST_F(Offers, OfferNobodyAskedForWaitsForTheScreenToBeFree) {
     });
 }
 
+TEST_F(Offers, OfferNobodyAskedForCountsOnlyThePauseThatWasSeen) {
+    Visit([&] { PlayFirstCase(); });
+    Visit([&] { WaitForControl("StartScreen.StartGame"); });
+    Visit([&] {
+        VNCore::Arbor::Core()->ShowPopUpInfo();
+        WaitForScreen("StartScreen");
+        Step(3);
+        Press("PopUpInfo.OnClosedPopUpPressed");
+        ASSERT_TRUE(StepUntil([] { return See().popups.empty(); }));
+        // The screen hangs for two seconds just as the pop-up has gone.
+        Clock().Advance(2);
+        StepFrames(2);
+        Step(0.5);
+        EXPECT_TRUE(See().popups.empty()) << "the player saw the screen free for half a second";
+        WaitForControl(BUY);
+    });
+}
+
 TEST_F(Offers, OfferNobodyAskedForWaitsForTheConsentQuestion) {
     Visit([&] { PlayFirstCase(); });
     Visit([&] { WaitForControl("StartScreen.StartGame"); });

@@ -83,6 +83,22 @@ TEST_F(Sketch, StaysForTheRowAndASecondTryUntilItIsCleared) {
     EXPECT_FALSE(IsInked(0.5f, 0.1f));
 }
 
+TEST_F(Sketch, KeptSketchKeepsItsToolsThroughEveryStatementHeardAgain) {
+    Stroke(0.1f, 0.9f, 0.1f);
+    HearStatements();
+    Arrest(Who::INNOCENT);
+    Press("PickAgainWidget.PressedNoThanks");
+
+    const int statements = LevelManager::Instance().GetCurrentLevel()->ClueCount();
+    for (int statement = 1; statement <= statements; ++statement) {
+        WaitUntil("the statement", [&](const Look& look) {
+            return look.pad && look.Shows(fmt::format("{}/{}", statement, statements));
+        });
+        EXPECT_TRUE(See().FindControl("DrawingWidget.PressedClearButton")) << "no Clear on statement " << statement;
+        Press("GameScreen.PressedNext");
+    }
+}
+
 TEST_F(Sketch, KeptSketchPassesNoStatementBeforeItIsShown) {
     Stroke(0.1f, 0.9f, 0.1f);
     HearStatements();

@@ -1,5 +1,7 @@
 #include "game/screens/game_screen.h"
 
+#include <cmath>
+
 #include "core/ui/ui_animator.h"
 #include "core/vornel.h"
 #include "engine/animation/animator.h"
@@ -43,6 +45,8 @@ constexpr const char* ANIM_NEXT_BUTTON_FTUE = "NextButtonFTUE";
 
 constexpr float NOTEPAD_CROSS_FADE = 0.1f;
 constexpr float HINT_FADE_TIME = 4;
+/// The meter fills by whole marks, so that it never looks full before Next is there.
+constexpr float INK_METER_MARKS = 10;
 
 }  // namespace
 
@@ -96,7 +100,8 @@ void GameScreen::OnEnable() {
 }
 
 void GameScreen::OnUpdate() {
-    if (m_inkMeter->IsActiveSelf()) m_inkFill->SetFillAmount(m_drawingArea->TutorialInkShare());
+    if (!m_inkMeter->IsActiveSelf()) return;
+    m_inkFill->SetFillAmount(std::floor(m_drawingArea->TutorialInkShare() * INK_METER_MARKS) / INK_METER_MARKS);
 }
 
 void GameScreen::DoIntro() {

@@ -63,6 +63,7 @@ void LevelCompleteScreen::Describe(TypeBuilder<LevelCompleteScreen>& type) {
         .Field("crossPromoContainer", &Self::m_crossPromoContainer)
         .Field("multiplierParticle", &Self::m_multiplierParticle)
         .Field("multiplierNumber", &Self::m_multiplierNumber)
+        .Field("multiplierKind", &Self::m_multiplierKind)
         .Action("Collect", &Self::Collect)
         .Action("CollectDouble", &Self::CollectDouble)
         .Action("CollectTriple", &Self::CollectTriple)
@@ -118,7 +119,15 @@ void LevelCompleteScreen::OnDestroy() {
 }
 
 void LevelCompleteScreen::ShowEarnings(std::int64_t amount) const {
-    m_earningText->SetText(VNGameplay::FormatMoney(amount));
+    const std::string money = VNGameplay::FormatMoney(amount);
+    m_earningText->SetText(money);
+    // After a special case's "x3" the player should see that a video multiplies the sum that it has already made.
+    for (const auto& [button, key] :
+         {std::pair{m_doubleButton, "Generic.DoubleButton"}, std::pair{m_tripleButton, "Generic.TripleButton"}}) {
+        if (Text* label = button->Object().GetComponentInChildren<Text>(Inactive::INCLUDE)) {
+            label->SetText(Vornel::GetLocalisedText(key, {money}));
+        }
+    }
 }
 
 void LevelCompleteScreen::FinishedGuiltyAnim() {
@@ -143,6 +152,7 @@ void LevelCompleteScreen::PlayLevelCompleteIntro() {
     }
     m_multiplierNumber->SetText(
         fmt::format("x{}", m_wasSpecialLevel ? PendingReward::SpecialCaseMultiplier() : VIP_DOUBLE));
+    m_multiplierKind->SetActive(m_wasSpecialLevel && !subscribed);
     m_animator->PlayAnimation(subscribed && m_wasSpecialLevel ? ANIM_LEVELCOMPLETE_X5_LOOPINTRO
                                                               : ANIM_LEVELCOMPLETE_X3_LOOPINTRO);
 }

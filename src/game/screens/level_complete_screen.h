@@ -58,6 +58,7 @@ private:
     engine::Handle<engine::Transform> m_crossPromoContainer;
     engine::Handle<engine::SceneObject> m_multiplierParticle;
     engine::Handle<engine::Text> m_multiplierNumber;
+    engine::Handle<engine::SceneObject> m_multiplierKind;
 
     engine::Handle<VNCore::UI::UIAnimator> m_animator;
     engine::Asset<LevelData> m_currentLevelData;

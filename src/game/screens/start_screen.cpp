@@ -1,5 +1,8 @@
 #include "game/screens/start_screen.h"
 
+#include <algorithm>
+
+#include "ads/ads_access.h"
 #include "core/game_core/game_core_access.h"
 #include "core/ui/pop_up_base.h"
 #include "core/vornel.h"
@@ -49,10 +52,11 @@ void StartScreen::OnUpdate() {
 void StartScreen::TryNextUnaskedPrompt() {
     // The consent question comes when the loading screen goes, and is not to be covered or to cover.
     const bool loading = Arbor::GameCore() && Arbor::GameCore()->IsLoadScreenUp();
-    const bool free =
-        !loading && !PopUpBase::IsTherePopupActive() && !m_pickCase->IsActiveSelf() && m_canvasGroup->Alpha() == 1;
-    // A prompt that came the moment another pop-up closed would read as part of it.
-    m_freeFor = free ? m_freeFor + Time::UnscaledDelta() : 0;
+    const bool free = !loading && !PopUpBase::IsTherePopupActive() && !VNCore::Arbor::AdsAccess::IsAdShowing() &&
+                      !m_pickCase->IsActiveSelf() && m_canvasGroup->Alpha() == 1;
+    // A prompt that came the moment another pop-up closed would read as part of it. Only the time that the player saw
+    // counts: a frame that took long showed nothing new for most of it.
+    m_freeFor = free ? m_freeFor + std::min(Time::UnscaledDelta(), LONGEST_FRAME_SEEN) : 0;
     if (m_freeFor < FREE_SCREEN_PAUSE) return;
     while (!m_unaskedPrompts.empty()) {
         const std::function<bool()> prompt = std::move(m_unaskedPrompts.front());

@@ -30,6 +30,7 @@ private:
     static inline bool s_initialised = false;
     /// How long the screen must have been free before a prompt nobody asked for may open.
     static constexpr float FREE_SCREEN_PAUSE = 1.5f;
+    static constexpr float LONGEST_FRAME_SEEN = 0.1f;
 
     /// Each gives whether it opened; a visit opens at most one of them, and none over another pop-up.
     std::vector<std::function<bool()>> m_unaskedPrompts;

@@ -1,5 +1,8 @@
 #include "game/sketch/drawing_area.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/vornel.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -104,11 +107,14 @@ void DrawingArea::RestartFTUETimer(std::int64_t milliseconds) {
 
 void DrawingArea::AdvanceFTUETimer(float seconds) {
     m_ftueDrawTimer += seconds;
-    if (m_ftueSent || m_ftueDrawTimer <= m_ftueDrawTargetTime) return;
+    // The meter is full exactly at the target, and Next comes with it.
+    if (m_ftueSent || m_ftueDrawTimer < m_ftueDrawTargetTime) return;
     m_ftueSent = true;
     GameplayEvents::SendShowSecondFTUE();
 }
 
 float DrawingArea::TutorialInkShare() const {
-    return m_ftueDrawTargetTime > 0 ? Clamp01(m_ftueDrawTimer / m_ftueDrawTargetTime) : 1;
+    if (m_ftueSent || m_ftueDrawTargetTime <= 0) return 1;
+    // A share that rounds up to the whole would show a full meter a frame before Next.
+    return std::min(m_ftueDrawTimer / m_ftueDrawTargetTime, std::nextafter(1.0f, 0.0f));
 }

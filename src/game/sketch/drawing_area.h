@@ -21,7 +21,8 @@ public:
     static void ResetDrawingArea() { s_tex = nullptr; }
 
     void CanStartDrawing() { m_canDraw = true; }
-    /// In the first case, how much of the ink that the statement on show asks for has been drawn, from 0 to 1.
+    /// In the first case, how much of the ink that the statement on show asks for has been drawn, from 0 to 1; it is 1
+    /// only once that is enough for Next.
     float TutorialInkShare() const;
     /// `forceTransparent` selects the eraser.
     void SetColor(const engine::Colour& colour, bool forceTransparent);

@@ -34,10 +34,6 @@ void DrawingWidget::Describe(TypeBuilder<DrawingWidget>& type) {
         .Action("PressedClearButton", &DrawingWidget::PressedClearButton);
 }
 
-void DrawingWidget::OnCreate() {
-    GameplayEvents::PressedNext.Subscribe(this, [this] { m_clearButton->Object().SetActive(false); });
-}
-
 void DrawingWidget::OnEnable() {
     ShowMarks();
     if (LevelManager::Instance().CanSkipLevel()) ShowSkipButton();

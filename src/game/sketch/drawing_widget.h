@@ -25,7 +25,7 @@ public:
     void ShowSkipButton();
 
 private:
-    void OnCreate() override;
+    /// A sketch kept from an earlier hearing keeps Clear through every statement, until a stroke brings Undo.
     void OnEnable() override;
     void ShowMarks() const;
     /// Undo and clear share one place.

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float BALANCE_STEP = 0.1f;
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
 
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -42,7 +43,9 @@ TextLayout::TextLayout(Font& font, std::string_view text, bool tags) {
             continue;
         }
         const char32_t previous = letter.code;
-        letter.code = font.StandInFor(TakeCodePoint(text));
+        const char32_t code = TakeCodePoint(text);
+        letter.joins = code == NO_BREAK_SPACE || (code == U' ' && previous >= U'0' && previous <= U'9');
+        letter.code = font.StandInFor(code == NO_BREAK_SPACE ? U' ' : code);
         if (letter.code == U'\t') letter.code = U' ';
         if (letter.code < U' ' && letter.code != U'\n') continue;
 
@@ -81,7 +84,7 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float width, bool breakWord
     for (std::size_t index = begin; index < m_letters.size(); ++index) {
         const Letter& letter = m_letters[index];
         if (letter.code == U'\n') return index;
-        if (letter.code == U' ') lastSpace = index;
+        if (letter.code == U' ' && !letter.joins) lastSpace = index;
         used += letter.kerning + letter.advance;
         if (used <= width || letter.code == U' ') continue;
         if (lastSpace > begin) return lastSpace;

@@ -19,6 +19,8 @@ public:
         /// Its own width, and the adjustment to the letter before it.
         float advance = 0;
         float kerning = 0;
+        /// A space that a line does not break at: a no-break space, or one after a number, which keeps its unit.
+        bool joins = false;
     };
 
     struct Line {
@@ -31,8 +33,8 @@ public:
     /// `text` is UTF-8; a damaged sequence shows as a question mark. With `tags`, <b> and <i> set the style.
     TextLayout(Font& font, std::string_view text, bool tags);
 
-    /// Breaks at newlines, and at spaces to stay within `width`. A word that is wider by itself sticks out, unless
-    /// `breakWords` lets it be cut.
+    /// Breaks at newlines, and at spaces that do not join to stay within `width`. A word that is wider by itself sticks
+    /// out, unless `breakWords` lets it be cut.
     void Wrap(float width, bool breakWords);
     /// Breaks the same number of lines as evenly as they go, so that no word is left alone on the last.
     void Balance();
