@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <ranges>
 #include <span>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/assets/resources.h"
@@ -235,6 +238,133 @@ TEST_F(Sound, PeaksAboveTheirLimitAreTurnedDownAndTheRestIsLeftAlone) {
         EXPECT_NEAR(freeLoudest, -14, 0.1);
         EXPECT_LE(peak, -18 + 0.01);
         EXPECT_GT(loudest, freeLoudest + (-18 - freePeak) + 1);
+    }
+}
+
+/// Decibels of full scale: the root mean square of `seconds` of mono samples from `from`, which must have been heard.
+double LevelOf(std::span<const float> samples, double from, double seconds) {
+    const auto first = static_cast<std::size_t>(from * AudioClip::SAMPLE_RATE);
+    const auto count = static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE);
+    if (first + count > samples.size()) throw std::out_of_range("past the end of what was heard");
+    double energy = 0;
+    for (const float sample : samples.subspan(first, count)) energy += double{sample} * sample;
+    return 10 * std::log10(std::max(energy / static_cast<double>(count), 1e-12));
+}
+
+// The press tick and the pencil are what tells a player that the game heard him. Where they sound, the real music
+// makes room for them, by more than its own swing from one moment to the next.
+TEST_F(Sound, TapsAndThePencilStandClearOfTheMusic) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
+    const auto mixer = Resources::Require<AudioMixer>(AudioMixer::MAIN);
+    auto& music = SceneObject::Create("Music").AddComponent<AudioSource>();
+    music.SetOutput(mixer->FindGroup("Music"));
+    music.SetClip(Resources::Require<AudioClip>("Sounds/MusicMain"));
+    music.SetLoop(true);
+    auto& pencil = SceneObject::Create("Pencil").AddComponent<AudioSource>();
+    pencil.SetClip(Resources::Require<AudioClip>("Sounds/Pencil"));
+    pencil.SetLoop(true);
+    auto& button = SceneObject::Create("Button").AddComponent<AudioSource>();
+    const auto tick = Resources::Require<AudioClip>("Sounds/AutoButton");
+
+    // Taps fall on loud and quiet moments of the tune alike; the pencil draws for a few seconds after them.
+    constexpr int TAPS = 12;
+    const auto tapAt = [](int tap) { return 1 + 0.77 * tap; };
+    constexpr double PENCIL_FROM = 11;
+    constexpr double PENCIL_TO = 15;
+    constexpr double FRAME = 1.0 / 60;
+    const auto frameOf = [](double seconds) { return std::lround(seconds * 60); };
+    const auto play = [&](std::string_view snapshot) {
+        mixer->FindSnapshot(snapshot)->TransitionTo(0);
+        music.Play();
+        StepFrames(60);
+        std::vector<float> heard;
+        for (long frame = 0; frame < frameOf(PENCIL_TO + 0.5); ++frame) {
+            for (int tap = 0; tap < TAPS; ++tap) {
+                if (frame == frameOf(tapAt(tap))) button.PlayOneShot(tick);
+            }
+            if (frame == frameOf(PENCIL_FROM)) pencil.Play();
+            if (frame == frameOf(PENCIL_TO)) pencil.Stop();
+            StepFrames();
+            for (const float sample : Audio::Render(FRAME)) heard.push_back(sample);
+        }
+        music.Stop();
+        return heard;
+    };
+    const std::vector<float> both = play("All");
+    // The same, with the music silent: the effects alone, and by difference the music as it was heard under them.
+    const std::vector<float> effects = play("Effects");
+    std::vector<float> tune(both.size());
+    std::ranges::transform(both, effects, tune.begin(), std::minus<>());
+    ASSERT_GT(LevelOf(tune, 1, PENCIL_TO - 1), -30) << "the music sounded";
+
+    std::vector<double> taps;
+    std::vector<double> strokes;
+    const auto above = [&](std::vector<double>& figures, double from, double seconds) {
+        figures.push_back(LevelOf(effects, from, seconds) - LevelOf(tune, from, seconds));
+        return figures.back();
+    };
+    for (int tap = 0; tap < TAPS; ++tap) {
+        // From where the tick is first heard.
+        auto at = static_cast<std::size_t>(static_cast<double>(frameOf(tapAt(tap))) * FRAME * AudioClip::SAMPLE_RATE);
+        while (at < effects.size() && std::abs(effects[at]) < 1e-3f) ++at;
+        const double from = static_cast<double>(at) / AudioClip::SAMPLE_RATE;
+        EXPECT_GT(above(taps, from, 0.05), 8) << "tap at " << from << " s";
+    }
+    for (double from = PENCIL_FROM + 0.2; from + 0.4 < PENCIL_TO; from += 0.4) {
+        EXPECT_GT(above(strokes, from, 0.4), 6) << "pencil at " << from << " s";
+    }
+    std::cout << fmt::format(
+        "above the music: taps {:.1f} to {:.1f} dB over 50 ms, the pencil {:.1f} to {:.1f} dB over 400 ms\n",
+        std::ranges::min(taps), std::ranges::max(taps), std::ranges::min(strokes), std::ranges::max(strokes));
+}
+
+// A player who switched the effects off hears the music whole; and once an effect has ended, the music comes back.
+TEST_F(Sound, TheMusicGivesWayOnlyWhileAnEffectIsHeard) {
+    const auto mixer = Resources::Require<AudioMixer>(AudioMixer::MAIN);
+    const auto music = mixer->FindGroup("Music");
+    ASSERT_TRUE(music->GivesWay());
+    const auto [to, decibels, release] = *music->GivesWay();
+    EXPECT_EQ(to, mixer->FindGroup("Effects"));
+    auto& tune = SceneObject::Create("Music").AddComponent<AudioSource>();
+    tune.SetOutput(music);
+    tune.SetClip(m_tone);
+    tune.SetLoop(true);
+    tune.Play();
+    m_source->SetLoop(true);
+
+    m_source->Play();
+    StepFrames(2);
+    EXPECT_NEAR(music->Gain(), std::pow(10.0f, -decibels / 20), 1e-3f);
+    m_source->SetVolume(0.5f);
+    Step(release);
+    EXPECT_NEAR(music->Gain(), std::pow(10.0f, -decibels / 40), 1e-3f)
+        << "half as far down for an effect at half volume";
+    m_source->Stop();
+    Step(release / 4);
+    EXPECT_THAT(music->Gain(), AllOf(Gt(std::pow(10.0f, -decibels / 40)), Lt(1)));
+    Step(release);
+    EXPECT_FLOAT_EQ(music->Gain(), 1);
+
+    mixer->FindSnapshot("Music")->TransitionTo(0);
+    m_source->Play();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(music->Gain(), 1);
+}
+
+TEST_F(Sound, AFaultyMixerNamesItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("giveWay": {"Drums": {"to": "Effects", "decibels": 10, "release": 0.4}})", "giveWay.Drums"},
+        {R"("giveWay": {"Music": {"to": "Drums", "decibels": 10, "release": 0.4}})", "giveWay.Music.to"},
+        {R"("giveWay": {"Music": {"to": "Master", "decibels": 10, "release": 0.4}})", "another branch"},
+        {R"("giveWay": {"Music": {"to": "Effects", "decibels": -10, "release": 0.4}})", "decibels"},
+        {R"("giveWay": {"Music": {"to": "Effects", "decibels": 10}})", "release"},
+    };
+    for (const auto& [json, part] : cases) {
+        const std::string mixer =
+            fmt::format(R"({{"groups": ["Master", "Music", "Effects"], {}, "snapshots": {{}}}})", json);
+        EXPECT_THAT([&] { AudioMixer::FromData(Data::Parse(mixer, "Mixer.json")); },
+                    ThrowsMessage<AssetError>(AllOf(StartsWith("Mixer.json"), HasSubstr(part))))
+            << json;
     }
 }
 

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/render/renderers.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scene_object.h"
 #include "game/director/game_manager.h"
 #include "game/gameplay_events.h"
@@ -127,6 +131,42 @@ TEST_F(Row, TheSuspectsBreatheOutOfStep) {
         played.insert(std::lround(idle.normalisedTime * idle.length * 100));
     }
     EXPECT_EQ(played.size(), row.size()) << "two suspects began to breathe at the same moment";
+}
+
+/// How large a part looks on the screen now: the width of a disc as large as what changes when it is hidden.
+double SeenSize(engine::SceneObject& part) {
+    const engine::Bitmap shown = engine::Rendering::Screenshot();
+    part.SetActive(false);
+    const engine::Bitmap hidden = engine::Rendering::Screenshot();
+    part.SetActive(true);
+    int changed = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const engine::Colour one = shown.At(x, y);
+            const engine::Colour other = hidden.At(x, y);
+            if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < 0.1f) continue;
+            ++changed;
+        }
+    }
+    return 2 * std::sqrt(static_cast<double>(changed) / std::numbers::pi);
+}
+
+// A watch may be all that tells the culprit from someone else in the row, so it shows clearly without zooming in: about
+// 28 px across at 540x960, on the smallest of suspects too.
+TEST_F(Row, EveryWatchInTheRowIsLargeEnoughToSee) {
+    constexpr int LEAST_SIZE = 28;
+    const auto& row = GameManager::Instance().GetSuspectManager().Suspects();
+    int watches = 0;
+    for (std::size_t place = 0; place < row.size(); ++place) {
+        for (engine::MeshRenderer* shown : row[place]->Object().GetComponentsInChildren<engine::MeshRenderer>()) {
+            engine::SceneObject& watch = shown->Object();
+            if (watch.Name() != "WRISTWATCH" || !watch.IsActiveInHierarchy()) continue;
+            ++watches;
+            Drag(480, 270 - See().suspects[place].x);
+            EXPECT_GE(SeenSize(watch), LEAST_SIZE) << "the watch of suspect " << place;
+        }
+    }
+    EXPECT_GT(watches, 0);
 }
 
 }  // namespace

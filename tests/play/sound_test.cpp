@@ -44,24 +44,32 @@ protected:
     }
 };
 
-// A phone game is heard over a small speaker, often in a noisy place: about -17 LUFS over a case, with the effects,
-// which tell the player what happened, above the music, and nothing near full scale.
-TEST_F(Sound, ACaseIsAsLoudAsAPhoneGameWithTheEffectsAboveTheMusicAndNoClipping) {
+// A phone game is heard over a small speaker, often in a noisy place: between -18 and -16 LUFS, over a case and on the
+// start screen alike, with nothing near full scale. Where the effects sound, the music makes room for them (see the
+// audio tests), so the music alone may be as loud as a whole case.
+TEST_F(Sound, ACaseAndTheStartScreenAreAsLoudAsAPhoneGameWithNoClipping) {
     Boot();
     for (const char* name : {"first", "second"}) {
         SCOPED_TRACE(name);
         const Figures whole = RecordCase(name);
-        EXPECT_THAT(whole.integrated, AllOf(Ge(-18.5), Le(-15.5)));
+        EXPECT_THAT(whole.integrated, AllOf(Ge(-18), Le(-16)));
         EXPECT_LT(whole.truePeak, -1);
     }
+    const std::string path = DataFolder() + "/start.wav";
+    Driver().RecordSound(path);
+    Step(20);
+    Driver().RecordSound("");
+    const Figures start = loudness::Measure(loudness::ReadWave(path));
+    std::cout << fmt::format("start screen: {:.1f} LUFS, true peak {:.1f} dBTP\n", start.integrated, start.truePeak);
+    EXPECT_THAT(start.integrated, AllOf(Ge(-18), Le(-16)));
+    EXPECT_LT(start.truePeak, -1);
 
     // The player's switches have no state for music alone.
     Hear("Music");
     const Figures music = RecordCase("music");
     Arbor::Audio()->SetMusicEnabled(false);
     const Figures effects = RecordCase("effects");
-    EXPECT_THAT(music.integrated, AllOf(Ge(-24), Le(-18)));
-    EXPECT_GT(effects.loudestMomentary, music.loudestMomentary + 3);
+    EXPECT_THAT(music.integrated, AllOf(Ge(-18), Le(-16)));
     EXPECT_GT(effects.truePeak, music.truePeak + 3);
 }
 

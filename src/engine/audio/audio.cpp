@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/sound_device.h"
@@ -12,6 +13,28 @@ namespace {
 
 std::unique_ptr<SoundDevice> s_device;
 std::vector<std::shared_ptr<Voice>> s_voices;
+
+/// Tells each group that gives way how loud the group that it gives way to is now. Gives the groups that others have
+/// just gone down for.
+std::vector<const AudioMixerGroup*> GiveWay() {
+    std::vector<AudioMixerGroup*> yielding;
+    for (const std::shared_ptr<Voice>& voice : s_voices) {
+        AudioMixerGroup* group = voice->group.get();
+        if (group && group->GivesWay() && std::ranges::find(yielding, group) == yielding.end()) {
+            yielding.push_back(group);
+        }
+    }
+    std::vector<const AudioMixerGroup*> roomMadeFor;
+    for (AudioMixerGroup* group : yielding) {
+        const AudioMixerGroup& to = *group->GivesWay()->to;
+        float loudest = 0;
+        for (const std::shared_ptr<Voice>& voice : s_voices) {
+            if (voice->group && voice->group->IsWithin(to)) loudest = std::max(loudest, voice->Loudness());
+        }
+        if (group->Hear(loudest)) roomMadeFor.push_back(&to);
+    }
+    return roomMadeFor;
+}
 
 }  // namespace
 
@@ -29,7 +52,14 @@ void Audio::Close() {
 }
 
 void Audio::Update() {
-    for (const std::shared_ptr<Voice>& voice : s_voices) voice->Advance(Time::UnscaledDelta(), s_device.get());
+    const std::vector<const AudioMixerGroup*> roomMadeFor = GiveWay();
+    for (const std::shared_ptr<Voice>& voice : s_voices) {
+        // The output turns a gain over one update, so a new sound waits that long for the room just made for it.
+        const bool waits =
+            !voice->HasBegun() && voice->group &&
+            std::ranges::any_of(roomMadeFor, [&](const auto* group) { return voice->group->IsWithin(*group); });
+        if (!waits) voice->Advance(Time::UnscaledDelta(), s_device.get());
+    }
     std::erase_if(s_voices, [](const std::shared_ptr<Voice>& voice) { return voice->HasEnded(); });
 }
 

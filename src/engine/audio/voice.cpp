@@ -16,7 +16,13 @@ void Voice::Stop() {
     m_channel.reset();
 }
 
+float Voice::Loudness() const {
+    const bool sounding = !m_ended && !paused && m_delay <= 0 && (loop || m_position < m_clip->Length());
+    return sounding ? volume * m_volumeScale * (group ? group->Gain() : 1) : 0;
+}
+
 void Voice::Advance(float seconds, SoundDevice* device) {
+    m_begun = true;
     if (m_ended) return;
     if (paused) seconds = 0;
     if (m_delay > 0) {

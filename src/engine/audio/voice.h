@@ -25,6 +25,10 @@ public:
 
     void Stop();
     bool HasEnded() const { return m_ended; }
+    /// Whether Advance has run.
+    bool HasBegun() const { return m_begun; }
+    /// Its gain through its group, from the moment it is asked to sound until its clip is over; otherwise 0.
+    float Loudness() const;
 
     /// `device` is null when there is no output.
     void Advance(float seconds, SoundDevice* device);
@@ -34,6 +38,7 @@ private:
     float m_volumeScale;
     float m_delay;
     double m_position = 0;
+    bool m_begun = false;
     bool m_ended = false;
     std::unique_ptr<SoundChannel> m_channel;
 };

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
 #include <fnmatch.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 
 #include "engine/base/random.h"
@@ -134,6 +137,93 @@ TEST_F(Cases, EveryLanguageHasEveryKeyAndOneTextForEachStatement) {
         EXPECT_NE(level->GetDescriptionText(), LevelData::ERROR_STRING) << level->name;
         for (int index = 0; index <= level->ClueCount(); ++index) {
             EXPECT_EQ(level->GetClueText(index) == LevelData::ERROR_STRING, index == level->ClueCount()) << level->name;
+        }
+    }
+}
+
+/// A word for a colour, in its forms, and the values of a look that show that colour: a colour of hair or cloth, or a
+/// part that has a colour of its own.
+struct ColourWord {
+    std::vector<std::string_view> forms;
+    std::vector<std::string_view> shownBy;
+};
+
+const std::map<std::string, std::vector<ColourWord>> COLOUR_WORDS = {
+    {"Configs/Localisation/Localisation_en",
+     {{{"red"}, {"RED", "RED_STRIPES", "CLOWNNOSE", "3DGLASSES"}},
+      {{"orange"}, {"ORANGE", "HAIR_RED"}},
+      {{"yellow"}, {"BIKERJACKET-HOODYYELLOW_MALE", "BIKERJACKET-HOODYYELLOW_FEMALE"}},
+      {{"green"}, {"GREEN", "GREEN_STRIPES"}},
+      {{"blue"}, {"BLUE", "BLUE_STRIPES", "3DGLASSES"}},
+      {{"teal"}, {"TEAL"}},
+      {{"purple"}, {"PURPLE"}},
+      {{"pink"}, {"PINK", "BOW"}},
+      {{"brown"}, {"BROWN", "BROWN_DARK", "HAIR_BROWN", "HAIR_BROWN_DARK"}},
+      // A bruise is a black eye.
+      {{"black"}, {"BLACK", "HAIR_BLACK", "GLASSESCLASSIC", "LENSCLASSIC", "BRUISED"}},
+      {{"grey", "gray"}, {"GREY", "HAIR_GREY"}},
+      {{"blonde", "blond"}, {"HAIR_BLONDE"}},
+      {{"gold", "golden"}, {"WRISTWATCH", "VIP_JACKET_MALE", "VIP_JACKET_FEMALE"}}}},
+    {"Configs/Localisation/Localisation_es",
+     {{{"rojo", "roja", "rojos", "rojas"}, {"RED", "RED_STRIPES", "CLOWNNOSE", "3DGLASSES"}},
+      {{"naranja", "naranjas"}, {"ORANGE", "HAIR_RED"}},
+      {{"pelirrojo", "pelirroja"}, {"HAIR_RED"}},
+      {{"amarillo", "amarilla", "amarillos", "amarillas"},
+       {"BIKERJACKET-HOODYYELLOW_MALE", "BIKERJACKET-HOODYYELLOW_FEMALE"}},
+      {{"verde", "verdes"}, {"GREEN", "GREEN_STRIPES"}},
+      {{"azul", "azules"}, {"BLUE", "BLUE_STRIPES", "3DGLASSES"}},
+      // A bruised eye is a purple one.
+      {{"morado", "morada", "morados", "moradas"}, {"PURPLE", "BRUISED"}},
+      {{"rosa", "rosas"}, {"PINK", "BOW"}},
+      {{"marrón", "marrones", "castaño", "castaña"}, {"BROWN", "BROWN_DARK", "HAIR_BROWN", "HAIR_BROWN_DARK"}},
+      {{"negro", "negra", "negros", "negras"}, {"BLACK", "HAIR_BLACK", "GLASSESCLASSIC", "LENSCLASSIC"}},
+      {{"gris", "grises", "canoso", "canosa"}, {"GREY", "HAIR_GREY"}},
+      {{"rubio", "rubia", "rubios", "rubias"}, {"HAIR_BLONDE"}},
+      {{"oro", "dorado", "dorada"}, {"WRISTWATCH", "VIP_JACKET_MALE", "VIP_JACKET_FEMALE"}}}},
+};
+
+/// The words of a text, in lower case; letters beyond ASCII count as letters.
+std::set<std::string> WordsOf(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    for (const char each : std::string(text) + " ") {
+        const auto byte = static_cast<unsigned char>(each);
+        if (std::isalpha(byte) || byte >= 0x80) {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            words.insert(std::exchange(word, ""));
+        }
+    }
+    return words;
+}
+
+// A colour that a statement names in words is the colour of what it points at, and so of the culprit's part: "red hair"
+// over orange hair misleads.
+TEST_F(Cases, EveryColourAStatementNamesIsTheColourOfWhatItMeans) {
+    ASSERT_EQ(COLOUR_WORDS.size(), Resources::List("Configs/Localisation").size());
+    for (const auto& [file, colours] : COLOUR_WORDS) {
+        const Data texts = Data::Parse(Resources::ReadFile(file)->bytes, file)["text"];
+        for (const Asset<LevelData>& level : AllCases()) {
+            for (int index = 0; const std::string& meaning : level->DrawingClues()) {
+                const std::string statement = texts[level->name][fmt::format("Clue{}", ++index)].Text();
+                std::vector<std::string> named;
+                for (const std::string_view term : Split(meaning, '&')) {
+                    const std::vector<std::string_view> sides = Split(Trim(term), '=');
+                    if (!sides.front().ends_with('!')) named.emplace_back(sides.at(1));
+                }
+                const std::set<std::string> words = WordsOf(statement);
+                for (const ColourWord& colour : colours) {
+                    const bool said =
+                        std::ranges::any_of(colour.forms, [&](auto form) { return words.contains(std::string(form)); });
+                    const bool meant = std::ranges::any_of(colour.shownBy, [&](std::string_view value) {
+                        return std::ranges::any_of(named, [&](const std::string& pattern) {
+                            return fnmatch(pattern.c_str(), std::string(value).c_str(), 0) == 0;
+                        });
+                    });
+                    EXPECT_TRUE(!said || meant) << file << ", " << level->name << ": \"" << statement << "\" says "
+                                                << colour.forms.front() << " for " << meaning;
+                }
+            }
         }
     }
 }
