@@ -29,10 +29,8 @@ void WriteFile(platform::Files& files, const std::string& path, const std::strin
 /// Renames a plain file that is damaged, or could not be read at all, out of the way of the next write, so that it is
 /// kept once.
 void SetAside(platform::Files& files, const std::string& path, bool wasRead) {
-    const std::string aside = files.DamagedName(path);
     const char* const what = wasRead ? "is damaged" : "cannot be read";
-    if (!files.Rename(path, aside)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
-    platform::Log::Warning("{} {}; the local backend keeps it as {}", path, what, aside);
+    if (!files.SetAside(path, what)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
 }
 
 /// The records in the file: none when there is no plain file there. One that cannot be read is set aside.

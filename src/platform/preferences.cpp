@@ -26,6 +26,8 @@ Preferences::Preferences(Files& files, std::string path) : Preferences(files, st
 
 Preferences::Preferences(Files& files, std::string path, Contents contents)
     : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
+    m_files.RemoveStaleDrafts(m_path);
+    m_files.RemoveStaleDrafts(m_previousPath);
     Files::Content content = m_files.ReadContent(m_path);
     switch (content.failure) {
         case Files::ReadFailure::NONE:
@@ -59,14 +61,15 @@ void Preferences::Load(std::string bytes) {
     }
     if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
     std::set<std::string, std::less<>> named;
+    std::set<std::string, std::less<>> damaged;
     bool isCut = false;
     for (auto& [key, value] : object.entries) {
         named.insert(key);
         m_entries[key] = std::move(value);
     }
     for (const FlatObject::Damage& damage : object.damage) {
-        // A value that is there but cannot be taken reads as absent; one that a cut took is looked for further back.
-        if (m_contents == Contents::ANY && !damage.isCut) named.insert(damage.key);
+        // A value that a cut took may be anything after the cut; one that is damaged is that one alone.
+        if (!damage.key.empty()) damaged.insert(damage.key);
         isCut = isCut || damage.isCut;
         if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
         m_damagedKeys +=
@@ -80,8 +83,8 @@ void Preferences::Load(std::string bytes) {
     // The next flush writes what could be saved, whole.
     m_changed = true;
     KeepDamage();
-    // What a cut or a broken byte took is in the generation before, if anywhere.
-    if (isCut || m_contents == Contents::SECRETS) LoadPrevious(named);
+    // What a cut or a damaged byte took is in the generation before, if anywhere.
+    LoadPrevious(named, isCut || m_contents == Contents::SECRETS ? nullptr : &damaged);
 }
 
 void Preferences::TakeTextsOnly(FlatObject& object) const {
@@ -94,31 +97,53 @@ void Preferences::TakeTextsOnly(FlatObject& object) const {
     });
 }
 
-void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present) {
-    const std::optional<std::string> bytes = m_files.Read(m_previousPath);
-    if (!bytes) return;
-    FlatObject object = ReadFlatObject(*bytes);
-    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
+void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present,
+                               const std::set<std::string, std::less<>>* damaged) {
+    if (!m_files.Exists(m_previousPath)) return;
+    const FlatObject& object = Previous();
     int taken = 0;
-    for (auto& [key, value] : object.entries) {
-        if (present.contains(key)) continue;
-        m_entries[key] = std::move(value);
+    for (const auto& [key, value] : object.entries) {
+        if (damaged ? !damaged->contains(key) : present.contains(key)) continue;
+        m_entries[key] = value;
         ++taken;
     }
-    if (present.empty() && object.IsWhole()) m_lastWhole = *bytes;
+    if (present.empty() && !damaged && object.IsWhole()) m_lastWhole = m_files.Read(m_previousPath);
     if (taken > 0 || present.empty())
         Log::Warning("{} entries of {} are taken from the previous generation, {}", taken, m_path, m_previousPath);
 }
 
+const FlatObject& Preferences::Previous() {
+    if (!m_previous) {
+        const std::optional<std::string> bytes = m_files.Read(m_previousPath);
+        auto object = std::make_shared<FlatObject>(bytes ? ReadFlatObject(*bytes) : FlatObject{});
+        if (m_contents == Contents::SECRETS) TakeTextsOnly(*object);
+        m_previous = std::move(object);
+    }
+    return *m_previous;
+}
+
+const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
+    for (const auto& [name, value] : Previous().entries) {
+        if (name != key) continue;
+        m_heldFromPrevious.emplace(key);
+        return &value;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Preferences::PreviousString(std::string_view key) {
+    const auto* text = std::get_if<std::string>(FindPrevious(key));
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::int64_t> Preferences::PreviousInt(std::string_view key) {
+    const auto* integer = std::get_if<std::int64_t>(FindPrevious(key));
+    return integer ? std::optional(*integer) : std::nullopt;
+}
+
 void Preferences::SetAside() {
     m_changed = true;
-    const std::string aside = m_files.DamagedName(m_path);
-    m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.Rename(m_path, aside);
-    if (m_damagedFileInPlace) {
-        Log::Error("{} cannot be read and could not be set aside, so it is not replaced", m_path);
-    } else {
-        Log::Warning("{} cannot be read at all; it is kept as {}", m_path, aside);
-    }
+    m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.SetAside(m_path, "cannot be read at all");
 }
 
 bool Preferences::KeepDamage() {
@@ -176,6 +201,7 @@ void Preferences::Set(std::string_view key, Entry entry) {
     const Entry* present = Find(key);
     if (present && *present == entry) return;
     m_entries[std::string(key)] = std::move(entry);
+    m_heldFromPrevious.erase(std::string(key));
     m_changed = true;
 }
 
@@ -192,12 +218,14 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    m_heldFromPrevious.erase(std::string(key));
     if (m_entries.erase(std::string(key)) > 0) m_changed = true;
 }
 
 void Preferences::DeleteAll() {
     if (!m_entries.empty()) m_changed = true;
     m_entries.clear();
+    m_heldFromPrevious.clear();
 }
 
 bool Preferences::Flush() {
@@ -217,12 +245,13 @@ bool Preferences::Flush() {
     // Something put at either name while the game runs would lose every later save of the run.
     m_files.MoveAsideWhatIsNoFile(m_previousPath);
     m_files.MoveAsideWhatIsNoFile(m_path);
-    // Without it, the file is still whole: the old generation then serves one flush longer.
-    if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
-        Log::Warning("{} could not be written", m_previousPath);
+    // While the generation before holds a value that this one lost, it stays as it is. Without it, the file is still
+    // whole: the old generation then serves one flush longer.
+    if (m_heldFromPrevious.empty() && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+        Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
     }
     if (!m_files.Replace(m_path, text)) {
-        Log::Error("{} could not be written", m_path);
+        Log::Error("{} could not be written: {}", m_path, Files::LastWriteFailureText());
         return false;
     }
     m_lastWhole = std::move(text);

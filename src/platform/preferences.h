@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,14 +16,16 @@ class Files;
 struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
-/// beside it. Changes stay in memory until Flush. An entry read as another kind gives the fallback, except that an
-/// integer reads as a float. Main thread only.
+/// beside it. Changes stay in memory until Flush. An entry that is damaged in the file (cut off, undecodable, of no
+/// kind the store keeps, or under a name that is there twice) is taken from the generation before. An entry read as
+/// another kind gives the fallback, except that an integer reads as a float. Main thread only.
 class Preferences {
 public:
-    /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and
-    /// reads as absent; the rest keep their values. When nothing of the file can be read, it is set aside whole and
-    /// the previous generation serves. Throws std::runtime_error when the file is there but may not be read, or is no
-    /// plain file, since the store could only be replaced by an empty one.
+    /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and is
+    /// taken from the previous generation, or else reads as absent (a name that is there twice, as its first entry);
+    /// the rest keep their values. When nothing of the file can be read, it is set aside whole and the previous
+    /// generation serves. Stale drafts of both generations are removed. Throws std::runtime_error when the file is
+    /// there but may not be read, or is no plain file, since the store could only be replaced by an empty one.
     Preferences(Files& files, std::string path);
     enum class Contents {
         ANY,
@@ -46,6 +49,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// The text or integer that the generation before held under `key` when the store was opened, for an owner whose
+    /// own reading finds the current value damaged. Taking one keeps that generation on disk, unrotated, until `key`
+    /// is written again, so that a crash before then cannot cost the value.
+    std::optional<std::string> PreviousString(std::string_view key);
+    std::optional<std::int64_t> PreviousInt(std::string_view key);
+
     /// Replaces the file with the whole store, if anything changed or the file that was written is gone. A failure is
     /// logged and gives false; the changes then wait for the next flush.
     bool Flush();
@@ -54,7 +63,11 @@ private:
     using Entry = std::variant<std::int64_t, double, std::string>;
 
     void Load(std::string bytes);
-    void LoadPrevious(const std::set<std::string, std::less<>>& present);
+    /// Takes from the generation before the entries named in `damaged`; when that is null, all that `present` lacks.
+    void LoadPrevious(const std::set<std::string, std::less<>>& present,
+                      const std::set<std::string, std::less<>>* damaged = nullptr);
+    const FlatObject& Previous();
+    const Entry* FindPrevious(std::string_view key);
     /// A number where only texts belong is damage like any other.
     void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
@@ -66,6 +79,10 @@ private:
     std::string m_path;
     std::string m_previousPath;
     std::map<std::string, Entry, std::less<>> m_entries;
+    /// The generation before, as it was at the start, once something asked for it.
+    std::shared_ptr<const FlatObject> m_previous;
+    /// Keys whose value was taken from the generation before and has not been written since.
+    std::set<std::string, std::less<>> m_heldFromPrevious;
     /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
     std::optional<std::string> m_lastWhole;
     /// Damaged entries that are still to be kept aside, with their keys.

@@ -154,8 +154,7 @@ TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {
         const std::string damaged = "\x1F\x8B not what was written";
         Disk().Replace(path, damaged);
         fetch();
-        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; the local backend keeps it as {}.damaged", path, path)),
-                    testing::SizeIs(1));
+        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; it is kept as {}.damaged", path, path)), testing::SizeIs(1));
         EXPECT_EQ(Disk().Read(path + ".damaged"), damaged);
         fetch();
         EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());

@@ -68,8 +68,8 @@ void AnalyticLocalStorage::GotUserID() {
             platform::Log::Warning("{} cannot be read, and is left as it is", path);
         } else if (SendPage(*text)) {
             files.Delete(path);
-        } else if (const std::string aside = files.DamagedName(path); files.Rename(path, aside)) {
-            platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+        } else {
+            files.SetAside(path, "is damaged");
         }
     }
     SetNumPages(0);

@@ -96,9 +96,7 @@ void CacheFiles::DeleteAll() {
 void CacheFiles::SetAsideAll() {
     const std::lock_guard lock(m_cacheWriteLock);
     for (const std::string_view name : {CURRENT_NAME, PREVIOUS_NAME, {BZIP_NAME}, {BINARY_NAME}}) {
-        if (!Exists(name)) continue;
-        const std::string aside = Disk().DamagedName(PathOf(name));
-        if (Disk().Rename(PathOf(name), aside)) platform::Log::Warning("{} is kept as {}", PathOf(name), aside);
+        if (Exists(name)) Disk().SetAside(PathOf(name), "is set aside");
     }
 }
 
@@ -159,13 +157,7 @@ void CacheFiles::SetAside(std::string_view name, bool wasRead) {
     const std::string path = PathOf(name);
     // Anything but a plain file is left where it is, and was logged when it was refused.
     if (Disk().KindOf(path) != platform::Files::Kind::FILE) return;
-    const char* const what = wasRead ? "is damaged" : "cannot be read";
-    const std::string aside = Disk().DamagedName(path);
-    if (Disk().Rename(path, aside)) {
-        platform::Log::Warning("{} {}; it is kept as {}", path, what, aside);
-    } else {
-        platform::Log::Warning("{} {} and could not be set aside", path, what);
-    }
+    Disk().SetAside(path, wasRead ? "is damaged" : "cannot be read");
 }
 
 void CacheFiles::FailedLoad() {
