@@ -67,8 +67,13 @@ List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_vie
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
-void Arbor::CoreAccess::SetDamagedEntryAside(std::string_view bucketKey, std::string_view subKey) const {
-    if (m_saveDataManager) m_saveDataManager->SetDamagedEntryAside(bucketKey, subKey);
+void Arbor::CoreAccess::KeepWhatIsLeftOfList(std::string_view bucketKey, std::string_view subKey, List left) const {
+    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfList(bucketKey, subKey, std::move(left));
+}
+
+void Arbor::CoreAccess::KeepWhatIsLeftOfDictionary(std::string_view bucketKey, std::string_view subKey,
+                                                   SaveData::TemplateDictionary left) const {
+    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfDictionary(bucketKey, subKey, std::move(left));
 }
 
 SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,

@@ -32,6 +32,8 @@ Preferences::Preferences(Files& files, std::string path, Contents contents)
     switch (content.failure) {
         case Files::ReadFailure::NONE:
             Load(std::move(*content.bytes));
+            // Read now, since the first flush may rotate it away before an owner finds damage of its own.
+            if (m_files.KindOf(m_previousPath) == Files::Kind::FILE) Previous();
             return;
         case Files::ReadFailure::MISSING:
             // Only a crash between the first two writes leaves the generation before alone.
@@ -68,8 +70,9 @@ void Preferences::Load(std::string bytes) {
         m_entries[key] = std::move(value);
     }
     for (const FlatObject::Damage& damage : object.damage) {
-        // A value that a cut took may be anything after the cut; one that is damaged is that one alone.
-        if (!damage.key.empty()) damaged.insert(damage.key);
+        // A value that a cut took may be anything after the cut; one that is damaged is that one alone. Of a name
+        // that is there twice, the first entry stands: a later one is what a careless merge appended.
+        if (!damage.key.empty() && !damage.isRepeat) damaged.insert(damage.key);
         isCut = isCut || damage.isCut;
         if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
         m_damagedKeys +=
@@ -126,6 +129,7 @@ const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
     for (const auto& [name, value] : Previous().entries) {
         if (name != key) continue;
         m_heldFromPrevious.emplace(key);
+        m_keepsPrevious = true;
         return &value;
     }
     return nullptr;
@@ -245,9 +249,10 @@ bool Preferences::Flush() {
     // Something put at either name while the game runs would lose every later save of the run.
     m_files.MoveAsideWhatIsNoFile(m_previousPath);
     m_files.MoveAsideWhatIsNoFile(m_path);
-    // While the generation before holds a value that this one lost, it stays as it is. Without it, the file is still
+    // While the generation before holds a value that this one lost, it stays as it is, until a flush has written the
+    // value here again. Without it, the file is still
     // whole: the old generation then serves one flush longer.
-    if (m_heldFromPrevious.empty() && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+    if (!m_keepsPrevious && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
         Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
     }
     if (!m_files.Replace(m_path, text)) {
@@ -256,6 +261,7 @@ bool Preferences::Flush() {
     }
     m_lastWhole = std::move(text);
     m_changed = false;
+    m_keepsPrevious = !m_heldFromPrevious.empty();
     return true;
 }
 

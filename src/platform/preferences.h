@@ -16,13 +16,13 @@ class Files;
 struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
-/// beside it. Changes stay in memory until Flush. An entry that is damaged in the file (cut off, undecodable, of no
-/// kind the store keeps, or under a name that is there twice) is taken from the generation before. An entry read as
-/// another kind gives the fallback, except that an integer reads as a float. Main thread only.
+/// beside it. Changes stay in memory until Flush. An entry that is damaged in the file (cut off, undecodable, or of no
+/// kind the store keeps) is taken from the generation before; of a name that is there twice, the first entry stands. An
+/// entry read as another kind gives the fallback, except that an integer reads as a float. Main thread only.
 class Preferences {
 public:
     /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and is
-    /// taken from the previous generation, or else reads as absent (a name that is there twice, as its first entry);
+    /// taken from the previous generation, or else reads as absent; of a name that is there twice, the first stands;
     /// the rest keep their values. When nothing of the file can be read, it is set aside whole and the previous
     /// generation serves. Stale drafts of both generations are removed. Throws std::runtime_error when the file is
     /// there but may not be read, or is no plain file, since the store could only be replaced by an empty one.
@@ -83,6 +83,8 @@ private:
     std::shared_ptr<const FlatObject> m_previous;
     /// Keys whose value was taken from the generation before and has not been written since.
     std::set<std::string, std::less<>> m_heldFromPrevious;
+    /// True from the taking of such a value to the end of the first flush after it was written again.
+    bool m_keepsPrevious = false;
     /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
     std::optional<std::string> m_lastWhole;
     /// Damaged entries that are still to be kept aside, with their keys.

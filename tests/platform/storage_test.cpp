@@ -27,6 +27,7 @@ namespace {
 class Storage : public testing::Test {
 protected:
     Preferences Open() { return {m_files, m_path}; }
+    Preferences Open(const std::string& path) { return {m_files, path}; }
 
     test::TemporaryFolder m_folder;
     FaultyFiles m_files{m_folder.Path(), m_folder.Path()};
@@ -237,13 +238,9 @@ TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
 
 TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
     const char* const damages[] = {
-        R"({"a": 2, "GDPR": "ne)",
-        "{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}",
-        R"({"a": 2, "GDPR": false})",
-        R"({"a": 2, "GDPR": null})",
-        R"({"a": 2, "GDPR": ["new"]})",
-        "{\"a\": 2, \"GDPR\": \"n\xFFw\"}",
-        R"({"a": 2, "GDPR": "new", "GDPR": "newer"})",
+        R"({"a": 2, "GDPR": "ne)",      "{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}",
+        R"({"a": 2, "GDPR": false})",   R"({"a": 2, "GDPR": null})",
+        R"({"a": 2, "GDPR": ["new"]})", "{\"a\": 2, \"GDPR\": \"n\xFFw\"}",
     };
     for (const char* content : damages) {
         SCOPED_TRACE(content);
@@ -261,13 +258,35 @@ TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
         EXPECT_EQ(Open().GetString("GDPR", "absent"), "old");
     }
 
-    // With nothing further back, a damaged value is absent, and of a repeated name the first entry stands.
+    // With nothing further back, a damaged value is absent. Of a repeated name the first entry stands.
     for (const auto& [content, expected] :
          {std::pair{R"({"GDPR": false})", "absent"}, std::pair{R"({"GDPR": "first", "GDPR": "later"})", "first"}}) {
         test::EmptyFolder(m_folder.Path());
         m_files.Replace(m_path, content);
         EXPECT_EQ(Open().GetString("GDPR", "absent"), expected) << content;
     }
+}
+
+TEST_F(Storage, AGenerationThatHoldsWhatTheCurrentOneLostIsNotRotatedAway) {
+    for (const char* generation : {"good", "damaged"}) {
+        Preferences preferences = Open();
+        preferences.SetString("record", generation);
+        ASSERT_TRUE(preferences.Flush());
+    }
+    Preferences preferences = Open();
+    // As an owner does that finds its record damaged.
+    EXPECT_EQ(preferences.PreviousString("record"), "good");
+    preferences.SetInt("other", 1);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    // Written again, the value is in the current generation; the flush that wrote it still leaves the one before.
+    preferences.SetString("record", "good");
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    preferences.SetInt("other", 2);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    EXPECT_EQ(Open(m_previousPath).GetInt("other"), 1);
 }
 
 TEST_F(Storage, OfTheDamageOfAFileTheFirstAndTheLatestAreKeptAndTheSameBytesOnce) {
