@@ -166,6 +166,15 @@ bool Preferences::KeepDamage() {
     return false;
 }
 
+void Preferences::SetDamagedEntryAside(std::string_view key, std::string_view why) {
+    const Entry* entry = Find(key);
+    if (!entry) return;
+    const Json value = std::visit([](const auto& content) { return Json(content); }, *entry);
+    m_damage += Json{{std::string(key), value}}.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    m_damagedKeys += fmt::format("{}\"{}\" ({})", m_damagedKeys.empty() ? "" : ", ", key, why);
+    DeleteKey(key);
+}
+
 const Preferences::Entry* Preferences::Find(std::string_view key) const {
     const auto found = m_entries.find(key);
     return found == m_entries.end() ? nullptr : &found->second;

@@ -54,6 +54,9 @@ public:
     /// is written again, so that a crash before then cannot cost the value.
     std::optional<std::string> PreviousString(std::string_view key);
     std::optional<std::int64_t> PreviousInt(std::string_view key);
+    /// For an owner whose reading finds a value damaged: the entry is taken out, and kept aside with the rest of the
+    /// store's damage at the next flush, which logs it by its name and `why`. No flush replaces the file before.
+    void SetDamagedEntryAside(std::string_view key, std::string_view why);
 
     /// Replaces the file with the whole store, if anything changed or the file that was written is gone. A failure is
     /// logged and gives false; the changes then wait for the next flush.
