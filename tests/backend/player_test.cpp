@@ -88,17 +88,43 @@ TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
 
 TEST_F(Players, AKeyThatALockedStoreDidNotGiveOutIsNotTakenForLost) {
     struct LockedStore final : Credentials {
-        std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+        std::optional<std::string> Get(const std::string& name) override {
+            if (isOpen && name == "authCreationKey") return key;
+            return std::nullopt;
+        }
         bool Set(const std::string&, const std::string&) override { return false; }
         void Delete(const std::string&) override {}
-        bool IsReadable() const override { return false; }
+        bool IsReadable() const override { return isOpen; }
+        bool isOpen = false;
+        std::optional<std::string> key = "k";
     };
-    Provide<Credentials>(std::make_shared<LockedStore>());
+    const auto store = std::make_shared<LockedStore>();
+    Provide<Credentials>(store);
     Service<Preferences>().SetString("authPlayerId", "kept");
+    const auto signedOnes = [] {
+        std::size_t count = 0;
+        for (const auto& exchange : Backend().Received()) {
+            if (exchange.payload.find("\"kept\"") != std::string::npos) {
+                ++count;
+                EXPECT_THAT(exchange.payload, testing::HasSubstr("request_data_hash")) << exchange.path;
+            }
+        }
+        return count;
+    };
     Boot();
     Step(2);
     EXPECT_EQ(Arbor::Server()->GetPlayerID(), "kept");
     for (const auto& exchange : Backend().Received("users")) EXPECT_NE(exchange.request.method, "POST");
+    // Its requests wait rather than go unsigned; a later save asks again.
+    Pause();
+    Resume();
+    Step(2);
+    EXPECT_EQ(signedOnes(), 0u);
+    store->isOpen = true;
+    Pause();
+    Resume();
+    EXPECT_TRUE(StepUntil([&] { return signedOnes() > 0; }));
+    EXPECT_EQ(Arbor::Server()->GetPlayerID(), "kept");
     TakeLog();
 }
 

@@ -574,9 +574,15 @@ TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_folder.Path() + "/no-bus").c_str(), 1);
     umask(0);
-    EXPECT_EQ(KeyringCredentials(m_files).Get("key"), std::nullopt);
-    EXPECT_TRUE(KeyringCredentials(m_files).Set("key", "secret"));
-    EXPECT_EQ(KeyringCredentials(m_files).Get("key"), "secret");
+    KeyringCredentials unreachable(m_files);
+    EXPECT_EQ(unreachable.Get("key"), std::nullopt);
+    // A keyring that cannot be reached says nothing of what it holds.
+    EXPECT_FALSE(unreachable.IsReadable());
+    EXPECT_EQ(unreachable.Get("other"), std::nullopt);
+    EXPECT_TRUE(unreachable.Set("key", "secret"));
+    KeyringCredentials later(m_files);
+    EXPECT_EQ(later.Get("key"), "secret");
+    EXPECT_TRUE(later.IsReadable());
 
     struct stat status{};
     ASSERT_EQ(stat((m_folder.Path() + "/credentials.json").c_str(), &status), 0);
