@@ -128,6 +128,44 @@ TEST_F(Players, AKeyThatALockedStoreDidNotGiveOutIsNotTakenForLost) {
     TakeLog();
 }
 
+struct PlayerRestarts : FrameworkTest {
+    PlayerRestarts() { m_setup.startAtOnce = false; }
+};
+
+TEST_F(PlayerRestarts, AGameAndABackendThatLostItsSecretAgreeOnANewPlayer) {
+    const auto hasPlayer = [] { return Arbor::Server()->GetHasAuthPlayer(); };
+    const auto refusals = [this] { return TakeLog("refuses the key of player"); };
+    const auto isEverySignatureTaken = [] {
+        return std::ranges::none_of(Backend().Received(), [](const auto& exchange) { return exchange.status == 401; });
+    };
+    LaunchFramework([&] { ASSERT_TRUE(StepUntil(hasPlayer)); });
+    // A damaged secret comes back from the generation before: the player stays.
+    const std::string secret = DataFolder() + "/local_backend/secret";
+    Disk().Replace(secret, "damaged");
+    LaunchFramework([&] {
+        Step(5);
+        EXPECT_THAT(refusals(), testing::IsEmpty());
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_TRUE(isEverySignatureTaken());
+        TakeLog("secret is damaged");
+    });
+    for (const std::string& name : {secret, secret + ".previous"}) std::filesystem::remove(name);
+    LaunchFramework([&] {
+        Step(5);
+        const std::vector<std::string> refused = refusals();
+        ASSERT_THAT(refused, SizeIs(1));
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_THAT(refused[0], testing::Not(testing::HasSubstr(Arbor::Server()->GetPlayerID())));
+        TakeLog("secret is lost");
+    });
+    LaunchFramework([&] {
+        Step(5);
+        EXPECT_THAT(refusals(), testing::IsEmpty());
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_TRUE(isEverySignatureTaken());
+    });
+}
+
 TEST_F(Players, AFailedCacheWriteIsReportedWithThePlayer) {
     Boot();
     Step(1);

@@ -81,6 +81,16 @@ void AuthDetails::AskForKeyAgain() {
     }
 }
 
+void AuthDetails::Forget() {
+    authPlayerId.clear();
+    authCreationKey.clear();
+    auto& credentials = platform::Service<platform::Credentials>();
+    credentials.Delete(CREATION_KEY);
+    credentials.Delete(PLAYER_ID);
+    Preferences().SetString(PLAYER_ID, "");
+    Preferences().Flush();
+}
+
 void AuthDetails::SaveToPlayerPreferences() const {
     platform::Preferences& preferences = Preferences();
     // A player whose key was lost could never sign a request again; without the id, the next start makes a new one.

@@ -21,6 +21,8 @@ struct AuthDetails {
     bool IsAwaitingKey() const { return !authPlayerId.empty() && authCreationKey.empty(); }
     /// Reads the key again; when the storage now answers that it is not there, the player is given up.
     void AskForKeyAgain();
+    /// Gives the player up, in the preferences and the protected storage too, so that a new one is made.
+    void Forget();
     /// Empties the whole preference store.
     void Logout();
 
