@@ -265,7 +265,9 @@ bool Preferences::Flush() {
         Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
     }
     if (!m_files.Replace(m_path, text)) {
+        const Files::WriteFailure why = Files::LastWriteFailure();
         Log::Error("{} could not be written: {}", m_path, Files::LastWriteFailureText());
+        if (m_onFailedFlush) m_onFailedFlush(why);
         return false;
     }
     m_lastWhole = std::move(text);

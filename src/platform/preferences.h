@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,9 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 
-class Files;
 struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
@@ -59,8 +61,10 @@ public:
     void SetDamagedEntryAside(std::string_view key, std::string_view why);
 
     /// Replaces the file with the whole store, if anything changed or the file that was written is gone. A failure is
-    /// logged and gives false; the changes then wait for the next flush.
+    /// logged, with the file and the system's reason, and gives false; the changes then wait for the next flush.
     bool Flush();
+    /// Called with the reason whenever a flush could not write the file.
+    void OnFailedFlush(std::function<void(Files::WriteFailure)> listener) { m_onFailedFlush = std::move(listener); }
 
 private:
     using Entry = std::variant<std::int64_t, double, std::string>;
@@ -94,6 +98,7 @@ private:
     std::string m_damage;
     std::string m_damagedKeys;
     Contents m_contents = Contents::ANY;
+    std::function<void(Files::WriteFailure)> m_onFailedFlush;
     bool m_changed = false;
     bool m_damagedFileInPlace = false;
 };

@@ -1,5 +1,7 @@
 #include "backend/cache/cache_files.h"
 
+#include <fmt/core.h>
+
 #include <cstdint>
 
 #include "backend/cache/cache_serializer.h"
@@ -74,7 +76,10 @@ bool CacheFiles::ProcessFileCacheWrite(const CacheSerializer& snapshot) {
     for (const std::string_view name : {INCOMING_NAME, CURRENT_NAME, PREVIOUS_NAME}) {
         Disk().MoveAsideWhatIsNoFile(PathOf(name));
     }
-    if (!Disk().Replace(PathOf(INCOMING_NAME), Frame(*content))) return FailWrite("the file could not be written");
+    if (!Disk().Replace(PathOf(INCOMING_NAME), Frame(*content))) {
+        return FailWrite(
+            fmt::format("{} could not be written: {}", PathOf(INCOMING_NAME), platform::Files::LastWriteFailureText()));
+    }
 
     const bool keepCurrent = Exists(CURRENT_NAME) && !m_currentIsDamaged;
     const bool hasRoom = !keepCurrent || Disk().Rename(PathOf(CURRENT_NAME), PathOf(PREVIOUS_NAME));

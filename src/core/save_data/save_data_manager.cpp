@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/core_access.h"
+#include "core/localisation/localisation_access.h"
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
+#include "core/vornel.h"
+#include "engine/base/contain.h"
 #include "engine/base/strings.h"
 #include "platform/credentials.h"
 #include "platform/log.h"
@@ -39,8 +43,29 @@ void AddBuckets(SaveDataManager& manager) {
 
 }  // namespace
 
+namespace {
+
+/// Once a run: the player learns that progress is at risk, and why, without a notice at every pause.
+void TellOfFailedSave(platform::Files::WriteFailure why) {
+    static bool s_hasTold = false;
+    if (std::exchange(s_hasTold, true)) return;
+    using Failure = platform::Files::WriteFailure;
+    const char* reason = why == Failure::DISK_FULL     ? "SaveFailed.DiskFull"
+                         : why == Failure::READ_ONLY   ? "SaveFailed.ReadOnly"
+                         : why == Failure::NOT_ALLOWED ? "SaveFailed.NotAllowed"
+                         : why == Failure::GONE        ? "SaveFailed.Gone"
+                                                       : "SaveFailed.Other";
+    engine::Contain("telling of a failed save", [reason] {
+        if (!Arbor::Core() || !Arbor::Localisation()) return;
+        Vornel::ShowPopUpInfo({}, Vornel::GetLocalisedText("SaveFailed.Title", {Vornel::GetLocalisedText(reason)}));
+    });
+}
+
+}  // namespace
+
 void SaveDataManager::Initialise(IDelegate* del) {
     m_delegate = del;
+    Store().OnFailedFlush(TellOfFailedSave);
     CreateBuckets();
     for (const auto& bucket : m_buckets) bucket->AddKeys(m_keyBucketDict);
     LoadFromDisk();
