@@ -44,6 +44,11 @@ std::int64_t Arbor::CoreAccess::GetLong(std::string_view bucketKey, std::int64_t
     return m_saveDataManager ? m_saveDataManager->GetLong(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
+std::string Arbor::CoreAccess::GetText(std::string_view bucketKey, std::string defaultValue,
+                                       std::string_view subKey) const {
+    return m_saveDataManager ? m_saveDataManager->GetText(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
 std::optional<std::string> Arbor::CoreAccess::GetString(std::string_view bucketKey,
                                                         std::optional<std::string> defaultValue,
                                                         std::string_view subKey) const {

@@ -58,6 +58,9 @@ public:
     std::optional<std::string> GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                          std::string_view subKey = {}) const;
 
+    /// For an entry that is always a text, so that a null is damage.
+    std::string GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey = {}) const;
+
     void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});
     void SetFloat(std::string_view bucketKey, float value, std::string_view subKey = {});
     void SetBool(std::string_view bucketKey, bool value, std::string_view subKey = {});

@@ -217,6 +217,7 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         {"a list that is no list", record(career("8", "\"1160\"", R"("{\"savedList\":5}")", "\"detective\"")), 8, 1160},
         {"a list that is no JSON", record(career("8", "\"1160\"", R"("{\"savedList\":[")", "\"detective\"")), 8, 1160},
         {"the worn outfit of another kind", record(career("8", "\"1160\"", outfits, "true")), 8, 1160},
+        {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
     };
     for (const auto& [what, damage, level, money] : damages) {
         SCOPED_TRACE(what);
@@ -231,7 +232,7 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
             EXPECT_EQ(data->GetInt(KEY, "level", 0), level);
             EXPECT_EQ(data->GetLong(KEY, "money", 0), money);
             EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
-            EXPECT_EQ(data->GetString(KEY, "worn", std::nullopt), "detective");
+            EXPECT_EQ(data->GetText(KEY, "worn", "default"), "detective");
         }
         EXPECT_THAT(TakeLog("damaged"), testing::Not(testing::IsEmpty()));
     }

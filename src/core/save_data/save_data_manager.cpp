@@ -197,6 +197,16 @@ std::optional<Table> HolderOf(const Value& saved, std::initializer_list<const ch
 
 }  // namespace
 
+std::string SaveDataManager::GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const {
+    const Value* value = Find(key, subKey);
+    if (!value || !value->IsNull()) return GetString(key, subKey, defaultValue).value_or(defaultValue);
+    const auto text = [](const Value& saved) -> std::optional<std::string> {
+        const auto* earlier = saved.As<std::string>();
+        return earlier ? std::optional(*earlier) : std::nullopt;
+    };
+    return TakeDamaged<std::string>(key, subKey, text).value_or(defaultValue);
+}
+
 List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
     const auto holder = GetHolder(key, subKey, {HOLDER_LIST});
     return holder ? *ListIn(*holder, HOLDER_LIST) : List();

@@ -37,6 +37,8 @@ public:
     std::int64_t GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const;
     std::optional<std::string> GetString(std::string_view key, std::string_view subKey,
                                          std::optional<std::string> defaultValue) const;
+    /// For an entry that is always a text: a null is damage like another kind, and the generation before stands in.
+    std::string GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const;
     List GetList(std::string_view key, std::string_view subKey) const;
     TemplateDictionary GetDictionary(std::string_view key, std::string_view subKey) const;
     /// For a reader that finds an entry of a kind it cannot take: the entry is kept aside and reads as absent.
