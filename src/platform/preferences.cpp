@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,21 @@ using Json = nlohmann::json;
 template <class To, class From>
 To Clamped(From value) {
     return static_cast<To>(std::clamp<From>(value, std::numeric_limits<To>::lowest(), std::numeric_limits<To>::max()));
+}
+
+/// Any number, or a text that is nothing but one.
+std::optional<double> NumberIn(const std::variant<std::int64_t, double, std::string>* entry) {
+    if (!entry) return std::nullopt;
+    if (const auto* integer = std::get_if<std::int64_t>(entry)) return static_cast<double>(*integer);
+    if (const auto* real = std::get_if<double>(entry)) return *real;
+    std::string_view text = std::get<std::string>(*entry);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -194,15 +210,17 @@ std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) 
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto* integer = std::get_if<std::int64_t>(Find(key));
-    return integer ? static_cast<int>(*integer) : fallback;
+    const Entry* entry = Find(key);
+    if (const auto* integer = std::get_if<std::int64_t>(entry)) return Clamped<int>(*integer);
+    // By its meaning: a real without a fraction, or a text that spells a whole number.
+    std::optional<double> real = NumberIn(entry);
+    if (!real || *real != std::trunc(*real)) return fallback;
+    return Clamped<int>(*real);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const Entry* entry = Find(key);
-    if (const auto* real = std::get_if<double>(entry)) return Clamped<float>(*real);
-    if (const auto* integer = std::get_if<std::int64_t>(entry)) return static_cast<float>(*integer);
-    return fallback;
+    const std::optional<double> number = NumberIn(Find(key));
+    return number ? Clamped<float>(*number) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

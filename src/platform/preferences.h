@@ -19,8 +19,9 @@ struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
 /// beside it. Changes stay in memory until Flush. An entry that is damaged in the file (cut off, undecodable, or of no
-/// kind the store keeps) is taken from the generation before; of a name that is there twice, the first entry stands. An
-/// entry read as another kind gives the fallback, except that an integer reads as a float. Main thread only.
+/// kind the store keeps) is taken from the generation before; of a name that is there twice, the first entry stands.
+/// Numbers are read by their meaning: any number or numeric text, and for an integer a real without a fraction too;
+/// an entry that holds no such value gives the fallback. Main thread only.
 class Preferences {
 public:
     /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and is

@@ -53,7 +53,9 @@ TEST_F(Storage, PreferencesKeepTheirKindsAndLastOnlyOnceFlushed) {
     EXPECT_EQ(again.GetInt("int"), -7);
     EXPECT_EQ(again.GetFloat("int"), -7);
     EXPECT_EQ(again.GetString("int", "fallback"), "fallback");
-    EXPECT_EQ(again.GetInt("whole", 99), 99);
+    // A number by its meaning: 3.0 is 3, 0.1 is no integer.
+    EXPECT_EQ(again.GetInt("whole", 99), 3);
+    EXPECT_EQ(again.GetInt("tenth", 99), 99);
     EXPECT_EQ(again.GetFloat("tenth"), 0.1f);
     EXPECT_EQ(again.GetFloat("nan", 1), 0);
     EXPECT_EQ(again.GetFloat("infinite"), std::numeric_limits<float>::max());
@@ -265,6 +267,17 @@ TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
         m_files.Replace(m_path, content);
         EXPECT_EQ(Open().GetString("GDPR", "absent"), expected) << content;
     }
+}
+
+TEST_F(Storage, NumbersAreReadByTheirMeaning) {
+    m_files.Replace(m_path, R"({"text": "8", "real": 8.0, "spaced": " 1160 ", "fraction": 8.5, "word": "eight"})");
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("text"), 8);
+    EXPECT_EQ(preferences.GetInt("real"), 8);
+    EXPECT_EQ(preferences.GetInt("spaced"), 1160);
+    EXPECT_EQ(preferences.GetFloat("spaced"), 1160);
+    EXPECT_EQ(preferences.GetInt("fraction", -1), -1);
+    EXPECT_EQ(preferences.GetInt("word", -1), -1);
 }
 
 TEST_F(Storage, AGenerationThatHoldsWhatTheCurrentOneLostIsNotRotatedAway) {
