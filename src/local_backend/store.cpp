@@ -100,7 +100,15 @@ std::string Player::IdOf(const std::string& objectType) const {
 }
 
 Store::Store(platform::Files& files, const platform::Clock& clock, std::string folder)
-    : m_files(files), m_clock(clock), m_folder(std::move(folder)) {}
+    : m_files(files), m_clock(clock), m_folder(std::move(folder)) {
+    // Before the first request, no write is under way: a draft in the folder is one that a crash left.
+    for (const std::string& place : {m_folder, m_folder + "/players"}) {
+        for (const std::string& name : m_files.List(place)) {
+            const std::size_t draft = name.rfind(".tmp");
+            if (draft != std::string::npos && draft > 0) m_files.RemoveStaleDrafts(place + "/" + name.substr(0, draft));
+        }
+    }
+}
 
 std::int64_t Store::Now() const {
     return m_clock.EpochMilliseconds();
