@@ -55,7 +55,8 @@ void AnalyticLocalStorage::SaveEvents(List eventQueue) {
     if (text && Service<Files>().Replace(PagePath(m_numPages), *text)) {
         SetNumPages(m_numPages + 1);
     } else {
-        platform::Log::Warning("could not store a page of analytics events");
+        platform::Log::Warning("could not store a page of analytics events in {}: {}", PagePath(m_numPages),
+                               text ? Files::LastWriteFailureText() : "it holds what JSON cannot");
     }
 }
 
