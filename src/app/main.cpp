@@ -54,5 +54,6 @@ void Play(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return app::RunProgram(argc, argv, "parade", "Hear the witness, sketch the culprit, pick him from the row.", Play);
+    return app::RunProgram(argc, argv, "parade", "Hear the witness, sketch the culprit, pick him from the row.", Play,
+                           true);
 }

@@ -66,16 +66,18 @@ void Declare(CLI::App& parser, Options& options) {
         ->type_name("WxH");
 }
 
-int Fail(const std::string& name, std::string why, int status) {
+int Fail(const std::string& name, std::string why, int status, bool showsRefusal) {
     std::ranges::replace(why, '\n', ' ');
-    fmt::print(stderr, "{}: {}\n", name, why);
+    const std::string line = fmt::format("{}: {}", name, why);
+    fmt::print(stderr, "{}\n", line);
+    if (showsRefusal) platform::Machine::ShowRefusal(name, line);
     return status;
 }
 
 }  // namespace
 
 int RunProgram(int argc, char** argv, const std::string& name, const std::string& description,
-               const std::function<void(const Options&)>& run) {
+               const std::function<void(const Options&)>& run, bool showsRefusal) {
     Options options;
     CLI::App parser(description, name);
     Declare(parser, options);
@@ -87,11 +89,11 @@ int RunProgram(int argc, char** argv, const std::string& name, const std::string
     } catch (const CLI::Success& help) {
         return parser.exit(help);
     } catch (const CLI::ParseError& error) {
-        return Fail(name, error.what(), EXIT_BAD_OPTION);
+        return Fail(name, error.what(), EXIT_BAD_OPTION, showsRefusal);
     } catch (const platform::ConfigError& error) {
-        return Fail(name, error.what(), EXIT_BAD_OPTION);
+        return Fail(name, error.what(), EXIT_BAD_OPTION, showsRefusal);
     } catch (const std::exception& error) {
-        return Fail(name, error.what(), EXIT_FAILURE);
+        return Fail(name, error.what(), EXIT_FAILURE, showsRefusal);
     }
 }
 

@@ -44,6 +44,11 @@ std::int64_t Arbor::CoreAccess::GetLong(std::string_view bucketKey, std::int64_t
     return m_saveDataManager ? m_saveDataManager->GetLong(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
+std::string Arbor::CoreAccess::GetText(std::string_view bucketKey, std::string defaultValue,
+                                       std::string_view subKey) const {
+    return m_saveDataManager ? m_saveDataManager->GetText(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
 std::optional<std::string> Arbor::CoreAccess::GetString(std::string_view bucketKey,
                                                         std::optional<std::string> defaultValue,
                                                         std::string_view subKey) const {
@@ -67,8 +72,13 @@ List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_vie
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
-void Arbor::CoreAccess::SetDamagedEntryAside(std::string_view bucketKey, std::string_view subKey) const {
-    if (m_saveDataManager) m_saveDataManager->SetDamagedEntryAside(bucketKey, subKey);
+void Arbor::CoreAccess::KeepWhatIsLeftOfList(std::string_view bucketKey, std::string_view subKey, List left) const {
+    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfList(bucketKey, subKey, std::move(left));
+}
+
+void Arbor::CoreAccess::KeepWhatIsLeftOfDictionary(std::string_view bucketKey, std::string_view subKey,
+                                                   SaveData::TemplateDictionary left) const {
+    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfDictionary(bucketKey, subKey, std::move(left));
 }
 
 SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,

@@ -58,6 +58,9 @@ public:
     std::optional<std::string> GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                          std::string_view subKey = {}) const;
 
+    /// For an entry that is always a text, so that a null is damage.
+    std::string GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey = {}) const;
+
     void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});
     void SetFloat(std::string_view bucketKey, float value, std::string_view subKey = {});
     void SetBool(std::string_view bucketKey, bool value, std::string_view subKey = {});
@@ -68,7 +71,7 @@ public:
     std::vector<T> GetList(std::string_view bucketKey, std::string_view subKey = {}) const {
         const List saved = GetSavedList(bucketKey, subKey);
         std::vector<T> list = SaveData::UnpackList<T>(saved);
-        if (list.size() != saved.size()) SetDamagedEntryAside(bucketKey, subKey);
+        if (list.size() != saved.size()) KeepWhatIsLeftOfList(bucketKey, subKey, SaveData::PackList(list));
         return list;
     }
     template <class T>
@@ -78,12 +81,11 @@ public:
     template <class Key, class T>
     std::map<Key, T> GetDictionary(std::string_view bucketKey, std::string_view subKey = {}) const {
         const SaveData::TemplateDictionary saved = GetSavedDictionary(bucketKey, subKey);
-        if (SaveData::UnpackList<Key>(saved.key).size() != saved.key.size() ||
-            SaveData::UnpackList<T>(saved.value).size() != saved.value.size() ||
-            saved.key.size() != saved.value.size()) {
-            SetDamagedEntryAside(bucketKey, subKey);
+        std::map<Key, T> dictionary = SaveData::UnpackDictionary<Key, T>(saved);
+        if (dictionary.size() != saved.key.size() || saved.key.size() != saved.value.size()) {
+            KeepWhatIsLeftOfDictionary(bucketKey, subKey, SaveData::PackDictionary(dictionary));
         }
-        return SaveData::UnpackDictionary<Key, T>(saved);
+        return dictionary;
     }
     template <class Key, class T>
     void SetDictionary(std::string_view bucketKey, const std::map<Key, T>& dictionary, std::string_view subKey = {}) {
@@ -124,7 +126,9 @@ public:
 private:
     List GetSavedList(std::string_view bucketKey, std::string_view subKey) const;
     /// An entry whose elements are of the wrong kind is kept aside and reads as absent.
-    void SetDamagedEntryAside(std::string_view bucketKey, std::string_view subKey) const;
+    void KeepWhatIsLeftOfList(std::string_view bucketKey, std::string_view subKey, List left) const;
+    void KeepWhatIsLeftOfDictionary(std::string_view bucketKey, std::string_view subKey,
+                                    SaveData::TemplateDictionary left) const;
     void SetSavedList(std::string_view bucketKey, List list, std::string_view subKey);
     SaveData::TemplateDictionary GetSavedDictionary(std::string_view bucketKey, std::string_view subKey) const;
     void SetSavedDictionary(std::string_view bucketKey, SaveData::TemplateDictionary dictionary,

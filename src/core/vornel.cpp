@@ -173,6 +173,10 @@ std::int64_t Vornel::GetLong(std::string_view bucketKey, std::int64_t defaultVal
     return Arbor::Core()->GetLong(bucketKey, defaultValue, subKey);
 }
 
+std::string Vornel::GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey) {
+    return Arbor::Core()->GetText(bucketKey, std::move(defaultValue), subKey);
+}
+
 std::optional<std::string> Vornel::GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                              std::string_view subKey) {
     return Arbor::Core()->GetString(bucketKey, std::move(defaultValue), subKey);

@@ -81,6 +81,9 @@ public:
     static std::optional<std::string> GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                                 std::string_view subKey = {});
 
+    /// For an entry that is always a text, so that a null is damage.
+    static std::string GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey = {});
+
     static void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});
     static void SetFloat(std::string_view bucketKey, float value, std::string_view subKey = {});
     static void SetBool(std::string_view bucketKey, bool value, std::string_view subKey = {});

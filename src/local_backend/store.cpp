@@ -18,30 +18,50 @@ namespace {
 constexpr int PLAYER_ID_BYTES = 12;
 constexpr int SECRET_BYTES = 32;
 
+std::string PreviousOf(const std::string& path) {
+    return path + ".previous";
+}
+
+/// Keeps what was there as the generation before, which stands in when this one is damaged or gone.
 void WriteFile(platform::Files& files, const std::string& path, const std::string& bytes) {
     const std::string folder = path.substr(0, path.rfind('/'));
-    // Something put at the name while the game runs would stop every later write of it.
-    if (!files.CreateFolder(folder) || !files.MoveAsideWhatIsNoFile(path) || !files.Replace(path, bytes)) {
+    // Something put at either name while the game runs would stop every later write of it.
+    if (!files.CreateFolder(folder) || !files.MoveAsideWhatIsNoFile(path) ||
+        !files.MoveAsideWhatIsNoFile(PreviousOf(path))) {
         throw std::runtime_error("cannot write " + path);
+    }
+    if (const std::optional<std::string> current = files.Read(path); current && *current != bytes) {
+        if (!files.Replace(PreviousOf(path), *current)) {
+            platform::Log::Warning("{} could not be written: {}", PreviousOf(path),
+                                   platform::Files::LastWriteFailureText());
+        }
+    }
+    if (!files.Replace(path, bytes)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path, platform::Files::LastWriteFailureText()));
     }
 }
 
 /// Renames a plain file that is damaged, or could not be read at all, out of the way of the next write, so that it is
 /// kept once.
 void SetAside(platform::Files& files, const std::string& path, bool wasRead) {
-    const std::string aside = files.DamagedName(path);
     const char* const what = wasRead ? "is damaged" : "cannot be read";
-    if (!files.Rename(path, aside)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
-    platform::Log::Warning("{} {}; the local backend keeps it as {}", path, what, aside);
+    if (!files.SetAside(path, what)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
 }
 
-/// The records in the file: none when there is no plain file there. One that cannot be read is set aside.
+/// The records in the file, or else in the generation before: none when neither is a plain file that can be read. A
+/// file that cannot be read is set aside.
 Json ReadRecords(platform::Files& files, const std::string& path) {
-    const std::optional<std::string> bytes = files.Read(path);
-    if (files.KindOf(path) != platform::Files::Kind::FILE) return Json::object();
-    std::optional<Json> records = bytes ? TryParseObject(*bytes) : std::nullopt;
-    if (!records) SetAside(files, path, bytes.has_value());
-    return records ? std::move(*records) : Json::object();
+    if (files.KindOf(path) == platform::Files::Kind::FILE) {
+        const std::optional<std::string> bytes = files.Read(path);
+        if (std::optional<Json> records = bytes ? TryParseObject(*bytes) : std::nullopt) return std::move(*records);
+        SetAside(files, path, bytes.has_value());
+    }
+    if (files.KindOf(PreviousOf(path)) != platform::Files::Kind::FILE) return Json::object();
+    const std::optional<std::string> earlier = files.Read(PreviousOf(path));
+    std::optional<Json> records = earlier ? TryParseObject(*earlier) : std::nullopt;
+    if (!records) return Json::object();
+    platform::Log::Warning("{} is taken from the generation before, {}", path, PreviousOf(path));
+    return std::move(*records);
 }
 
 bool IsSecret(const std::string& text) {
@@ -80,7 +100,15 @@ std::string Player::IdOf(const std::string& objectType) const {
 }
 
 Store::Store(platform::Files& files, const platform::Clock& clock, std::string folder)
-    : m_files(files), m_clock(clock), m_folder(std::move(folder)) {}
+    : m_files(files), m_clock(clock), m_folder(std::move(folder)) {
+    // Before the first request, no write is under way: a draft in the folder is one that a crash left.
+    for (const std::string& place : {m_folder, m_folder + "/players"}) {
+        for (const std::string& name : m_files.List(place)) {
+            const std::size_t draft = name.rfind(".tmp");
+            if (draft != std::string::npos && draft > 0) m_files.RemoveStaleDrafts(place + "/" + name.substr(0, draft));
+        }
+    }
+}
 
 std::int64_t Store::Now() const {
     return m_clock.EpochMilliseconds();
@@ -114,7 +142,20 @@ std::string Store::SigningKeyOf(const std::string& playerId) {
             const std::optional<std::string> secret = m_files.Read(path);
             if (!secret || !IsSecret(*secret)) SetAside(m_files, path, secret.has_value());
         }
-        if (!m_files.Exists(path)) WriteFile(m_files, path, RandomHex(SECRET_BYTES));
+        if (!m_files.Exists(path)) {
+            // It never changes, so its generation before is the same secret.
+            const std::optional<std::string> earlier = m_files.Read(PreviousOf(path));
+            const bool isEarlierGood = earlier && IsSecret(*earlier);
+            if (isEarlierGood) {
+                platform::Log::Warning("{} is taken from the generation before", path);
+            } else if (m_files.Exists(m_folder + "/players")) {
+                platform::Log::Warning("{} is lost, so no player's key is known any more", path);
+            }
+            WriteFile(m_files, path, isEarlierGood ? *earlier : RandomHex(SECRET_BYTES));
+        }
+        if (m_files.KindOf(PreviousOf(path)) == platform::Files::Kind::MISSING) {
+            if (const auto secret = m_files.Read(path)) m_files.Replace(PreviousOf(path), *secret);
+        }
         m_secret = m_files.Read(path).value_or("");
         if (!IsSecret(m_secret)) throw std::runtime_error("cannot read " + path);
     }

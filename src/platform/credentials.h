@@ -24,7 +24,8 @@ public:
     virtual void Delete(const std::string& name) = 0;
     /// Writes the secrets again where their storage lost them while the game ran, as a file that was deleted.
     virtual void Keep() {}
-    /// False once a read found the storage there but closed, so that a secret it did not give may still be in it.
+    /// False when the last read could not reach the storage, or found it locked, so that a secret it did not give may
+    /// still be in it; true when the storage answered.
     virtual bool IsReadable() const { return true; }
 };
 

@@ -55,17 +55,35 @@ public:
     /// The names of the entries, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
+    /// Why the last write of this thread that failed did so, as the system told it.
+    enum class WriteFailure { NONE, DISK_FULL, READ_ONLY, NOT_ALLOWED, GONE, OTHER };
+    static WriteFailure LastWriteFailure();
+    /// The same in words for the log, e.g. "the disk is full".
+    static std::string LastWriteFailureText();
+
     /// Creates or replaces a file so that a crash at any moment leaves the old or the new content whole. The draft
-    /// beside it is always a new file, whatever was at its name before; a folder, pipe or device there is left as it
-    /// is, and the draft takes the next name of the form `path.tmp-2`.
+    /// beside it is always a new file, whatever was at its name before; a folder, pipe or device there is moved aside
+    /// as MoveAsideWhatIsNoFile does, or else the draft takes the next name of the form `path.tmp-2`.
     bool Replace(const std::string& path, std::string_view bytes);
-    /// The first free name of the form `path.damaged`, `path.damaged-2`, ... beside `path`, for keeping damaged data.
+    /// Removes the drafts that a crash left beside `path`: plain files only, of the names that Replace gives them.
+    /// For the owner of `path`, at the start, before anything writes it.
+    void RemoveStaleDrafts(const std::string& path);
+
+    /// Of the damage of one name, the first copy and the latest are kept: `path.damaged` and `path.damaged-2`.
+    static constexpr int MAX_DAMAGED_COPIES = 2;
+    /// Where damage of `path` goes next: `path.damaged` while it is free, else `path.damaged-2`, which the latest
+    /// replaces; a later name only when something that is no plain file holds that one.
     std::string DamagedName(const std::string& path) const;
-    /// Keeps `bytes` under DamagedName(path), before anything overwrites the damaged original. The name kept, or
-    /// nothing when it could not be written.
+    /// Keeps `bytes` under DamagedName(path), before anything overwrites the damaged original; bytes that are kept
+    /// already are not written again. The name they are kept under, or nothing when they could not be written.
     std::optional<std::string> KeepAside(const std::string& path, std::string_view bytes);
-    /// Moves whatever is at `path`, when it is not a plain file, to DamagedName(path), as it is: a link stays a link to
-    /// the same place, a folder keeps what it holds. True when a plain file or nothing is at `path` afterwards.
+    /// Renames the damaged plain file at `path` out of the way of the next write, to DamagedName(path), and logs
+    /// once "<path> <what>; it is kept as <name>", or that it could not be. A copy of the same bytes that is kept
+    /// already takes its place. The name kept, or nothing when the file stays where it is.
+    std::optional<std::string> SetAside(const std::string& path, std::string_view what);
+    /// Moves whatever is at `path`, when it is not a plain file, to the first free name of the damaged ones, as it is:
+    /// a link stays a link to the same place, a folder keeps what it holds. True when a plain file or nothing is at
+    /// `path` afterwards.
     bool MoveAsideWhatIsNoFile(const std::string& path);
 
     /// Also makes the folders above it; true when it is there already, and not as a link.

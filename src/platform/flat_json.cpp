@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -15,6 +15,7 @@ constexpr const char* ENDS_EARLY = "the file ends early";
 constexpr const char* NOT_JSON = "it is not JSON";
 constexpr const char* WRONG_KIND = "its value is neither a text nor a number";
 constexpr const char* NOT_UTF8 = "it is not UTF-8";
+constexpr const char* REPEATED = "its name is there more than once";
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -78,13 +79,6 @@ public:
         FlatObject object;
         ReadInto(object);
         if (object.entries.size() + object.damage.size() > MAX_ENTRIES) return {};
-        std::size_t kept = 0;
-        for (std::size_t entry = 0; entry < object.entries.size(); ++entry) {
-            if (m_removed[entry]) continue;
-            if (kept != entry) object.entries[kept] = std::move(object.entries[entry]);
-            ++kept;
-        }
-        object.entries.resize(kept);
         return object;
     }
 
@@ -92,8 +86,6 @@ private:
     /// Far more than any of the game's files holds; what a text of more holds is nothing to trust.
     static constexpr std::size_t MAX_ENTRIES = 100'000;
 
-    /// Leaves the entries that a later one of the same name replaced, or a damaged one took, for Read to drop: one
-    /// name at a time would take the square of their number.
     void ReadInto(FlatObject& object) {
         SkipSpace();
         if (AtEnd() || Peek() != '{') return;
@@ -112,14 +104,15 @@ private:
             std::string key;
             FlatObject::Value value;
             const Outcome outcome = ReadEntry(key, value);
+            if (outcome == Outcome::READ && m_names.contains(key)) {
+                object.damage.push_back({key, std::string(m_text.substr(start, m_at - start)), REPEATED, false, true});
+                continue;
+            }
             if (outcome == Outcome::READ) {
-                Forget(key);
-                m_where.emplace(key, object.entries.size());
-                m_removed.push_back(false);
+                m_names.insert(key);
                 object.entries.emplace_back(std::move(key), std::move(value));
                 continue;
             }
-            if (!key.empty()) Forget(key);
             if (outcome == Outcome::WRONG_KIND || outcome == Outcome::NOT_UTF8) {
                 object.damage.push_back({key, std::string(m_text.substr(start, m_at - start)),
                                          outcome == Outcome::WRONG_KIND ? WRONG_KIND : NOT_UTF8, false});
@@ -133,13 +126,6 @@ private:
         ++m_at;
         SkipSpace();
         if (!AtEnd()) object.damage.push_back({"", std::string(m_text.substr(m_at)), "bytes follow the end", false});
-    }
-
-    void Forget(const std::string& key) {
-        const auto entry = m_where.find(key);
-        if (entry == m_where.end()) return;
-        m_removed[entry->second] = true;
-        m_where.erase(entry);
     }
 
     bool AtEnd() const { return m_at >= m_text.size(); }
@@ -342,9 +328,8 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
-    /// Where the entry of each name that still counts stands in the object.
-    std::unordered_map<std::string, std::size_t> m_where;
-    std::vector<bool> m_removed;
+    /// The names of the entries read so far.
+    std::unordered_set<std::string> m_names;
 };
 
 }  // namespace

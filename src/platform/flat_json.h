@@ -21,11 +21,13 @@ struct FlatObject {
         std::string bytes;
         std::string why;
         /// The file was cut or broken there, so what the entry held is gone; else it holds a value that is no text or
-        /// number, or no UTF-8.
+        /// number, or no UTF-8, or it repeats a name.
         bool isCut = false;
+        /// A later entry of a name that an earlier one has: the store never writes one, so it is damage.
+        bool isRepeat = false;
     };
 
-    /// In the order of the file; a later entry of the same name wins.
+    /// In the order of the file; of a name that is there more than once, the first entry, the others being damage.
     std::vector<std::pair<std::string, Value>> entries;
     std::vector<Damage> damage;
     /// False when the text is no object at all, so that nothing in it can be trusted.

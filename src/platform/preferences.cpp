@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -20,16 +21,35 @@ To Clamped(From value) {
     return static_cast<To>(std::clamp<From>(value, std::numeric_limits<To>::lowest(), std::numeric_limits<To>::max()));
 }
 
+/// Any number, or a text that is nothing but one.
+std::optional<double> NumberIn(const std::variant<std::int64_t, double, std::string>* entry) {
+    if (!entry) return std::nullopt;
+    if (const auto* integer = std::get_if<std::int64_t>(entry)) return static_cast<double>(*integer);
+    if (const auto* real = std::get_if<double>(entry)) return *real;
+    std::string_view text = std::get<std::string>(*entry);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 Preferences::Preferences(Files& files, std::string path) : Preferences(files, std::move(path), Contents::ANY) {}
 
 Preferences::Preferences(Files& files, std::string path, Contents contents)
     : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
+    m_files.RemoveStaleDrafts(m_path);
+    m_files.RemoveStaleDrafts(m_previousPath);
     Files::Content content = m_files.ReadContent(m_path);
     switch (content.failure) {
         case Files::ReadFailure::NONE:
             Load(std::move(*content.bytes));
+            // Read now, since the first flush may rotate it away before an owner finds damage of its own.
+            if (m_files.KindOf(m_previousPath) == Files::Kind::FILE) Previous();
             return;
         case Files::ReadFailure::MISSING:
             // Only a crash between the first two writes leaves the generation before alone.
@@ -59,14 +79,16 @@ void Preferences::Load(std::string bytes) {
     }
     if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
     std::set<std::string, std::less<>> named;
+    std::set<std::string, std::less<>> damaged;
     bool isCut = false;
     for (auto& [key, value] : object.entries) {
         named.insert(key);
         m_entries[key] = std::move(value);
     }
     for (const FlatObject::Damage& damage : object.damage) {
-        // A value that is there but cannot be taken reads as absent; one that a cut took is looked for further back.
-        if (m_contents == Contents::ANY && !damage.isCut) named.insert(damage.key);
+        // A value that a cut took may be anything after the cut; one that is damaged is that one alone. Of a name
+        // that is there twice, the first entry stands: a later one is what a careless merge appended.
+        if (!damage.key.empty() && !damage.isRepeat) damaged.insert(damage.key);
         isCut = isCut || damage.isCut;
         if (!damage.bytes.empty()) m_damage += damage.bytes + "\n";
         m_damagedKeys +=
@@ -80,8 +102,8 @@ void Preferences::Load(std::string bytes) {
     // The next flush writes what could be saved, whole.
     m_changed = true;
     KeepDamage();
-    // What a cut or a broken byte took is in the generation before, if anywhere.
-    if (isCut || m_contents == Contents::SECRETS) LoadPrevious(named);
+    // What a cut or a damaged byte took is in the generation before, if anywhere.
+    LoadPrevious(named, isCut || m_contents == Contents::SECRETS ? nullptr : &damaged);
 }
 
 void Preferences::TakeTextsOnly(FlatObject& object) const {
@@ -94,31 +116,54 @@ void Preferences::TakeTextsOnly(FlatObject& object) const {
     });
 }
 
-void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present) {
-    const std::optional<std::string> bytes = m_files.Read(m_previousPath);
-    if (!bytes) return;
-    FlatObject object = ReadFlatObject(*bytes);
-    if (m_contents == Contents::SECRETS) TakeTextsOnly(object);
+void Preferences::LoadPrevious(const std::set<std::string, std::less<>>& present,
+                               const std::set<std::string, std::less<>>* damaged) {
+    if (!m_files.Exists(m_previousPath)) return;
+    const FlatObject& object = Previous();
     int taken = 0;
-    for (auto& [key, value] : object.entries) {
-        if (present.contains(key)) continue;
-        m_entries[key] = std::move(value);
+    for (const auto& [key, value] : object.entries) {
+        if (damaged ? !damaged->contains(key) : present.contains(key)) continue;
+        m_entries[key] = value;
         ++taken;
     }
-    if (present.empty() && object.IsWhole()) m_lastWhole = *bytes;
+    if (present.empty() && !damaged && object.IsWhole()) m_lastWhole = m_files.Read(m_previousPath);
     if (taken > 0 || present.empty())
         Log::Warning("{} entries of {} are taken from the previous generation, {}", taken, m_path, m_previousPath);
 }
 
+const FlatObject& Preferences::Previous() {
+    if (!m_previous) {
+        const std::optional<std::string> bytes = m_files.Read(m_previousPath);
+        auto object = std::make_shared<FlatObject>(bytes ? ReadFlatObject(*bytes) : FlatObject{});
+        if (m_contents == Contents::SECRETS) TakeTextsOnly(*object);
+        m_previous = std::move(object);
+    }
+    return *m_previous;
+}
+
+const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
+    for (const auto& [name, value] : Previous().entries) {
+        if (name != key) continue;
+        m_heldFromPrevious.emplace(key);
+        m_keepsPrevious = true;
+        return &value;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Preferences::PreviousString(std::string_view key) {
+    const auto* text = std::get_if<std::string>(FindPrevious(key));
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::int64_t> Preferences::PreviousInt(std::string_view key) {
+    const auto* integer = std::get_if<std::int64_t>(FindPrevious(key));
+    return integer ? std::optional(*integer) : std::nullopt;
+}
+
 void Preferences::SetAside() {
     m_changed = true;
-    const std::string aside = m_files.DamagedName(m_path);
-    m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.Rename(m_path, aside);
-    if (m_damagedFileInPlace) {
-        Log::Error("{} cannot be read and could not be set aside, so it is not replaced", m_path);
-    } else {
-        Log::Warning("{} cannot be read at all; it is kept as {}", m_path, aside);
-    }
+    m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.SetAside(m_path, "cannot be read at all");
 }
 
 bool Preferences::KeepDamage() {
@@ -135,6 +180,15 @@ bool Preferences::KeepDamage() {
     }
     Log::Error("{}: {} could not be read, nor kept aside, so the file is not replaced", m_path, m_damagedKeys);
     return false;
+}
+
+void Preferences::SetDamagedEntryAside(std::string_view key, std::string_view why) {
+    const Entry* entry = Find(key);
+    if (!entry) return;
+    const Json value = std::visit([](const auto& content) { return Json(content); }, *entry);
+    m_damage += Json{{std::string(key), value}}.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    m_damagedKeys += fmt::format("{}\"{}\" ({})", m_damagedKeys.empty() ? "" : ", ", key, why);
+    DeleteKey(key);
 }
 
 const Preferences::Entry* Preferences::Find(std::string_view key) const {
@@ -156,15 +210,17 @@ std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) 
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto* integer = std::get_if<std::int64_t>(Find(key));
-    return integer ? static_cast<int>(*integer) : fallback;
+    const Entry* entry = Find(key);
+    if (const auto* integer = std::get_if<std::int64_t>(entry)) return Clamped<int>(*integer);
+    // By its meaning: a real without a fraction, or a text that spells a whole number.
+    std::optional<double> real = NumberIn(entry);
+    if (!real || *real != std::trunc(*real)) return fallback;
+    return Clamped<int>(*real);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const Entry* entry = Find(key);
-    if (const auto* real = std::get_if<double>(entry)) return Clamped<float>(*real);
-    if (const auto* integer = std::get_if<std::int64_t>(entry)) return static_cast<float>(*integer);
-    return fallback;
+    const std::optional<double> number = NumberIn(Find(key));
+    return number ? Clamped<float>(*number) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -176,6 +232,7 @@ void Preferences::Set(std::string_view key, Entry entry) {
     const Entry* present = Find(key);
     if (present && *present == entry) return;
     m_entries[std::string(key)] = std::move(entry);
+    m_heldFromPrevious.erase(std::string(key));
     m_changed = true;
 }
 
@@ -192,12 +249,14 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    m_heldFromPrevious.erase(std::string(key));
     if (m_entries.erase(std::string(key)) > 0) m_changed = true;
 }
 
 void Preferences::DeleteAll() {
     if (!m_entries.empty()) m_changed = true;
     m_entries.clear();
+    m_heldFromPrevious.clear();
 }
 
 bool Preferences::Flush() {
@@ -217,16 +276,21 @@ bool Preferences::Flush() {
     // Something put at either name while the game runs would lose every later save of the run.
     m_files.MoveAsideWhatIsNoFile(m_previousPath);
     m_files.MoveAsideWhatIsNoFile(m_path);
-    // Without it, the file is still whole: the old generation then serves one flush longer.
-    if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
-        Log::Warning("{} could not be written", m_previousPath);
+    // While the generation before holds a value that this one lost, it stays as it is, until a flush has written the
+    // value here again. Without it, the file is still
+    // whole: the old generation then serves one flush longer.
+    if (!m_keepsPrevious && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+        Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
     }
     if (!m_files.Replace(m_path, text)) {
-        Log::Error("{} could not be written", m_path);
+        const Files::WriteFailure why = Files::LastWriteFailure();
+        Log::Error("{} could not be written: {}", m_path, Files::LastWriteFailureText());
+        if (m_onFailedFlush) m_onFailedFlush(why);
         return false;
     }
     m_lastWhole = std::move(text);
     m_changed = false;
+    m_keepsPrevious = !m_heldFromPrevious.empty();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,20 +11,24 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 
-class Files;
 struct FlatObject;
 
 /// The key-value store of texts, integers and floats, kept as one flat JSON object, with the generation before it
-/// beside it. Changes stay in memory until Flush. An entry read as another kind gives the fallback, except that an
-/// integer reads as a float. Main thread only.
+/// beside it. Changes stay in memory until Flush. An entry that is damaged in the file (cut off, undecodable, or of no
+/// kind the store keeps) is taken from the generation before; of a name that is there twice, the first entry stands.
+/// Numbers are read by their meaning: any number or numeric text, and for an integer a real without a fraction too;
+/// an entry that holds no such value gives the fallback. Main thread only.
 class Preferences {
 public:
-    /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and
-    /// reads as absent; the rest keep their values. When nothing of the file can be read, it is set aside whole and
-    /// the previous generation serves. Throws std::runtime_error when the file is there but may not be read, or is no
-    /// plain file, since the store could only be replaced by an empty one.
+    /// Reads the file at `path` entry by entry. An entry that cannot be read is kept aside under another name and is
+    /// taken from the previous generation, or else reads as absent; of a name that is there twice, the first stands;
+    /// the rest keep their values. When nothing of the file can be read, it is set aside whole and the previous
+    /// generation serves. Stale drafts of both generations are removed. Throws std::runtime_error when the file is
+    /// there but may not be read, or is no plain file, since the store could only be replaced by an empty one.
     Preferences(Files& files, std::string path);
     enum class Contents {
         ANY,
@@ -46,15 +52,30 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// The text or integer that the generation before held under `key` when the store was opened, for an owner whose
+    /// own reading finds the current value damaged. Taking one keeps that generation on disk, unrotated, until `key`
+    /// is written again, so that a crash before then cannot cost the value.
+    std::optional<std::string> PreviousString(std::string_view key);
+    std::optional<std::int64_t> PreviousInt(std::string_view key);
+    /// For an owner whose reading finds a value damaged: the entry is taken out, and kept aside with the rest of the
+    /// store's damage at the next flush, which logs it by its name and `why`. No flush replaces the file before.
+    void SetDamagedEntryAside(std::string_view key, std::string_view why);
+
     /// Replaces the file with the whole store, if anything changed or the file that was written is gone. A failure is
-    /// logged and gives false; the changes then wait for the next flush.
+    /// logged, with the file and the system's reason, and gives false; the changes then wait for the next flush.
     bool Flush();
+    /// Called with the reason whenever a flush could not write the file.
+    void OnFailedFlush(std::function<void(Files::WriteFailure)> listener) { m_onFailedFlush = std::move(listener); }
 
 private:
     using Entry = std::variant<std::int64_t, double, std::string>;
 
     void Load(std::string bytes);
-    void LoadPrevious(const std::set<std::string, std::less<>>& present);
+    /// Takes from the generation before the entries named in `damaged`; when that is null, all that `present` lacks.
+    void LoadPrevious(const std::set<std::string, std::less<>>& present,
+                      const std::set<std::string, std::less<>>* damaged = nullptr);
+    const FlatObject& Previous();
+    const Entry* FindPrevious(std::string_view key);
     /// A number where only texts belong is damage like any other.
     void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
@@ -66,12 +87,19 @@ private:
     std::string m_path;
     std::string m_previousPath;
     std::map<std::string, Entry, std::less<>> m_entries;
+    /// The generation before, as it was at the start, once something asked for it.
+    std::shared_ptr<const FlatObject> m_previous;
+    /// Keys whose value was taken from the generation before and has not been written since.
+    std::set<std::string, std::less<>> m_heldFromPrevious;
+    /// True from the taking of such a value to the end of the first flush after it was written again.
+    bool m_keepsPrevious = false;
     /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
     std::optional<std::string> m_lastWhole;
     /// Damaged entries that are still to be kept aside, with their keys.
     std::string m_damage;
     std::string m_damagedKeys;
     Contents m_contents = Contents::ANY;
+    std::function<void(Files::WriteFailure)> m_onFailedFlush;
     bool m_changed = false;
     bool m_damagedFileInPlace = false;
 };

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "analytics/analytics_test.h"
 #include "analytics/records/ad_schemas.h"
 #include "analytics/records/analytic_provider_local_storage.h"
@@ -157,6 +159,19 @@ TEST_F(RecordsTest, ARecordCutByAPauseGoesOnUnderTheSameJoinId) {
     EXPECT_EQ(TextOf(records[1], "game_stage_outcome"), "failed");
     EXPECT_EQ(TextOf(records[0], "event_join_id"), TextOf(records[1], "event_join_id"));
     EXPECT_NE(TextOf(records[1], "event_join_id"), TextOf(records[2], "event_join_id"));
+}
+
+TEST_F(RecordsTest, AStoredCountPastTheStoredRecordsCostsNoTime) {
+    Boot();
+    AnalyticProviderLocalStorage().SaveEvents({Table{{"a", 1}}, Table{{"b", 2}}});
+    Arbor::Core()->SetInt("item_count", std::numeric_limits<int>::max());
+    AnalyticProviderLocalStorage storage;
+    const auto start = std::chrono::steady_clock::now();
+    storage.Initialise();
+    EXPECT_THAT(storage.GetAllEvents(false), ElementsAre(Table{{"a", 1}}, Table{{"b", 2}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Arbor::Core()->GetInt("item_count", 0), 2);
+    EXPECT_THAT(TakeLog("count 2147483647, but 2 are stored"), SizeIs(1));
 }
 
 TEST_F(RecordsTest, KeysCountUpAndAClashIsRefused) {

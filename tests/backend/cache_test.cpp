@@ -320,7 +320,7 @@ TEST_F(Cache, AForeignSnapshotDeletesTheFilesAndLeavesTheBuiltInCache) {
         Restart();
         EXPECT_FALSE(Disk().Exists(File("dat.gz1")) || Disk().Exists(File("dat.gz2")));
         EXPECT_TRUE(m_server->GetObjectFromCache<Settings>("settings")->gameplaySettings);
-        const auto kept = TakeLog(File("dat.gz1") + " is kept as ");
+        const auto kept = TakeLog(File("dat.gz1") + " is set aside; it is kept as ");
         ASSERT_THAT(kept, SizeIs(1));
         EXPECT_EQ(Disk().Read(kept[0].substr(kept[0].rfind(' ') + 1)), framed);
     }

@@ -88,18 +88,82 @@ TEST_F(Players, AnIdWhoseKeyCouldNotBeStoredIsNotKeptForTheNextStart) {
 
 TEST_F(Players, AKeyThatALockedStoreDidNotGiveOutIsNotTakenForLost) {
     struct LockedStore final : Credentials {
-        std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+        std::optional<std::string> Get(const std::string& name) override {
+            if (isOpen && name == "authCreationKey") return key;
+            return std::nullopt;
+        }
         bool Set(const std::string&, const std::string&) override { return false; }
         void Delete(const std::string&) override {}
-        bool IsReadable() const override { return false; }
+        bool IsReadable() const override { return isOpen; }
+        bool isOpen = false;
+        std::optional<std::string> key = "k";
     };
-    Provide<Credentials>(std::make_shared<LockedStore>());
+    const auto store = std::make_shared<LockedStore>();
+    Provide<Credentials>(store);
     Service<Preferences>().SetString("authPlayerId", "kept");
+    const auto signedOnes = [] {
+        std::size_t count = 0;
+        for (const auto& exchange : Backend().Received()) {
+            if (exchange.payload.find("\"kept\"") != std::string::npos) {
+                ++count;
+                EXPECT_THAT(exchange.payload, testing::HasSubstr("request_data_hash")) << exchange.path;
+            }
+        }
+        return count;
+    };
     Boot();
     Step(2);
     EXPECT_EQ(Arbor::Server()->GetPlayerID(), "kept");
     for (const auto& exchange : Backend().Received("users")) EXPECT_NE(exchange.request.method, "POST");
+    // Its requests wait rather than go unsigned; a later save asks again.
+    Pause();
+    Resume();
+    Step(2);
+    EXPECT_EQ(signedOnes(), 0u);
+    store->isOpen = true;
+    Pause();
+    Resume();
+    // Signed now; this backend knows no player "kept", and what its refusal brings is tested on its own.
+    EXPECT_TRUE(StepUntil([&] { return signedOnes() > 0; }));
     TakeLog();
+}
+
+struct PlayerRestarts : FrameworkTest {
+    PlayerRestarts() { m_setup.startAtOnce = false; }
+};
+
+TEST_F(PlayerRestarts, AGameAndABackendThatLostItsSecretAgreeOnANewPlayer) {
+    const auto hasPlayer = [] { return Arbor::Server()->GetHasAuthPlayer(); };
+    const auto refusals = [this] { return TakeLog("refuses the key of player"); };
+    const auto isEverySignatureTaken = [] {
+        return std::ranges::none_of(Backend().Received(), [](const auto& exchange) { return exchange.status == 401; });
+    };
+    LaunchFramework([&] { ASSERT_TRUE(StepUntil(hasPlayer)); });
+    // A damaged secret comes back from the generation before: the player stays.
+    const std::string secret = DataFolder() + "/local_backend/secret";
+    Disk().Replace(secret, "damaged");
+    LaunchFramework([&] {
+        Step(5);
+        EXPECT_THAT(refusals(), testing::IsEmpty());
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_TRUE(isEverySignatureTaken());
+        TakeLog("secret is damaged");
+    });
+    for (const std::string& name : {secret, secret + ".previous"}) std::filesystem::remove(name);
+    LaunchFramework([&] {
+        Step(5);
+        const std::vector<std::string> refused = refusals();
+        ASSERT_THAT(refused, SizeIs(1));
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_THAT(refused[0], testing::Not(testing::HasSubstr(Arbor::Server()->GetPlayerID())));
+        TakeLog("secret is lost");
+    });
+    LaunchFramework([&] {
+        Step(5);
+        EXPECT_THAT(refusals(), testing::IsEmpty());
+        EXPECT_TRUE(hasPlayer());
+        EXPECT_TRUE(isEverySignatureTaken());
+    });
 }
 
 TEST_F(Players, AFailedCacheWriteIsReportedWithThePlayer) {

@@ -40,6 +40,13 @@ struct SaveDataTest : test::EngineTest, SaveDataManager::IDelegate {
         data->SaveToDisk();
         Load();
     }
+    /// As a new start would: everything flushed, the store opened again from its files.
+    void Restart() {
+        data->Save();
+        platform::Provide(std::make_shared<platform::Preferences>(Disk(), StorePath()));
+        Load();
+    }
+    std::string StorePath() { return Disk().PersistentFolder() + "/preferences.json"; }
     static platform::Preferences& Store() { return platform::Service<platform::Preferences>(); }
 
     BucketList projectBuckets;
@@ -108,15 +115,12 @@ TEST_F(SaveDataTest, AnEntryOfTheWrongKindIsKeptAsideAndReadsAsAbsent) {
         {"text read as a float", "text", [&] { return number(data->GetFloat(KEY, "e", 7)); }, "7", "7"},
         {"a bool read as an int", true, [&] { return number(data->GetInt(KEY, "e", 7)); }, "7", "7"},
         {"text that is no number read as a long", "text", [&] { return number(data->GetLong(KEY, "e", 7)); }, "0", "7"},
-        {"a number read as a long", 5, [&] { return number(data->GetLong(KEY, "e", 7)); }, "7", "7"},
         {"a number read as text", 5, [&] { return *data->GetString(KEY, "e", "default"); }, "default", "default"},
         {"a list that is no JSON", "[", [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
         {"a holder without a list", R"({"savedList": 5})",
          [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
-        {"a list of mixed elements", R"({"savedList": ["a", 1]})",
-         [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
         {"a dictionary of more keys than values", R"({"key": ["a", "b"], "value": [1]})",
-         [&] { return number((core().GetDictionary<std::string, int>(KEY, "e").size())); }, "0", "0"},
+         [&] { return number((core().GetDictionary<std::string, int>(KEY, "e").size())); }, "1", "1"},
     };
     for (const auto& [what, stored, read, first, later] : damages) {
         SCOPED_TRACE(what);
@@ -131,6 +135,137 @@ TEST_F(SaveDataTest, AnEntryOfTheWrongKindIsKeptAsideAndReadsAsAbsent) {
         EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
         EXPECT_EQ(data->GetInt(KEY, "good", 0), 3);
     }
+}
+
+/// A line of preferences.json as the store writes it, with its value replaced.
+std::string WithEntry(std::string file, std::string_view key, std::string_view value) {
+    const std::string name = fmt::format("\"{}\": ", key);
+    const std::size_t start = file.find(name) + name.size();
+    const std::size_t end = file.find_first_of(",\n", file.find('"', file.find('"', start) + 1) + 1);
+    return file.replace(start, end - start, value);
+}
+
+TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
+    const auto core = [&] {
+        return Arbor::CoreAccess(data.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    const auto saveCareer = [&](int level, std::int64_t money) {
+        data->SetInt(KEY, "level", level);
+        data->SetLong(KEY, "money", money);
+        core().SetList<std::string>(KEY, {"default", "detective"}, "outfits");
+        data->SetString(KEY, "worn", "detective");
+        data->Save();
+    };
+    const auto packed = [](std::string_view entries) {
+        return Utils::JsonSerializer::JsonEncode(
+                   Table{{"compressed", true}, {"data", Utils::Compression::CompressStringGZip(entries)}})
+            .value();
+    };
+    std::string badCheck = Utils::Compression::GZip(R"({"AB_TEST_GROUPlevel":1})");
+    badCheck[badCheck.size() - 6] ^= 1;
+    const std::string badCheckRecord =
+        Utils::JsonSerializer::JsonEncode(Table{{"compressed", true}, {"data", Utils::ToBase64(badCheck)}}).value();
+    const std::string older = packed(R"({"AB_TEST_GROUPlevel":2,"AB_TEST_GROUPmoney":"210"})");
+
+    using Damage = std::function<std::string(const std::string&)>;
+    const auto entry = [](std::string value) {
+        return Damage([value](const std::string& file) { return WithEntry(file, BUCKET, value); });
+    };
+    const auto record = [&](const std::string& stored) {
+        return entry(Utils::JsonSerializer::JsonEncode(Value(stored)).value());
+    };
+    // The whole career, with one entry as given.
+    const auto career = [&](std::string_view level, std::string_view money, std::string_view outfits,
+                            std::string_view worn) {
+        return packed(fmt::format(R"({{"AB_TEST_GROUPlevel":{},"AB_TEST_GROUPmoney":{},"AB_TEST_GROUPoutfits":{},)"
+                                  R"("AB_TEST_GROUPworn":{}}})",
+                                  level, money, outfits, worn));
+    };
+    const std::string outfits = R"("{\"savedList\":[\"default\",\"detective\"]}")";
+    // The generation before holds level 2 and $210, this one level 8 and $1,160.
+    const struct {
+        const char* what;
+        Damage damage;
+        int level;
+        std::int64_t money;
+    } damages[] = {
+        {"a flipped bit of the gzip check", record(badCheckRecord), 2, 210},
+        {"bad Base64", record(R"({"compressed":true,"data":"@@@@"})"), 2, 210},
+        {"a bad UTF-8 byte", [](const std::string& file) { return WithEntry(file, BUCKET, "\"{\xFF}\""); }, 2, 210},
+        {"a number", entry("1160"), 2, 210},
+        {"true", entry("true"), 2, 210},
+        {"null", entry("null"), 2, 210},
+        {"a list", entry("[1]"), 2, 210},
+        {"the record twice, an older one last",
+         [&](const std::string& file) {
+             const std::size_t line = file.find(fmt::format("\"{}\"", BUCKET));
+             const std::size_t end = file.find('\n', line);
+             const bool hasComma = file[end - 1] == ',';
+             const std::string copy =
+                 fmt::format("\"{}\": {}", BUCKET, Utils::JsonSerializer::JsonEncode(Value(older)).value());
+             return file.substr(0, hasComma ? end - 1 : end) + ",\n  " + copy + (hasComma ? "," : "") +
+                    file.substr(end);
+         },
+         8, 1160},
+        {"an entry twice in the record, an older one last",
+         record(packed(R"({"AB_TEST_GROUPlevel":8,"AB_TEST_GROUPlevel":2,"AB_TEST_GROUPmoney":"1160",)"
+                       R"("AB_TEST_GROUPoutfits":"{\"savedList\":[\"default\",\"detective\"]}",)"
+                       R"("AB_TEST_GROUPworn":"detective"})")),
+         8, 1160},
+        {"a level of no kind it can have", record(career("true", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
+        {"money of no kind it can have", record(career("8", "[1]", outfits, "\"detective\"")), 8, 210},
+        {"a list that is no list", record(career("8", "\"1160\"", R"("{\"savedList\":5}")", "\"detective\"")), 8, 1160},
+        {"a list that is no JSON", record(career("8", "\"1160\"", R"("{\"savedList\":[")", "\"detective\"")), 8, 1160},
+        {"the worn outfit of another kind", record(career("8", "\"1160\"", outfits, "true")), 8, 1160},
+        {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
+    };
+    for (const auto& [what, damage, level, money] : damages) {
+        SCOPED_TRACE(what);
+        test::EmptyFolder(Disk().PersistentFolder());
+        Restart();
+        saveCareer(2, 210);
+        saveCareer(8, 1160);
+        const std::string good = Disk().Read(StorePath()).value();
+        Disk().Replace(StorePath(), damage(good));
+        for (int start = 0; start < 3; ++start) {
+            Restart();
+            EXPECT_EQ(data->GetInt(KEY, "level", 0), level);
+            EXPECT_EQ(data->GetLong(KEY, "money", 0), money);
+            EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
+            EXPECT_EQ(data->GetText(KEY, "worn", "default"), "detective");
+        }
+        EXPECT_THAT(TakeLog("damaged"), testing::Not(testing::IsEmpty()));
+    }
+}
+
+TEST_F(SaveDataTest, ValuesAreReadByTheirMeaningAndAListLosesOnlyItsBadElements) {
+    const auto core = [&] {
+        return Arbor::CoreAccess(data.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    const struct {
+        Value stored;
+        std::int64_t asLong;
+        int asInt;
+    } numbers[] = {{1160, 1160, 1160}, {" 1160", 1160, 1160}, {"8", 8, 8}, {8.0, 8, 8}, {"8.0", 8, 8}};
+    for (const auto& [stored, asLong, asInt] : numbers) {
+        SCOPED_TRACE(Utils::JsonSerializer::JsonEncode(stored).value_or("?"));
+        data->SetValue(KEY, "n", stored);
+        SaveAndLoad();
+        EXPECT_EQ(data->GetLong(KEY, "n", 0), asLong);
+        EXPECT_EQ(data->GetInt(KEY, "n", 0), asInt);
+        EXPECT_EQ(data->GetFloat(KEY, "n", 0), static_cast<float>(asInt));
+    }
+    EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
+
+    data->SetValue(KEY, "outfits", R"({"savedList":["default","detective",5]})");
+    data->SetValue(KEY, "dictionary", R"({"key":["a",2,"c"],"value":[1,2,"x"]})");
+    SaveAndLoad();
+    EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
+    EXPECT_EQ((core().GetDictionary<std::string, int>(KEY, "dictionary")), (std::map<std::string, int>{{"a", 1}}));
+    EXPECT_THAT(TakeLog("is damaged; it is kept as"), testing::SizeIs(2));
+    SaveAndLoad();
+    EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
+    EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
 }
 
 TEST_F(SaveDataTest, AnEntryOfTheWrongKindStaysUntilItsCopyCanBeWritten) {

@@ -41,7 +41,7 @@ struct Restarts : test::FrameworkTest {
     Restarts() { m_setup.startAtOnce = false; }
 };
 
-TEST_F(Restarts, BootsAreCountedAndADamagedBucketCostsOnlyItself) {
+TEST_F(Restarts, BootsAreCountedAndADamagedBucketIsTakenBackFromTheGenerationBefore) {
     LaunchFramework([&] {
         EXPECT_EQ(UseStats().GetNumberOfBootsThisVersion(), 0);
         Vornel::SetLong("simple_bank_money", 250);
@@ -69,7 +69,8 @@ TEST_F(Restarts, BootsAreCountedAndADamagedBucketCostsOnlyItself) {
     Launch([&] {
         Service<platform::Preferences>().SetString("BUCKET_USE_STATS", R"({"compressed":true, "data":"H4sI"})");
         Boot();
-        EXPECT_EQ(UseStats().GetNumberOfBoots(), 1);
+        // The generation before counted the first boot; this one is the second.
+        EXPECT_EQ(UseStats().GetNumberOfBoots(), 2);
         EXPECT_EQ(Vornel::GetLong("simple_bank_money", 0), 250);
     });
 }

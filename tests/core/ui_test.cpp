@@ -59,6 +59,20 @@ TEST_F(CoreInterface, APopUpClosesOnceAfterItsOutro) {
                 ElementsAre(AllOf(HasSubstr("\"VNCore.UI.PopUpInfo\""), HasSubstr("\"Close\""))));
 }
 
+TEST_F(CoreInterface, ASaveThatFailsInPlayIsToldOnceARunWithItsReason) {
+    BootAndLoad();
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON, ENOSPC);
+    for (int save = 1; save <= 3; ++save) {
+        Vornel::SetInt("stats_boot_count", save);
+        Vornel::Save();
+        Step(1);
+    }
+    EXPECT_THAT(Look::Now().popups, ElementsAre("PopUpInfo"));
+    EXPECT_THAT(Look::Now().texts, Contains("Your progress could not be saved: the disk is full"));
+    EXPECT_THAT(TakeLog("preferences.json could not be written: the disk is full"), SizeIs(3));
+    TakeLog();
+}
+
 TEST_F(CoreInterface, APopUpThatCannotPlayAnOutroClosesAtOnce) {
     BootAndLoad();
     PopUpBase::ShowPopup<PopUpInfo>(Template(R"({"rect": {}, "components": {"PopUpInfo": {}}})"), Count())->Close();

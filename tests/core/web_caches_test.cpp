@@ -290,7 +290,9 @@ TEST_F(WebResourcesTest, ADamagedIndexIsKeptAsideAndAFolderInItsPlaceIsLeftAlone
     Disk().Replace(IndexFile(), DAMAGED);
     WebResourcesManager manager;
     manager.LoadListFromDisk();
-    EXPECT_THAT(TakeLog("is damaged; it is kept as " + IndexFile() + ".damaged"), SizeIs(1));
+    EXPECT_THAT(
+        TakeLog("is damaged, so the web resources start a new index; it is kept as " + IndexFile() + ".damaged"),
+        SizeIs(1));
     EXPECT_EQ(Disk().Read(IndexFile() + ".damaged"), DAMAGED);
     EXPECT_FALSE(Disk().Exists(IndexFile()));
     EXPECT_THAT(Cache(manager), ElementsAre(true));

@@ -2,11 +2,13 @@
 
 #include "economy/economy_test.h"
 #include "economy/ledger/mutation_history_manager.h"
+#include "economy/ledger/mutation_store.h"
 #include "settings/sections.h"
 
 using namespace testing;
 using platform::HttpResponse;
 using VNMarket::Market::MutationHistoryManager;
+using VNMarket::Market::MutationStore;
 
 namespace test {
 namespace {
@@ -126,12 +128,14 @@ TEST_F(LedgerTest, AcknowledgementsClearOnlyWhatTheyName) {
     EXPECT_THAT(StoredIndexes(), ElementsAre(3, 4, 5, 6));
     EXPECT_EQ(Stored().GetInt("last_transhist_transaction_id"), 2);
 
+    // A backend that is further than anything sent took all of it for repeats: the entries follow its index.
     AcknowledgeNextWith(40);
     spend();
-    EXPECT_THAT(StoredIndexes(), ElementsAre(3, 4, 5, 6, 7)) << "nothing beyond what was sent is acknowledged";
+    EXPECT_THAT(StoredIndexes(), ElementsAre(41, 42, 43, 44, 45)) << "nothing is cleared that the backend did not take";
+    EXPECT_EQ(Stored().GetInt("last_transhist_transaction_id"), 40);
     spend();
-    EXPECT_EQ(Sent().back(), "3:coin-1 4:coin-1 5:coin-1 6:coin-1 7:coin-1 8:coin-1");
-    EXPECT_THAT(StoredIndexes(), IsEmpty());
+    EXPECT_EQ(Sent().back(), "41:coin-1 42:coin-1 43:coin-1 44:coin-1 45:coin-1 46:coin-1");
+    EXPECT_EQ(Coins(), OnBackend("coin"));
 }
 
 TEST_F(LedgerTest, AnAcknowledgementOfTheLargestIndexLeavesEveryLaterChangeItsOwn) {
@@ -151,6 +155,7 @@ TEST_F(LedgerTest, AnAcknowledgementOfTheLargestIndexLeavesEveryLaterChangeItsOw
 
 TEST_F(LedgerTest, ADamagedNextIndexNeitherReusesOneNorMakesTheStartLong) {
     for (const int damaged : {MAX_INT, -5, 0, 4}) {
+        test::EmptyFolder(DataFolder());
         Launch([&] {
             StartBackend();
             Stored().SetInt("last_transhist_transaction_id", 2);
@@ -170,15 +175,58 @@ TEST_F(LedgerTest, ADamagedNextIndexNeitherReusesOneNorMakesTheStartLong) {
 }
 
 TEST_F(LedgerTest, TheLastIndexIsNeverUsedTwice) {
+    constexpr int LAST = MutationStore::MAX_INDEX;
     Connect();
-    Stored().SetInt("last_transhist_transaction_id", MAX_INT - 2);
+    Stored().SetInt("last_transhist_transaction_id", LAST - 1);
     Open();
     MutationHistoryManager ledger;
     ledger.Initialise();
     EXPECT_TRUE(ledger.DoBankTransaction("coin", -1, "the last index"));
     EXPECT_FALSE(ledger.DoBankTransaction("coin", -1, "none is left"));
-    EXPECT_TRUE(Stored().HasKey("transhist_transaction_" + std::to_string(MAX_INT - 1)));
-    EXPECT_FALSE(Stored().HasKey("transhist_transaction_" + std::to_string(MAX_INT)));
+    EXPECT_TRUE(Stored().HasKey("transhist_transaction_" + std::to_string(LAST)));
+    EXPECT_FALSE(Stored().HasKey("transhist_transaction_" + std::to_string(LAST + 1)));
+}
+
+TEST_F(LedgerTest, AnIndexTheGameCannotHaveWrittenIsDamageAndTheBackendsIndexIsFollowed) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the largest acknowledged index", [] { Stored().SetInt("last_transhist_transaction_id", MAX_INT); }},
+        {"a negative acknowledged index", [] { Stored().SetInt("last_transhist_transaction_id", -3); }},
+        {"an acknowledged index as text", [] { Stored().SetString("last_transhist_transaction_id", "x"); }},
+        {"an acknowledged index lost", [] { Stored().DeleteKey("last_transhist_transaction_id"); }},
+        {"an entry at the largest index",
+         [] {
+             Stored().SetString("transhist_transaction_" + std::to_string(MAX_INT),
+                                R"({"mutationIndex":2147483647,"amount":5,"type":"transaction","objectType":0,)"
+                                R"("objectKey":"coin"})");
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        test::EmptyFolder(DataFolder());
+        Launch([&] {
+            StartBackend();
+            Open();
+            for (int grant = 0; grant < 3; ++grant) {
+                Change(100);
+                Step(ROUND_TRIP);
+                Change(-1);
+                Step(ROUND_TRIP);
+            }
+        });
+        Launch([&] {
+            StartBackend();
+            damage();
+            Open();
+            Change(777);
+            Step(ROUND_TRIP);
+            Change(-1);
+            Step(4 * ROUND_TRIP);
+            EXPECT_EQ(Coins(), OnBackend("coin"));
+            EXPECT_EQ(OnBackend("coin"), GIFT + 3 * 99 + 776);
+            EXPECT_LT(Stored().GetInt("transhist_transaction_id"), 100);
+            EXPECT_THAT(StoredIndexes(), IsEmpty());
+        });
+    }
 }
 
 TEST_F(LedgerTest, StartSendsTheStoredEntriesAndSkipsDamagedOnes) {
@@ -203,6 +251,11 @@ TEST_F(LedgerTest, StartSendsTheStoredEntriesAndSkipsDamagedOnes) {
     Change(-1);
     Step(ROUND_TRIP);
     EXPECT_EQ(Sent(), Sends{"3:no_ads+1 9:coin+30 10:coin-1"});
+    // The damaged ones are kept aside once, and leave the store.
+    for (const int damaged : {4, 6, 7})
+        EXPECT_FALSE(Stored().HasKey("transhist_transaction_" + std::to_string(damaged)));
+    EXPECT_THAT(Disk().Read(DataFolder() + "/preferences.json.damaged").value_or(""),
+                AllOf(HasSubstr("transhist_transaction_4"), HasSubstr("transhist_transaction_7")));
 }
 
 TEST_F(LedgerTest, BalanceNeitherWrapsNorGoesBelowZero) {

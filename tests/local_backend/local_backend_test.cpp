@@ -1,4 +1,5 @@
 #include "local_backend/local_backend.h"
+#include <fstream>
 
 #include "local_backend/json.h"
 
@@ -154,12 +155,30 @@ TEST_F(LocalBackendTest, ADamagedFileOfItsFolderIsKeptAsideOnce) {
         const std::string damaged = "\x1F\x8B not what was written";
         Disk().Replace(path, damaged);
         fetch();
-        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; the local backend keeps it as {}.damaged", path, path)),
-                    testing::SizeIs(1));
+        EXPECT_THAT(TakeLog(fmt::format("{} is damaged; it is kept as {}.damaged", path, path)), testing::SizeIs(1));
         EXPECT_EQ(Disk().Read(path + ".damaged"), damaged);
         fetch();
         EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());
     }
+}
+
+TEST_F(LocalBackendTest, ItsFilesKeepAGenerationBeforeAndLoseTheDraftsACrashLeft) {
+    const Account player = CreatePlayer();
+    for (const char* name : {"first", "second"}) {
+        ASSERT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", name}})).status, 200);
+    }
+    const std::string folder = DataFolder() + "/b/";
+    std::filesystem::remove(folder + "players/" + player.id + ".json");
+    std::filesystem::remove(folder + "secret");
+    for (const std::string& draft : {folder + "catalogue.json.tmp", folder + "players/" + player.id + ".json.tmp-3"}) {
+        std::ofstream(draft) << "draft";
+    }
+    const HttpResponse fetched = Send(Signed(player, "GET", "users/" + player.id));
+    ASSERT_EQ(fetched.status, 200);
+    EXPECT_EQ(EntryOf<std::string>(FirstHit(fetched), "name"), "first");
+    EXPECT_FALSE(Disk().Exists(folder + "catalogue.json.tmp"));
+    EXPECT_FALSE(Disk().Exists(folder + "players/" + player.id + ".json.tmp-3"));
+    TakeLog("generation before");
 }
 
 TEST_F(LocalBackendTest, RemembersTheLatestRequestsWithinABudget) {

@@ -27,6 +27,7 @@ namespace {
 class Storage : public testing::Test {
 protected:
     Preferences Open() { return {m_files, m_path}; }
+    Preferences Open(const std::string& path) { return {m_files, path}; }
 
     test::TemporaryFolder m_folder;
     FaultyFiles m_files{m_folder.Path(), m_folder.Path()};
@@ -52,7 +53,9 @@ TEST_F(Storage, PreferencesKeepTheirKindsAndLastOnlyOnceFlushed) {
     EXPECT_EQ(again.GetInt("int"), -7);
     EXPECT_EQ(again.GetFloat("int"), -7);
     EXPECT_EQ(again.GetString("int", "fallback"), "fallback");
-    EXPECT_EQ(again.GetInt("whole", 99), 99);
+    // A number by its meaning: 3.0 is 3, 0.1 is no integer.
+    EXPECT_EQ(again.GetInt("whole", 99), 3);
+    EXPECT_EQ(again.GetInt("tenth", 99), 99);
     EXPECT_EQ(again.GetFloat("tenth"), 0.1f);
     EXPECT_EQ(again.GetFloat("nan", 1), 0);
     EXPECT_EQ(again.GetFloat("infinite"), std::numeric_limits<float>::max());
@@ -215,7 +218,7 @@ TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
         preferences.SetInt("a", generation);
         ASSERT_TRUE(preferences.Flush());
     }
-    // Each name twice, as a careless merge would leave them: the later one counts.
+    // Each name twice, as a careless merge would leave them. The game never writes that, so the first counts.
     const auto entries = [](int count) {
         std::string text = "{\n";
         for (int entry = 0; entry < count; ++entry)
@@ -223,7 +226,7 @@ TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
         return text + "\"a\": 3\n}";
     };
     m_files.Replace(m_path, entries(20'000));
-    EXPECT_EQ(Open().GetInt("k19999"), 19'999);
+    EXPECT_EQ(Open().GetInt("k19999"), 0);
 
     const std::string tooMany = entries(50'001);
     m_files.Replace(m_path, tooMany);
@@ -231,14 +234,17 @@ TEST_F(Storage, AFileOfFarMoreEntriesThanTheGameWritesIsNotTrusted) {
     Preferences preferences = Open();
     EXPECT_EQ(preferences.GetInt("a"), 1);
     EXPECT_FALSE(preferences.HasKey("k1"));
-    EXPECT_EQ(m_files.Read(m_path + ".damaged"), tooMany);
+    // The repeats of the first file are the first copy of damage, this the latest.
+    EXPECT_TRUE(m_files.Read(m_path + ".damaged-2") == tooMany);
 }
 
-TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot) {
-    const std::pair<const char*, bool> damages[] = {{R"({"a": 2, "GDPR": "ne)", true},
-                                                    {"{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}", true},
-                                                    {R"({"a": 2, "GDPR": false})", false}};
-    for (const auto& [content, isTakenFromBefore] : damages) {
+TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
+    const char* const damages[] = {
+        R"({"a": 2, "GDPR": "ne)",      "{\n  \"a\": 2,\n  \"GDPR\" \"new\",\n  \"b\": 2\n}",
+        R"({"a": 2, "GDPR": false})",   R"({"a": 2, "GDPR": null})",
+        R"({"a": 2, "GDPR": ["new"]})", "{\"a\": 2, \"GDPR\": \"n\xFFw\"}",
+    };
+    for (const char* content : damages) {
         SCOPED_TRACE(content);
         test::EmptyFolder(m_folder.Path());
         for (const char* generation : {"old", "new"}) {
@@ -247,14 +253,57 @@ TEST_F(Storage, WhatACutTookComesFromThePreviousGenerationButAWrongValueDoesNot)
             ASSERT_TRUE(preferences.Flush());
         }
         m_files.Replace(m_path, content);
-        const Preferences preferences = Open();
+        Preferences preferences = Open();
         EXPECT_EQ(preferences.GetInt("a"), 2);
-        EXPECT_EQ(preferences.GetString("GDPR", "absent"), isTakenFromBefore ? "old" : "absent");
+        EXPECT_EQ(preferences.GetString("GDPR", "absent"), "old");
+        EXPECT_TRUE(preferences.Flush());
+        EXPECT_EQ(Open().GetString("GDPR", "absent"), "old");
+    }
+
+    // With nothing further back, a damaged value is absent. Of a repeated name the first entry stands.
+    for (const auto& [content, expected] :
+         {std::pair{R"({"GDPR": false})", "absent"}, std::pair{R"({"GDPR": "first", "GDPR": "later"})", "first"}}) {
+        test::EmptyFolder(m_folder.Path());
+        m_files.Replace(m_path, content);
+        EXPECT_EQ(Open().GetString("GDPR", "absent"), expected) << content;
     }
 }
 
-TEST_F(Storage, EveryDamagedPreferencesFileIsKeptUnderANameOfItsOwn) {
-    const std::vector<std::string> damaged = {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"};
+TEST_F(Storage, NumbersAreReadByTheirMeaning) {
+    m_files.Replace(m_path, R"({"text": "8", "real": 8.0, "spaced": " 1160 ", "fraction": 8.5, "word": "eight"})");
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("text"), 8);
+    EXPECT_EQ(preferences.GetInt("real"), 8);
+    EXPECT_EQ(preferences.GetInt("spaced"), 1160);
+    EXPECT_EQ(preferences.GetFloat("spaced"), 1160);
+    EXPECT_EQ(preferences.GetInt("fraction", -1), -1);
+    EXPECT_EQ(preferences.GetInt("word", -1), -1);
+}
+
+TEST_F(Storage, AGenerationThatHoldsWhatTheCurrentOneLostIsNotRotatedAway) {
+    for (const char* generation : {"good", "damaged"}) {
+        Preferences preferences = Open();
+        preferences.SetString("record", generation);
+        ASSERT_TRUE(preferences.Flush());
+    }
+    Preferences preferences = Open();
+    // As an owner does that finds its record damaged.
+    EXPECT_EQ(preferences.PreviousString("record"), "good");
+    preferences.SetInt("other", 1);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    // Written again, the value is in the current generation; the flush that wrote it still leaves the one before.
+    preferences.SetString("record", "good");
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    preferences.SetInt("other", 2);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    EXPECT_EQ(Open(m_previousPath).GetInt("other"), 1);
+}
+
+TEST_F(Storage, OfTheDamageOfAFileTheFirstAndTheLatestAreKeptAndTheSameBytesOnce) {
+    const std::vector<std::string> damaged = {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})", "[1]", "[1]"};
     for (const std::string& content : damaged) {
         m_files.Replace(m_path, content);
         Preferences preferences = Open();
@@ -262,9 +311,16 @@ TEST_F(Storage, EveryDamagedPreferencesFileIsKeptUnderANameOfItsOwn) {
         EXPECT_TRUE(preferences.Flush());
     }
     EXPECT_EQ(m_files.Read(m_path + ".damaged"), damaged[0]);
-    EXPECT_THAT(m_files.Read(m_path + ".damaged-2").value_or(""), HasSubstr(R"("b)"));
-    EXPECT_EQ(m_files.Read(m_path + ".damaged-3"), damaged[2]);
-    EXPECT_THAT(m_files.Read(m_path + ".damaged-4").value_or(""), HasSubstr(R"("b": {})"));
+    EXPECT_EQ(m_files.Read(m_path + ".damaged-2"), "[1]");
+    EXPECT_FALSE(m_files.Exists(m_path + ".damaged-3"));
+
+    // Nor does a start that is killed before its first save keep another copy of the same damage.
+    for (int start = 0; start < 3; ++start) {
+        m_files.Replace(m_path, R"({"a": 1, "b": {}})");
+        const Preferences killed = Open();
+    }
+    EXPECT_THAT(m_files.Read(m_path + ".damaged-2").value_or(""), HasSubstr(R"("b": {})"));
+    EXPECT_FALSE(m_files.Exists(m_path + ".damaged-3"));
 }
 
 TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
@@ -416,16 +472,24 @@ TEST_F(Storage, ADraftIsAlwaysANewPrivateFileWhateverWasAtItsName) {
         EXPECT_EQ(status.st_mode & 0777, 0600);
     }
 
-    // A folder or a pipe at the name is nothing of the game's own, and must not stop the saving.
+    // A folder or a pipe at any of its names is nothing of the game's own: it is moved aside whole, and the saving
+    // goes on.
     m_files.CreateFolder(draft);
     m_files.Replace(draft + "/inside", "inside");
-    ASSERT_EQ(mkfifo((draft + "-2").c_str(), 0600), 0);
+    for (int copy = 2; copy <= 8; ++copy) ASSERT_EQ(mkfifo(fmt::format("{}-{}", draft, copy).c_str(), 0600), 0);
     EXPECT_TRUE(m_files.Replace(m_path, "new"));
     EXPECT_EQ(m_files.Read(m_path), "new");
-    EXPECT_EQ(m_files.Read(draft + "/inside"), "inside");
+    EXPECT_EQ(m_files.Read(draft + ".damaged/inside"), "inside");
+    EXPECT_TRUE(m_files.Replace(m_path, "newer"));
+    EXPECT_EQ(m_files.Read(m_path), "newer");
+
+    // A draft that a crash left is removed when the store opens; what is no plain file stays.
+    for (const std::string& stale : {draft, draft + "-5"}) std::filesystem::remove(stale);
+    for (const std::string& stale : {draft, draft + "-5"}) std::ofstream(stale) << "stale";
+    Open();
+    EXPECT_FALSE(m_files.Exists(draft));
+    EXPECT_FALSE(m_files.Exists(draft + "-5"));
     EXPECT_EQ(m_files.KindOf(draft + "-2"), Files::Kind::OTHER);
-    EXPECT_THAT(m_files.List(m_folder.Path()),
-                ElementsAre("outside", "preferences.json", "preferences.json.tmp", "preferences.json.tmp-2"));
 }
 
 TEST_F(Storage, WhatTheGameMakesIsTheUsersAloneWhateverTheUmask) {
@@ -523,9 +587,15 @@ TEST_F(Storage, SecretsKeptTogetherAreNeverFoundApart) {
 TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_folder.Path() + "/no-bus").c_str(), 1);
     umask(0);
-    EXPECT_EQ(KeyringCredentials(m_files).Get("key"), std::nullopt);
-    EXPECT_TRUE(KeyringCredentials(m_files).Set("key", "secret"));
-    EXPECT_EQ(KeyringCredentials(m_files).Get("key"), "secret");
+    KeyringCredentials unreachable(m_files);
+    EXPECT_EQ(unreachable.Get("key"), std::nullopt);
+    // A keyring that cannot be reached says nothing of what it holds.
+    EXPECT_FALSE(unreachable.IsReadable());
+    EXPECT_EQ(unreachable.Get("other"), std::nullopt);
+    EXPECT_TRUE(unreachable.Set("key", "secret"));
+    KeyringCredentials later(m_files);
+    EXPECT_EQ(later.Get("key"), "secret");
+    EXPECT_TRUE(later.IsReadable());
 
     struct stat status{};
     ASSERT_EQ(stat((m_folder.Path() + "/credentials.json").c_str(), &status), 0);

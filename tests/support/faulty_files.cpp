@@ -2,9 +2,10 @@
 
 namespace test {
 
-void FaultyFiles::FailOperation(int index, Fault fault) {
+void FaultyFiles::FailOperation(int index, Fault fault, int error) {
     m_countdown = index;
     m_fault = fault;
+    m_error = error;
     m_hasFailed = false;
 }
 
@@ -16,6 +17,7 @@ bool FaultyFiles::Strikes() {
     if (!m_countdown || (*m_countdown)-- > 0) return false;
     if (m_fault == Fault::ONCE) StopFailing();
     m_hasFailed = true;
+    errno = m_error;
     return true;
 }
 
@@ -34,6 +36,7 @@ bool FaultyFiles::Delete(const std::string& path) {
 bool FaultyFiles::Write(const std::string& path, std::string_view bytes) {
     if (!Strikes()) return PosixFiles::Write(path, bytes);
     PosixFiles::Write(path, bytes.substr(0, bytes.size() / 2));
+    errno = m_error;
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 #include "platform/desktop/posix_files.h"
 
 namespace test {
@@ -17,8 +19,8 @@ public:
 
     using PosixFiles::PosixFiles;
 
-    /// Counts from now; 0 is the next operation.
-    void FailOperation(int index, Fault fault = Fault::ONCE);
+    /// Counts from now; 0 is the next operation. A failing operation leaves `error` in errno, as the system would.
+    void FailOperation(int index, Fault fault = Fault::ONCE, int error = EIO);
     void StopFailing();
     /// Whether the fault has struck since it was set.
     bool HasFailed() const { return m_hasFailed; }
@@ -34,6 +36,7 @@ private:
 
     std::optional<int> m_countdown;
     Fault m_fault = Fault::ONCE;
+    int m_error = EIO;
     bool m_hasFailed = false;
 };
 

@@ -53,12 +53,7 @@ void CrossPromotionCache::LoadListFromDisk() {
     }
     if (!content.Is<List>()) {
         // Its videos are only downloaded again.
-        const std::string aside = files.DamagedName(path);
-        if (files.Rename(path, aside)) {
-            platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
-        } else {
-            platform::Log::Warning("{} is damaged and could not be set aside", path);
-        }
+        files.SetAside(path, "is damaged");
         return;
     }
     for (const Value& item : *content.As<List>()) {

@@ -4,6 +4,7 @@
 
 #include "backend/requests/analytics_requests.h"
 #include "core/utils/json_serializer.h"
+#include "engine/base/strings.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -54,22 +55,30 @@ void AnalyticLocalStorage::SaveEvents(List eventQueue) {
     if (text && Service<Files>().Replace(PagePath(m_numPages), *text)) {
         SetNumPages(m_numPages + 1);
     } else {
-        platform::Log::Warning("could not store a page of analytics events");
+        platform::Log::Warning("could not store a page of analytics events in {}: {}", PagePath(m_numPages),
+                               text ? Files::LastWriteFailureText() : "it holds what JSON cannot");
     }
 }
 
 void AnalyticLocalStorage::GotUserID() {
     Files& files = Service<Files>();
-    for (int page = 0; page < m_numPages; ++page) {
+    // Only the pages that are there, however many a damaged count says.
+    std::vector<int> pages;
+    for (const std::string& name : files.List(files.PersistentFolder())) {
+        if (!name.starts_with(SAVE_FILE)) continue;
+        const auto page = engine::ParseInteger(std::string_view(name).substr(std::string_view(SAVE_FILE).size()));
+        if (page && *page >= 0 && *page < m_numPages) pages.push_back(static_cast<int>(*page));
+    }
+    std::ranges::sort(pages);
+    for (const int page : pages) {
         const std::string path = PagePath(page);
-        if (!files.Exists(path)) continue;
         const auto text = files.Read(path);
         if (!text) {
             platform::Log::Warning("{} cannot be read, and is left as it is", path);
         } else if (SendPage(*text)) {
             files.Delete(path);
-        } else if (const std::string aside = files.DamagedName(path); files.Rename(path, aside)) {
-            platform::Log::Warning("{} is damaged; it is kept as {}", path, aside);
+        } else {
+            files.SetAside(path, "is damaged");
         }
     }
     SetNumPages(0);

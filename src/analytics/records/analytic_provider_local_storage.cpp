@@ -1,10 +1,12 @@
 #include "analytics/records/analytic_provider_local_storage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/core_access.h"
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
+#include "platform/log.h"
 
 namespace VNAnalytics::Analytics {
 
@@ -13,7 +15,21 @@ using Bucket = SaveData::BucketAnalyticsProviderLocalStorage;
 using Utils::JsonSerializer;
 
 void AnalyticProviderLocalStorage::Initialise() {
-    m_numPages = std::max(Arbor::Core()->GetInt(Bucket::ITEM_COUNT, 0), 0);
+    // Records are stored from 0 up without a gap, so the count is where the first one is missing; a stored count
+    // beyond it is damage, and walking it would stall every pause.
+    const int saved = Arbor::Core()->GetInt(Bucket::ITEM_COUNT, 0);
+    // A record that JSON could not hold is stored as null, which is there all the same.
+    const std::string absent = "\x01";
+    m_numPages = 0;
+    while (m_numPages < std::numeric_limits<int>::max() &&
+           Arbor::Core()->GetString(Bucket::ITEM_JSON, absent, std::to_string(m_numPages)) != absent) {
+        ++m_numPages;
+    }
+    if (saved != m_numPages) {
+        platform::Log::Warning("The analytics records count {}, but {} are stored; the count is now {}", saved,
+                               m_numPages, m_numPages);
+        Arbor::Core()->SetInt(Bucket::ITEM_COUNT, m_numPages);
+    }
 }
 
 void AnalyticProviderLocalStorage::SaveEvents(const std::vector<Table>& events) {
@@ -31,6 +47,7 @@ std::vector<Table> AnalyticProviderLocalStorage::GetAllEventsFromStorage(bool cl
         if (Table* event = decoded.As<Table>(); event && !event->empty()) events.push_back(std::move(*event));
     }
     if (clear) {
+        for (int page = 0; page < m_numPages; ++page) Arbor::Core()->DeleteKey(Bucket::ITEM_JSON, std::to_string(page));
         m_numPages = 0;
         Arbor::Core()->SetInt(Bucket::ITEM_COUNT, 0);
     }

@@ -1,5 +1,7 @@
 #include "backend/cache/cache_files.h"
 
+#include <fmt/core.h>
+
 #include <cstdint>
 
 #include "backend/cache/cache_serializer.h"
@@ -74,7 +76,10 @@ bool CacheFiles::ProcessFileCacheWrite(const CacheSerializer& snapshot) {
     for (const std::string_view name : {INCOMING_NAME, CURRENT_NAME, PREVIOUS_NAME}) {
         Disk().MoveAsideWhatIsNoFile(PathOf(name));
     }
-    if (!Disk().Replace(PathOf(INCOMING_NAME), Frame(*content))) return FailWrite("the file could not be written");
+    if (!Disk().Replace(PathOf(INCOMING_NAME), Frame(*content))) {
+        return FailWrite(
+            fmt::format("{} could not be written: {}", PathOf(INCOMING_NAME), platform::Files::LastWriteFailureText()));
+    }
 
     const bool keepCurrent = Exists(CURRENT_NAME) && !m_currentIsDamaged;
     const bool hasRoom = !keepCurrent || Disk().Rename(PathOf(CURRENT_NAME), PathOf(PREVIOUS_NAME));
@@ -96,9 +101,7 @@ void CacheFiles::DeleteAll() {
 void CacheFiles::SetAsideAll() {
     const std::lock_guard lock(m_cacheWriteLock);
     for (const std::string_view name : {CURRENT_NAME, PREVIOUS_NAME, {BZIP_NAME}, {BINARY_NAME}}) {
-        if (!Exists(name)) continue;
-        const std::string aside = Disk().DamagedName(PathOf(name));
-        if (Disk().Rename(PathOf(name), aside)) platform::Log::Warning("{} is kept as {}", PathOf(name), aside);
+        if (Exists(name)) Disk().SetAside(PathOf(name), "is set aside");
     }
 }
 
@@ -159,13 +162,7 @@ void CacheFiles::SetAside(std::string_view name, bool wasRead) {
     const std::string path = PathOf(name);
     // Anything but a plain file is left where it is, and was logged when it was refused.
     if (Disk().KindOf(path) != platform::Files::Kind::FILE) return;
-    const char* const what = wasRead ? "is damaged" : "cannot be read";
-    const std::string aside = Disk().DamagedName(path);
-    if (Disk().Rename(path, aside)) {
-        platform::Log::Warning("{} {}; it is kept as {}", path, what, aside);
-    } else {
-        platform::Log::Warning("{} {} and could not be set aside", path, what);
-    }
+    Disk().SetAside(path, wasRead ? "is damaged" : "cannot be read");
 }
 
 void CacheFiles::FailedLoad() {

@@ -49,11 +49,12 @@ bool SaveIdentity(const std::string& playerId, const std::string& key) {
 void AuthDetails::LoadFromPlayerPreferences() {
     const platform::Preferences& preferences = Preferences();
     authCreationKey = LoadSecret(CREATION_KEY);
+    const bool hasAnswered = platform::Service<platform::Credentials>().IsReadable();
     facebookAccessToken = LoadSecret(ACCESS_TOKEN);
     // The id kept with the key belongs to it; the preferences hold it too, and were its only home once.
     const std::string keptId = LoadSecret(PLAYER_ID);
     authPlayerId = keptId.empty() ? preferences.GetString(PLAYER_ID) : keptId;
-    if (authCreationKey.empty() && !authPlayerId.empty() && platform::Service<platform::Credentials>().IsReadable()) {
+    if (authCreationKey.empty() && !authPlayerId.empty() && hasAnswered) {
         // It could never sign a request again: a new player is made instead.
         platform::Log::Warning("the signing key of player {} is lost, so a new player is made", authPlayerId);
         authPlayerId.clear();
@@ -65,6 +66,29 @@ void AuthDetails::LoadFromPlayerPreferences() {
     authGameEditionVersion = preferences.GetString(EDITION_VERSION);
     authResourceVariant = preferences.GetString(RESOURCE_VARIANT);
     freezeRequests = preferences.GetInt(FREEZE_REQUESTS) == 1;
+}
+
+void AuthDetails::AskForKeyAgain() {
+    if (!IsAwaitingKey()) return;
+    authCreationKey = LoadSecret(CREATION_KEY);
+    if (!authCreationKey.empty()) {
+        platform::Log::Info("the signing key of player {} is back", authPlayerId);
+    } else if (platform::Service<platform::Credentials>().IsReadable()) {
+        platform::Log::Warning("the signing key of player {} is lost, so the next start makes a new player",
+                               authPlayerId);
+        authPlayerId.clear();
+        Preferences().SetString(PLAYER_ID, "");
+    }
+}
+
+void AuthDetails::Forget() {
+    authPlayerId.clear();
+    authCreationKey.clear();
+    auto& credentials = platform::Service<platform::Credentials>();
+    credentials.Delete(CREATION_KEY);
+    credentials.Delete(PLAYER_ID);
+    Preferences().SetString(PLAYER_ID, "");
+    Preferences().Flush();
 }
 
 void AuthDetails::SaveToPlayerPreferences() const {

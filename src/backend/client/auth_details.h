@@ -16,6 +16,13 @@ struct AuthDetails {
     /// Takes and saves the player id and the signing key of a creation answer; nothing when it lacks either.
     void SaveAuth(const ResponseObjectHandler& response);
     void initAuthInstallId(std::int32_t seed);
+    /// A player whose key its storage did not give out, because it could not be reached or was locked: it stays
+    /// the player, and its requests wait.
+    bool IsAwaitingKey() const { return !authPlayerId.empty() && authCreationKey.empty(); }
+    /// Reads the key again; when the storage now answers that it is not there, the player is given up.
+    void AskForKeyAgain();
+    /// Gives the player up, in the preferences and the protected storage too, so that a new one is made.
+    void Forget();
     /// Empties the whole preference store.
     void Logout();
 

@@ -79,6 +79,7 @@ void Server::Initialise(IDelegate* del) {
 
 void Server::DoOnApplicationPause(bool pause) {
     if (!pause) return;
+    m_authDetails.AskForKeyAgain();
     WriteOutCache();
     CheckQueue();
 }

@@ -162,6 +162,8 @@ private:
     void ProcessUpdateAvailable();
     void ProcessServerMaintenance() { PauseQueue(); }
     void ProcessUserLocked() { PauseQueue(); }
+    /// A signed request refused for its signature: the backend lost the player, who is made anew.
+    bool RenewRefusedPlayer(const HTTP::Response& received, QueueItem& item);
     void DeliverResources(const VNCore::Table& resources, QueueItem& item);
     bool ShouldFreezeRequests(const VNCore::Table& extraData);
     /// The time, unless no backend could have it; the log says so once a run.
@@ -181,6 +183,7 @@ private:
     std::optional<std::int64_t> m_backendClockOffset;
     bool m_isNewVersion = false;
     bool m_isNewInstallation = false;
+    bool m_hasRenewedPlayer = false;
 
     RequestQueue m_requestQueue;
     bool m_queueActive = false;

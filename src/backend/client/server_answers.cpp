@@ -7,6 +7,8 @@
 #include "backend/client/server.h"
 #include "backend/http/http_request.h"
 #include "backend/model/reading.h"
+#include "backend/player/player_handler.h"
+#include "backend/server_access.h"
 #include "backend/ui/popup_force_upgrade.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/wait_for_threaded_task.h"
@@ -106,10 +108,30 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
         case LOCKED:
             ProcessUserLocked();
             return true;
+        case UNAUTHORIZED:
+            return RenewRefusedPlayer(received, item);
         default:
             return false;
     }
     RetryQueueItem(item, true);
+    return true;
+}
+
+bool Server::RenewRefusedPlayer(const HTTP::Response& received, QueueItem& item) {
+    // Only a request that the player signed tells that the backend no longer knows the key; once a run, so that a
+    // backend that refuses every key cannot make player after player.
+    if (item.request.requestHash.empty() || m_authDetails.IsAwaitingKey() || m_authDetails.authPlayerId.empty() ||
+        std::exchange(m_hasRenewedPlayer, true)) {
+        return false;
+    }
+    platform::Log::Warning(
+        "the backend refuses the key of player {} ({}), so a new player is made; the progress on "
+        "this device stays",
+        m_authDetails.authPlayerId, WhyOf(received));
+    m_authDetails.Forget();
+    QueueItemError(item, {{"code", UNAUTHORIZED}, {"status", ErrorTextOf(received)}});
+    const auto* server = VNCore::Arbor::Server();
+    if (auto* players = server ? server->GetPlayerHandler() : nullptr) players->Renew();
     return true;
 }
 

@@ -101,7 +101,10 @@ void Server::CheckQueue() {
     if (active.empty()) m_requestQueue.Clear();
 
     const double now = Time::UnscaledNow();
+    // Unsigned, they would be refused; they wait for the key instead.
+    const bool isAwaitingKey = m_authDetails.IsAwaitingKey();
     for (const Item& item : active) {
+        if (isAwaitingKey && IsTolvaRequest(item->request)) continue;
         if (item->IsWaiting() && item->sendAfter <= now) Contain("sending a request", [&] { AuthRequest(item); });
     }
 }

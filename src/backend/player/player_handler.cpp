@@ -45,6 +45,11 @@ void PlayerHandler::CreateOrGetPlayer() {
     }
 }
 
+void PlayerHandler::Renew() {
+    m_player.reset();
+    CreatePlayer();
+}
+
 void PlayerHandler::CreatePlayer() {
     if (!m_clientABGroups) m_clientABGroups = m_clientABTestSystem->AssignGroups();
     m_playerServer.CreatePlayer(*m_server, *m_clientABGroups);

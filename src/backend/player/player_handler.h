@@ -24,6 +24,9 @@ public:
     void Initialise(Server::Server& server, VNCore::Utils::DeviceSettingsManager* deviceSettingsManager,
                     ClientAB::ClientABTestSystem& clientABTestSystem);
 
+    /// For a player that the backend no longer knows: a new one is made.
+    void Renew();
+
     static constexpr float FIRST_RETRY_SECONDS = 30;
     static constexpr float LONGEST_RETRY_SECONDS = 600;
 

@@ -1,6 +1,9 @@
 #include "core/save_data/bucket_base.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "core/utils/application.h"
 #include "core/utils/compression.h"
@@ -19,8 +22,8 @@ using Utils::JsonSerializer;
 
 namespace {
 
-std::optional<Table> DecodeTable(std::string_view json) {
-    Value value = JsonSerializer::JsonDecode(json);
+std::optional<Table> DecodeTable(std::string_view json, std::vector<std::string>* repeated = nullptr) {
+    Value value = repeated ? JsonSerializer::JsonDecode(json, *repeated) : JsonSerializer::JsonDecode(json);
     Table* table = value.As<Table>();
     if (!table) return std::nullopt;
     return std::move(*table);
@@ -85,15 +88,44 @@ void BucketBase::LoadFromDisk() {
         const int integer = store.GetInt(m_bucketKey, 0);
         SetDamagedRecordAside(integer == store.GetInt(m_bucketKey, 1) ? std::to_string(integer)
                                                                       : fmt::format("{}", store.GetFloat(m_bucketKey)));
+        TakePreviousRecord();
     } else if (!stored.empty()) {
+        std::vector<std::string> repeated;
         const auto record = DecodeTable(stored);
-        if (auto data = record ? BuildDecompressedData(*record) : std::nullopt) {
-            m_data = std::move(*data);
-        } else {
+        auto data = record ? BuildDecompressedData(*record, repeated) : std::nullopt;
+        if (!data) {
+            SetDamagedRecordAside(stored);
+            TakePreviousRecord();
+        } else if (m_data = std::move(*data); !repeated.empty()) {
+            platform::Log::Warning("The saved data of {} holds {} more than once", m_bucketKey,
+                                   fmt::format("\"{}\"", fmt::join(repeated, "\", \"")));
+            // The first stands: a later one is what a careless merge appended.
             SetDamagedRecordAside(stored);
         }
     }
     ProcessDataFromDisk();
+}
+
+const Table* BucketBase::PreviousData() {
+    if (!std::exchange(m_hasReadPrevious, true)) {
+        const auto stored = Service<Preferences>().PreviousString(m_bucketKey);
+        const auto record = stored ? DecodeTable(*stored) : std::nullopt;
+        if (record) m_previousData = BuildDecompressedData(*record);
+    }
+    return m_previousData ? &*m_previousData : nullptr;
+}
+
+const Value* BucketBase::PreviousValue(std::string_view key) {
+    const Table* previous = PreviousData();
+    return previous ? previous->Find(key) : nullptr;
+}
+
+void BucketBase::TakePreviousRecord() {
+    const Table* previous = PreviousData();
+    if (!previous) return;
+    m_data = *previous;
+    m_needsSaveToDisk = true;
+    platform::Log::Warning("The saved data of {} is taken from the previous generation", m_bucketKey);
 }
 
 std::string BucketBase::DamagedPath() const {
@@ -118,19 +150,24 @@ bool BucketBase::KeepDamagedRecord() {
     return true;
 }
 
-void BucketBase::SetDamagedEntryAside(std::string_view key) {
+bool BucketBase::SetDamagedEntryAside(std::string_view key, std::optional<Value> replacement) {
     const Value* value = m_data.Find(key);
-    if (!value) return;
+    if (!value) return true;
     const auto entry = JsonSerializer::JsonEncode(Table{{std::string(key), *value}});
     const auto kept = entry ? Service<platform::Files>().KeepAside(DamagedPath(), *entry) : std::nullopt;
     if (!kept) {
         platform::Log::Error("The saved entry {} of {} is damaged, and stays as it is until a copy of it can be kept",
                              key, m_bucketKey);
-        return;
+        return false;
     }
-    platform::Log::Warning("The saved entry {} of {} is damaged and is not used; it is kept as {}", key, m_bucketKey,
-                           *kept);
-    DeleteKey(key);
+    platform::Log::Warning("The saved entry {} of {} is damaged{}; it is kept as {}", key, m_bucketKey,
+                           replacement ? "" : " and is not used", *kept);
+    if (replacement) {
+        SetValue(std::string(key), std::move(*replacement));
+    } else {
+        DeleteKey(key);
+    }
+    return true;
 }
 
 std::string BucketBase::EntriesJson() const {
@@ -152,6 +189,11 @@ Table BucketBase::RecordOf(std::string_view entries) {
 }
 
 std::optional<Table> BucketBase::BuildDecompressedData(const Table& data) {
+    std::vector<std::string> repeated;
+    return BuildDecompressedData(data, repeated);
+}
+
+std::optional<Table> BucketBase::BuildDecompressedData(const Table& data, std::vector<std::string>& repeated) {
     // Older versions stored the entries directly.
     const Value* compressed = data.Find(KEY_COMPRESSED);
     if (!compressed || *compressed == Value(false)) return data;
@@ -159,7 +201,7 @@ std::optional<Table> BucketBase::BuildDecompressedData(const Table& data) {
     const auto* packed = data.Get(KEY_DATA).As<std::string>();
     if (!compressed->Is<bool>() || !packed) return std::nullopt;
     const auto json = Compression::DecompressStringGZip(*packed);
-    return json ? DecodeTable(*json) : std::nullopt;
+    return json ? DecodeTable(*json, &repeated) : std::nullopt;
 }
 
 void BucketBase::HandleServerData(const Table& data) {

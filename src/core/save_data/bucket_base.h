@@ -44,19 +44,24 @@ public:
     /// Writes only after a change, and does not flush the preference store. A record too large to be read back is not
     /// written, and neither is one that would replace a damaged record before a copy of it is kept.
     void SaveToDisk();
-    /// A damaged record leaves the bucket as it is, and is copied aside under a name that DamagedPath gives.
+    /// A damaged record is copied aside under a name that DamagedPath gives, and the bucket takes the record of the
+    /// generation before of the preference store. Of an entry that the record holds twice, the first stands.
     void LoadFromDisk();
     /// Where a damaged record of this bucket is kept, in the persistent folder.
     std::string DamagedPath() const;
-    /// Takes out an entry that its reader cannot take, once a copy of it is kept beside the damaged records. The entry
-    /// stays while no copy can be written, so that nothing is lost.
-    void SetDamagedEntryAside(std::string_view key);
+    /// Takes out an entry that its reader cannot take, once a copy of it is kept beside the damaged records, and puts
+    /// `replacement` in its place if there is one. The entry stays while no copy can be written, so that nothing is
+    /// lost: false then.
+    bool SetDamagedEntryAside(std::string_view key, std::optional<Value> replacement = std::nullopt);
+    /// The entry as the generation before held it, for a reader that finds this one damaged; null when that had none.
+    const Value* PreviousValue(std::string_view key);
 
     /// The stored record. It leaves out any entry that could not be read back.
     Table BuildCompressedData() const;
     Table GetCompressedData() const { return BuildCompressedData(); }
-    /// The entries of a stored record; nothing when it is damaged.
+    /// The entries of a stored record; nothing when it is damaged. Names that it holds twice are added to `repeated`.
     static std::optional<Table> BuildDecompressedData(const Table& data);
+    static std::optional<Table> BuildDecompressedData(const Table& data, std::vector<std::string>& repeated);
 
     /// Takes from another copy of the record the entries that this bucket lacks.
     void HandleServerData(const Table& data);
@@ -82,6 +87,9 @@ private:
     std::string EntriesJson() const;
     static Table RecordOf(std::string_view entries);
     void SetDamagedRecordAside(std::string record);
+    /// The entries of the generation before, once asked for; null when it had none that can be read.
+    const Table* PreviousData();
+    void TakePreviousRecord();
     /// False while the copy cannot be written.
     bool KeepDamagedRecord();
 
@@ -92,6 +100,8 @@ private:
     bool m_recievedRecentServerData = false;
     /// A damaged record that is still in the store, because no copy of it could be kept yet.
     std::optional<std::string> m_damagedRecord;
+    std::optional<Table> m_previousData;
+    bool m_hasReadPrevious = false;
 };
 
 using BucketList = std::vector<std::unique_ptr<BucketBase>>;

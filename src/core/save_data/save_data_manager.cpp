@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/core_access.h"
+#include "core/localisation/localisation_access.h"
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
+#include "core/vornel.h"
+#include "engine/base/contain.h"
 #include "engine/base/strings.h"
 #include "platform/credentials.h"
 #include "platform/log.h"
@@ -39,8 +43,29 @@ void AddBuckets(SaveDataManager& manager) {
 
 }  // namespace
 
+namespace {
+
+/// Once a run: the player learns that progress is at risk, and why, without a notice at every pause.
+void TellOfFailedSave(platform::Files::WriteFailure why) {
+    static bool s_hasTold = false;
+    if (std::exchange(s_hasTold, true)) return;
+    using Failure = platform::Files::WriteFailure;
+    const char* reason = why == Failure::DISK_FULL     ? "SaveFailed.DiskFull"
+                         : why == Failure::READ_ONLY   ? "SaveFailed.ReadOnly"
+                         : why == Failure::NOT_ALLOWED ? "SaveFailed.NotAllowed"
+                         : why == Failure::GONE        ? "SaveFailed.Gone"
+                                                       : "SaveFailed.Other";
+    engine::Contain("telling of a failed save", [reason] {
+        if (!Arbor::Core() || !Arbor::Localisation()) return;
+        Vornel::ShowPopUpInfo({}, Vornel::GetLocalisedText("SaveFailed.Title", {Vornel::GetLocalisedText(reason)}));
+    });
+}
+
+}  // namespace
+
 void SaveDataManager::Initialise(IDelegate* del) {
     m_delegate = del;
+    Store().OnFailedFlush(TellOfFailedSave);
     CreateBuckets();
     for (const auto& bucket : m_buckets) bucket->AddKeys(m_keyBucketDict);
     LoadFromDisk();
@@ -87,14 +112,33 @@ bool SaveDataManager::HasOlderPreference(std::string_view key) const {
     return GetBucketForKey(key) && Store().HasKey(key);
 }
 
+template <class T, class Take>
+std::optional<T> SaveDataManager::TakeDamaged(std::string_view key, std::string_view subKey, Take take) const {
+    BucketBase* bucket = GetBucketForKey(key);
+    if (!bucket) return std::nullopt;
+    const std::string fullKey = FullKey(key, subKey);
+    if (const Value* previous = bucket->PreviousValue(fullKey)) {
+        if (std::optional<T> earlier = take(*previous)) {
+            platform::Log::Warning("The saved entry {} of {} is taken from the previous generation", fullKey,
+                                   bucket->GetBucketKey());
+            bucket->SetDamagedEntryAside(fullKey, *previous);
+            return earlier;
+        }
+    }
+    bucket->SetDamagedEntryAside(fullKey);
+    return std::nullopt;
+}
+
 template <class T>
 std::optional<T> SaveDataManager::Read(std::string_view key, std::string_view subKey) const {
     const Value* value = Find(key, subKey);
     if (!value) return std::nullopt;
-    T element{};
-    if (FromSaved(*value, element)) return element;
-    SetDamagedEntryAside(key, subKey);
-    return std::nullopt;
+    const auto take = [](const Value& saved) {
+        T element{};
+        return FromSaved(saved, element) ? std::optional(element) : std::nullopt;
+    };
+    if (std::optional<T> element = take(*value)) return element;
+    return TakeDamaged<T>(key, subKey, take);
 }
 
 int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int defaultValue) const {
@@ -114,12 +158,10 @@ bool SaveDataManager::GetBool(std::string_view key, std::string_view subKey, boo
 std::int64_t SaveDataManager::GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const {
     const Value* value = Find(key, subKey);
     if (!value) return defaultValue;
-    const auto* text = value->As<std::string>();
-    const auto integer = text ? engine::ParseInteger(*text) : std::nullopt;
-    if (integer) return *integer;
-    SetDamagedEntryAside(key, subKey);
+    const bool isText = value->Is<std::string>();
+    if (const auto integer = Read<std::int64_t>(key, subKey)) return *integer;
     // Text that is no number reads as 0, as it always has.
-    return text ? 0 : defaultValue;
+    return isText ? 0 : defaultValue;
 }
 
 std::optional<std::string> SaveDataManager::GetString(std::string_view key, std::string_view subKey,
@@ -127,39 +169,81 @@ std::optional<std::string> SaveDataManager::GetString(std::string_view key, std:
     if (const Value* value = Find(key, subKey)) {
         if (value->IsNull()) return std::nullopt;
         if (const auto* text = value->As<std::string>()) return *text;
-        SetDamagedEntryAside(key, subKey);
+        const auto text = [](const Value& saved) -> std::optional<std::string> {
+            const auto* earlier = saved.As<std::string>();
+            return earlier ? std::optional(*earlier) : std::nullopt;
+        };
+        if (auto earlier = TakeDamaged<std::string>(key, subKey, text)) return earlier;
         return defaultValue;
     }
     return HasOlderPreference(key) ? Store().GetString(key, defaultValue.value_or("")) : defaultValue;
 }
 
+namespace {
+
+/// The holder of a list or dictionary, when it is one with all of `members` lists and names none of them twice.
+std::optional<Table> HolderOf(const Value& saved, std::initializer_list<const char*> members) {
+    const auto* text = saved.As<std::string>();
+    if (!text) return std::nullopt;
+    std::vector<std::string> repeated;
+    Value holder = JsonSerializer::JsonDecode(*text, repeated);
+    Table* table = holder.As<Table>();
+    if (!table || !repeated.empty()) return std::nullopt;
+    for (const char* member : members) {
+        if (!ListIn(*table, member)) return std::nullopt;
+    }
+    return std::move(*table);
+}
+
+}  // namespace
+
+std::string SaveDataManager::GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const {
+    const Value* value = Find(key, subKey);
+    if (!value || !value->IsNull()) return GetString(key, subKey, defaultValue).value_or(defaultValue);
+    const auto text = [](const Value& saved) -> std::optional<std::string> {
+        const auto* earlier = saved.As<std::string>();
+        return earlier ? std::optional(*earlier) : std::nullopt;
+    };
+    return TakeDamaged<std::string>(key, subKey, text).value_or(defaultValue);
+}
+
 List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
-    const auto holder = GetHolder(key, subKey);
-    const List* list = holder ? ListIn(*holder, HOLDER_LIST) : nullptr;
-    if (holder && !list) SetDamagedEntryAside(key, subKey);
-    return list ? *list : List();
+    const auto holder = GetHolder(key, subKey, {HOLDER_LIST});
+    return holder ? *ListIn(*holder, HOLDER_LIST) : List();
 }
 
 TemplateDictionary SaveDataManager::GetDictionary(std::string_view key, std::string_view subKey) const {
-    const auto holder = GetHolder(key, subKey);
-    const List* keys = holder ? ListIn(*holder, HOLDER_KEYS) : nullptr;
-    const List* values = holder ? ListIn(*holder, HOLDER_VALUES) : nullptr;
-    if (holder && (!keys || !values)) SetDamagedEntryAside(key, subKey);
-    return keys && values ? TemplateDictionary{*keys, *values} : TemplateDictionary();
+    const auto holder = GetHolder(key, subKey, {HOLDER_KEYS, HOLDER_VALUES});
+    return holder ? TemplateDictionary{*ListIn(*holder, HOLDER_KEYS), *ListIn(*holder, HOLDER_VALUES)}
+                  : TemplateDictionary();
 }
 
-std::optional<Table> SaveDataManager::GetHolder(std::string_view key, std::string_view subKey) const {
+std::optional<Table> SaveDataManager::GetHolder(std::string_view key, std::string_view subKey,
+                                                std::initializer_list<const char*> members) const {
     const auto text = GetString(key, subKey, std::nullopt);
     if (!text || text->empty()) return std::nullopt;
-    Value holder = JsonSerializer::JsonDecode(*text);
-    if (Table* table = holder.As<Table>()) return std::move(*table);
+    if (auto holder = HolderOf(Value(*text), members)) return holder;
     // Only the game's own entry is its to set aside, not a preference of older versions.
-    SetDamagedEntryAside(key, subKey);
-    return std::nullopt;
+    if (!Find(key, subKey)) return std::nullopt;
+    return TakeDamaged<Table>(key, subKey, [&](const Value& saved) { return HolderOf(saved, members); });
 }
 
 void SaveDataManager::SetDamagedEntryAside(std::string_view key, std::string_view subKey) const {
     if (BucketBase* bucket = GetBucketForKey(key)) bucket->SetDamagedEntryAside(FullKey(key, subKey));
+}
+
+void SaveDataManager::KeepWhatIsLeftOfList(std::string_view key, std::string_view subKey, List left) const {
+    BucketBase* bucket = GetBucketForKey(key);
+    const auto json = JsonSerializer::JsonEncode(Table{{HOLDER_LIST, std::move(left)}});
+    if (bucket && json) bucket->SetDamagedEntryAside(FullKey(key, subKey), *json);
+}
+
+void SaveDataManager::KeepWhatIsLeftOfDictionary(std::string_view key, std::string_view subKey,
+                                                 TemplateDictionary left) const {
+    BucketBase* bucket = GetBucketForKey(key);
+    const auto json =
+        JsonSerializer::JsonEncode(Table{{HOLDER_KEYS, std::move(left.key)}, {HOLDER_VALUES, std::move(left.value)}});
+    if (bucket && json) bucket->SetDamagedEntryAside(FullKey(key, subKey), *json);
 }
 
 void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, Value value) {

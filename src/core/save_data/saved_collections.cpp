@@ -1,5 +1,8 @@
 #include "core/save_data/saved_collections.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/base/strings.h"
 
 namespace VNCore::SaveData {
@@ -35,29 +38,53 @@ Value ToSaved(const std::string& element) {
     return element;
 }
 
+namespace {
+
+/// A whole number however it was stored: an integer, a real without a fraction, or a text that spells either.
+std::optional<std::int64_t> WholeNumberOf(const Value& saved) {
+    if (const auto integer = saved.AsInteger()) return integer;
+    std::optional<double> real;
+    if (const auto* number = saved.As<double>()) real = *number;
+    if (const auto* text = saved.As<std::string>()) {
+        const std::string_view digits = engine::Trim(*text);
+        if (const auto integer = engine::ParseInteger(digits)) return integer;
+        real = engine::ParseReal(digits);
+    }
+    // 2^63 is the first real past the 64-bit integers.
+    constexpr double LIMIT = 9'223'372'036'854'775'808.0;
+    if (!real || *real != std::trunc(*real) || *real >= LIMIT || *real < -LIMIT) return std::nullopt;
+    return static_cast<std::int64_t>(*real);
+}
+
+}  // namespace
+
 bool FromSaved(const Value& saved, bool& element) {
-    return TakeExactly(saved, element);
+    if (TakeExactly(saved, element)) return true;
+    // As SetBool stores it.
+    const auto integer = saved.AsInteger();
+    if (integer && (*integer == 0 || *integer == 1)) element = *integer == 1;
+    return integer && (*integer == 0 || *integer == 1);
 }
 
 bool FromSaved(const Value& saved, int& element) {
-    // The lowest int comes back from JSON as a 64-bit integer.
-    const auto integer = saved.AsInteger();
+    const auto integer = WholeNumberOf(saved);
     if (!integer || !std::in_range<int>(*integer)) return false;
     element = static_cast<int>(*integer);
     return true;
 }
 
 bool FromSaved(const Value& saved, std::int64_t& element) {
-    const auto* text = saved.As<std::string>();
-    const auto integer = text ? engine::ParseInteger(*text) : saved.AsInteger();
+    const auto integer = WholeNumberOf(saved);
     if (integer) element = *integer;
     return integer.has_value();
 }
 
 bool FromSaved(const Value& saved, float& element) {
-    const auto number = saved.AsNumber();
-    if (number) element = static_cast<float>(*number);
-    return number.has_value();
+    auto number = saved.AsNumber();
+    if (const auto* text = saved.As<std::string>()) number = engine::ParseReal(engine::Trim(*text));
+    if (!number || !std::isfinite(*number)) return false;
+    element = static_cast<float>(*number);
+    return true;
 }
 
 bool FromSaved(const Value& saved, std::string& element) {

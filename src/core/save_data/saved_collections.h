@@ -24,7 +24,8 @@ Value ToSaved(std::int64_t element);
 Value ToSaved(float element);
 Value ToSaved(const std::string& element);
 
-/// False for a value of the wrong kind.
+/// False for a value that does not hold what the type does. Numbers are read by their meaning: an integer from a real
+/// without a fraction or from a text that spells it, a float from any number or numeric text, a bool from 0 or 1.
 bool FromSaved(const Value& saved, bool& element);
 bool FromSaved(const Value& saved, int& element);
 bool FromSaved(const Value& saved, std::int64_t& element);
@@ -38,14 +39,13 @@ List PackList(const std::vector<T>& list) {
     return saved;
 }
 
-/// Empty if any element is of the wrong kind.
+/// Without the elements that do not hold a T: one damaged element costs itself alone.
 template <class T>
 std::vector<T> UnpackList(const List& saved) {
     std::vector<T> list;
     for (const Value& value : saved) {
         T element{};
-        if (!FromSaved(value, element)) return {};
-        list.push_back(std::move(element));
+        if (FromSaved(value, element)) list.push_back(std::move(element));
     }
     return list;
 }
@@ -60,13 +60,15 @@ TemplateDictionary PackDictionary(const std::map<Key, T>& dictionary) {
     return saved;
 }
 
+/// Without the pairs of which either half is damaged, or has no other half.
 template <class Key, class T>
 std::map<Key, T> UnpackDictionary(const TemplateDictionary& saved) {
-    const std::vector<Key> keys = UnpackList<Key>(saved.key);
-    const std::vector<T> values = UnpackList<T>(saved.value);
     std::map<Key, T> dictionary;
-    if (keys.size() != values.size()) return dictionary;
-    for (std::size_t i = 0; i < keys.size(); ++i) dictionary[keys[i]] = values[i];
+    for (std::size_t i = 0; i < saved.key.size() && i < saved.value.size(); ++i) {
+        Key key{};
+        T value{};
+        if (FromSaved(saved.key[i], key) && FromSaved(saved.value[i], value)) dictionary[std::move(key)] = value;
+    }
     return dictionary;
 }
 

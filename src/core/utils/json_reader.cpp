@@ -29,6 +29,7 @@ public:
     explicit JsonReader(std::string_view json) : m_rest(json), m_failed(json.size() > JsonSerializer::MAX_TEXT_BYTES) {}
 
     bool Succeeded() const { return !m_failed; }
+    void ListRepeatsIn(std::vector<std::string>& repeated) { m_repeated = &repeated; }
 
     Value ParseValue(int depth) {
         if (m_failed || m_valuesLeft == 0) return Fail();
@@ -95,7 +96,12 @@ private:
         while (HasElementBefore(TOKEN_CURLY_CLOSE)) {
             auto key = ParseString();
             if (!key || NextToken() != TOKEN_COLON) return Fail();
-            table.Set(std::move(*key), ParseValue(depth + 1));
+            Value value = ParseValue(depth + 1);
+            if (m_repeated && table.Contains(*key)) {
+                m_repeated->push_back(std::move(*key));
+                continue;
+            }
+            table.Set(std::move(*key), std::move(value));
         }
         return m_failed ? Value() : Value(std::move(table));
     }
@@ -207,6 +213,8 @@ private:
     }
 
     std::string_view m_rest;
+    /// When set, of a name that an object has twice the first value stands, and the name is listed here.
+    std::vector<std::string>* m_repeated = nullptr;
     std::size_t m_valuesLeft = JsonSerializer::MAX_VALUES;
     bool m_failed = false;
 };
@@ -218,6 +226,12 @@ Value JsonSerializer::JsonDecode(std::string_view json, bool& success) {
     Value value = reader.ParseValue(0);
     success = reader.Succeeded();
     return value;
+}
+
+Value JsonSerializer::JsonDecode(std::string_view json, std::vector<std::string>& repeated) {
+    JsonReader reader(json);
+    reader.ListRepeatsIn(repeated);
+    return reader.ParseValue(0);
 }
 
 Value JsonSerializer::JsonDecode(std::string_view json) {

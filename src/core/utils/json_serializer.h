@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/utils/value.h"
 
@@ -41,6 +42,9 @@ public:
     /// A failure gives null, or 0 when the text is one bad number.
     static Value JsonDecode(std::string_view json, bool& success);
     static Value JsonDecode(std::string_view json);
+    /// For stored data, which never repeats a name: of a name that an object has twice, the first value stands and the
+    /// name is added to `repeated`.
+    static Value JsonDecode(std::string_view json, std::vector<std::string>& repeated);
     /// Reads every byte above 127 as "?".
     static Value JsonDecode(std::span<const std::byte> bytes);
 

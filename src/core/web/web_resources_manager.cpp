@@ -110,12 +110,7 @@ void WebResourcesManager::LoadListFromDisk() {
         return;
     }
     // Its files stay, and are downloaded again when asked for, since nothing indexes them now.
-    const std::string aside = files.DamagedName(path);
-    if (files.Rename(path, aside)) {
-        platform::Log::Warning("{} is damaged; it is kept as {}, and the web resources start a new index", path, aside);
-    } else {
-        platform::Log::Warning("{} is damaged and could not be set aside; the web resources start a new index", path);
-    }
+    files.SetAside(path, "is damaged, so the web resources start a new index");
 }
 
 void WebResourcesManager::SaveListToDisk() const {

@@ -44,6 +44,16 @@ void MutationHistoryManager::Initialise() {
 void MutationHistoryManager::Load() {
     auto& preferences = Service<Preferences>();
     m_lastMutationIndexSent = preferences.GetInt(LAST_MUTATION_INDEX, 0);
+    if (m_lastMutationIndexSent < 0 || m_lastMutationIndexSent > MutationStore::MAX_INDEX ||
+        (preferences.HasKey(LAST_MUTATION_INDEX) &&
+         preferences.GetInt(LAST_MUTATION_INDEX, 1) != m_lastMutationIndexSent)) {
+        // Were it taken as 0, the backend would drop the next entries as repeats until it says how far it is.
+        const auto earlier = preferences.PreviousInt(LAST_MUTATION_INDEX);
+        const bool isEarlierGood = earlier && *earlier >= 0 && *earlier <= MutationStore::MAX_INDEX;
+        preferences.SetDamagedEntryAside(LAST_MUTATION_INDEX, "no index that the ledger can have acknowledged");
+        m_lastMutationIndexSent = isEarlierGood ? static_cast<int>(*earlier) : 0;
+        preferences.SetInt(LAST_MUTATION_INDEX, m_lastMutationIndexSent);
+    }
     const std::vector<int> stored = MutationStore::StoredIndexes();
     for (const int index : stored) {
         if (index <= m_lastMutationIndexSent) continue;
@@ -98,7 +108,7 @@ bool MutationHistoryManager::AddMutationInternal(Mutation change) {
     if (CanMerge(change)) {
         m_lastMutation->amount += change.amount;
         m_lastMutation->description = m_lastMutation->description.value_or("") + ";" + change.description.value_or("");
-    } else if (m_currentMutationIndex == std::numeric_limits<int>::max()) {
+    } else if (m_currentMutationIndex > MutationStore::MAX_INDEX) {
         Log::Warning("The ledger has used all its indexes, and records no more changes");
         return false;
     } else {
@@ -207,6 +217,28 @@ void MutationHistoryManager::RequestSendToServer(bool forceSend) {
                                              Bind(&MutationHistoryManager::SendPartialOnlineDataSuccessCallback));
 }
 
+void MutationHistoryManager::Renumber(int acknowledged) {
+    std::vector<Mutation> pending = PendingInOrder();
+    if (pending.empty() || acknowledged + static_cast<std::int64_t>(pending.size()) > MutationStore::MAX_INDEX) return;
+    Log::Warning("The ledger's indexes were behind the backend's; its {} waiting entries follow entry {} now",
+                 pending.size(), acknowledged);
+    for (const Mutation& mutation : pending) MutationStore::Delete(mutation.mutationIndex);
+    int index = acknowledged;
+    for (Book* book : {&m_bank, &m_inventory}) {
+        for (auto& [objectKey, list] : book->mutations) list.clear();
+    }
+    for (Mutation& mutation : pending) {
+        mutation.mutationIndex = ++index;
+        MutationStore::Write(mutation);
+        AddToTree(std::make_shared<Mutation>(mutation));
+    }
+    m_lastMutationIndexSent = acknowledged;
+    m_highestIndexSent = acknowledged;
+    Service<Preferences>().SetInt(LAST_MUTATION_INDEX, acknowledged);
+    SetNextIndexAfter(index);
+    m_canSendToServer = true;
+}
+
 std::vector<MutationHistoryManager::Mutation> MutationHistoryManager::PendingInOrder() const {
     std::vector<Mutation> pending;
     for (const Book* book : {&m_bank, &m_inventory}) {
@@ -239,6 +271,8 @@ void MutationHistoryManager::ClearQueue(int untilMutationIndex) {
     if (untilMutationIndex > m_highestIndexSent) {
         Log::Warning("The backend acknowledged entry {} of the ledger, but only {} has been sent", untilMutationIndex,
                      m_highestIndexSent);
+        // It took every one of them for a repeat: they follow its own, so that it takes them.
+        if (untilMutationIndex < MutationStore::MAX_INDEX) Renumber(untilMutationIndex);
         return;
     }
 

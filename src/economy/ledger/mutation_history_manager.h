@@ -79,6 +79,8 @@ private:
     bool AddMutationInternal(Mutation change);
     bool CanMerge(const Mutation& change) const;
     void SetLastMutation(std::shared_ptr<Mutation> mutation) { m_lastMutation = std::move(mutation); }
+    /// Gives the waiting entries the indexes after `acknowledged`, the backend's own last one.
+    void Renumber(int acknowledged);
     void SetNextIndexAfter(int index);
     void CheckIfNeedsSendToServer(int amount);
     std::int64_t GetMutation(const std::string& objectKey, ObjectType type);

@@ -32,7 +32,9 @@ std::optional<std::string> TextOf(const Table& entry, std::string_view key) {
 std::optional<Mutation> Parse(std::string_view json, int index) {
     const Value decoded = JsonSerializer::JsonDecode(json);
     const Table* entry = decoded.As<Table>();
-    if (!entry || entry->Get("mutationIndex").AsInteger() != index) return std::nullopt;
+    if (!entry || entry->Get("mutationIndex").AsInteger() != index || index > MutationStore::MAX_INDEX) {
+        return std::nullopt;
+    }
 
     const auto amount = entry->Get("amount").AsInteger();
     if (!amount || !std::in_range<std::int32_t>(*amount)) return std::nullopt;
@@ -67,8 +69,14 @@ std::optional<int> IndexOf(std::string_view key) {
 
 std::vector<int> MutationStore::StoredIndexes() {
     std::vector<int> indexes;
-    for (const std::string& key : platform::Service<Preferences>().KeysStartingWith(TRANSACTION)) {
-        if (const auto index = IndexOf(key)) indexes.push_back(*index);
+    auto& preferences = platform::Service<Preferences>();
+    for (const std::string& key : preferences.KeysStartingWith(TRANSACTION)) {
+        const auto index = IndexOf(key);
+        if (index && *index <= MAX_INDEX) {
+            indexes.push_back(*index);
+        } else if (index) {
+            preferences.SetDamagedEntryAside(key, "an index that the ledger never reaches");
+        }
     }
     std::ranges::sort(indexes);
     return indexes;
@@ -86,12 +94,18 @@ void MutationStore::Write(const Mutation& mutation) {
 }
 
 std::optional<Mutation> MutationStore::Read(int index) {
-    const auto& preferences = platform::Service<Preferences>();
+    auto& preferences = platform::Service<Preferences>();
     const std::string key = KeyOf(index);
     if (!preferences.HasKey(key)) return std::nullopt;
 
-    auto mutation = Parse(preferences.GetString(key), index);
-    if (!mutation) platform::Log::Warning("Entry {} of the ledger is damaged and is skipped", index);
+    if (auto mutation = Parse(preferences.GetString(key), index)) return mutation;
+    const std::optional<std::string> earlier = preferences.PreviousString(key);
+    auto mutation = earlier ? Parse(*earlier, index) : std::nullopt;
+    preferences.SetDamagedEntryAside(key, "a damaged entry of the ledger");
+    if (mutation) {
+        platform::Log::Warning("Entry {} of the ledger is taken from the previous generation", index);
+        preferences.SetString(key, *earlier);
+    }
     return mutation;
 }
 

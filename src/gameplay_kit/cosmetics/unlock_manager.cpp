@@ -96,7 +96,7 @@ bool UnlockManager::HasSkippedItem(ClientID clientID) const {
 }
 
 std::string UnlockManager::GetCurrentCosmetic() const {
-    return Vornel::GetString(EQUIPPED_KEY, std::nullopt, m_subKey).value_or(m_defaultCosmetic);
+    return Vornel::GetText(EQUIPPED_KEY, m_defaultCosmetic, m_subKey);
 }
 
 }  // namespace VNGameplay

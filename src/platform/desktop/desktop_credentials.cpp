@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -46,21 +48,35 @@ KeyringCredentials::KeyringCredentials(Files& files) : m_folder(files.Persistent
 
 std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
     // The file holds a secret only if the newest write missed the keyring.
-    if (std::optional<std::string> secret = m_file.Get(name)) return secret;
+    if (std::optional<std::string> secret = m_file.Get(name)) {
+        m_isReadable = true;
+        return secret;
+    }
 
+    // Only a keyring that answers can say that a secret is not there: one that cannot be reached, or is locked, may
+    // hold it all the same.
     GError* error = nullptr;
     gchar* found = secret_password_lookup_sync(&SCHEMA, nullptr, &error, "folder", m_folder.c_str(), "name",
                                                name.c_str(), nullptr);
+    std::string why;
     if (error) {
-        // Without a keyring at all, the file holds everything; one that is there but refuses may hold the secret.
-        const bool isMissing = error->domain == G_IO_ERROR ||
-                               (error->domain == G_DBUS_ERROR && (error->code == G_DBUS_ERROR_SERVICE_UNKNOWN ||
-                                                                  error->code == G_DBUS_ERROR_NAME_HAS_NO_OWNER));
-        if (!isMissing) {
-            m_isReadable = false;
-            Log::Warning("the keyring did not give out {}: {}", name, error->message);
-        }
+        why = error->message;
         g_error_free(error);
+    } else if (!found) {
+        // A locked item does not come out of a lookup, but a search that unlocks nothing still finds it.
+        GList* items = secret_password_search_sync(&SCHEMA, SECRET_SEARCH_ALL, nullptr, &error, "folder",
+                                                   m_folder.c_str(), "name", name.c_str(), nullptr);
+        if (error) {
+            why = error->message;
+            g_error_free(error);
+        } else if (items) {
+            why = "it is locked";
+        }
+        g_list_free_full(items, g_object_unref);
+    }
+    m_isReadable = why.empty();
+    if (!m_isReadable && !std::exchange(m_hasToldOfRefusal, true)) {
+        Log::Warning("the keyring did not give out {} ({}); it is asked again at the next save", name, why);
     }
     if (!found) return std::nullopt;
     std::string secret = found;

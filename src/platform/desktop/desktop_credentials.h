@@ -20,7 +20,8 @@ private:
     Preferences m_store;
 };
 
-/// Secrets in the desktop's keyring; in the file whenever there is none or it refuses.
+/// Secrets in the desktop's keyring; in the file whenever there is none or it refuses. A keyring that cannot be reached
+/// or is locked makes the read unreadable rather than empty.
 class KeyringCredentials final : public Credentials {
 public:
     explicit KeyringCredentials(Files& files);
@@ -36,6 +37,7 @@ private:
     std::string m_folder;
     FileCredentials m_file;
     bool m_isReadable = true;
+    bool m_hasToldOfRefusal = false;
 };
 
 }  // namespace platform

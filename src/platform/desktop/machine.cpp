@@ -1,5 +1,7 @@
 #include "platform/desktop/machine.h"
 
+#include <SDL.h>
+
 #include <fmt/format.h>
 #include <malloc.h>
 #include <openssl/sha.h>
@@ -149,6 +151,12 @@ void PrepareProcess() {
 
 bool WasAskedToQuit() {
     return s_askedToQuit;
+}
+
+void ShowRefusal(const std::string& title, const std::string& line) {
+    const bool hasDisplay = Variable("DISPLAY") || Variable("WAYLAND_DISPLAY");
+    if (!hasDisplay || Variable("SDL_VIDEODRIVER") == "offscreen") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
 }
 
 }  // namespace platform::Machine

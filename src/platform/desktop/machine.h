@@ -27,4 +27,8 @@ bool WasAskedToQuit();
 /// Empty counts as not set.
 std::optional<std::string> Variable(const char* name);
 
+/// Shows `line` in a message box of the desktop, for a game started from a menu, whose standard error nobody reads.
+/// Nothing happens without a display, or off-screen.
+void ShowRefusal(const std::string& title, const std::string& line);
+
 }  // namespace platform::Machine
