@@ -373,6 +373,17 @@ TEST_F(Cache, WhatIsPutAtAGenerationsNameWhileTheGameRunsIsMovedAsideAndWritingG
     }
 }
 
+TEST_F(Cache, WhatACrashLeftHalfWrittenIsRemovedAtTheNextStart) {
+    WriteTwoGenerations();
+    for (const char* ending : {"dat.new", "dat.new.tmp", "dat.new.tmp-3"}) Disk().Replace(File(ending), "half");
+    Restart();
+    EXPECT_EQ(Gold(), 2);
+    for (const char* ending : {"dat.new", "dat.new.tmp", "dat.new.tmp-3"}) {
+        EXPECT_FALSE(Disk().Exists(File(ending))) << ending;
+    }
+    EXPECT_THAT(TakeLog("that a crash left"), SizeIs(3));
+}
+
 TEST_F(Cache, ANewVersionKeepsOnlyWhatThePlayerHolds) {
     FetchGold(5);
     Fetch({.endpoint = "products", .cacheToDisk = true}, R"({"hits":{"p":{"object_type":"product"}}})");

@@ -114,6 +114,15 @@ bool CacheFiles::HasSnapshot() const {
 }
 
 std::optional<std::string> CacheFiles::ReadNewest() {
+    {
+        // A crash between writing a generation and naming it leaves only what the next write makes again.
+        const std::lock_guard lock(m_cacheWriteLock);
+        Disk().RemoveStaleDrafts(PathOf(INCOMING_NAME));
+        if (Disk().KindOf(PathOf(INCOMING_NAME)) == platform::Files::Kind::FILE &&
+            Disk().Delete(PathOf(INCOMING_NAME))) {
+            platform::Log::Info("{} was a generation that a crash left unnamed; it is removed", PathOf(INCOMING_NAME));
+        }
+    }
     std::optional<std::string> content = GetStreamForGZip();
     if (!content) content = GetStreamForBZip();
     if (!content) content = GetStreamForBinary();

@@ -34,7 +34,7 @@ public:
 
     bool HasGeneration() const;
     bool HasSnapshot() const;
-    /// The first of the three readers below that gives anything.
+    /// The first of the three readers below that gives anything. What a crash left half written goes first.
     std::optional<std::string> ReadNewest();
     /// The generation that is due, else the one before it.
     std::optional<std::string> GetStreamForGZip();

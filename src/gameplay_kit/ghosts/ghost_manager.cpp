@@ -87,10 +87,13 @@ void GhostManager::FinishRecording(LevelID levelID) {
     if (m_ghostDataList.empty()) return;
     const GhostData ghost{NextFileName(levelID), static_cast<float>(Time::Now() - m_recordingStartTime), m_frameRate,
                           m_ghostDataList};
-    if (!IsPlainName(levelID) || !Files().CreateFolder(RecordingsFolder())) {
-        platform::Log::Error("{}\n Cannot create file.", ghost.fileName);
+    if (!IsPlainName(levelID)) {
+        platform::Log::Error("{} is no plain name for a file\n Cannot create file.", ghost.fileName);
+    } else if (!Files().CreateFolder(RecordingsFolder())) {
+        platform::Log::Error("{} could not be made\n Cannot create file.", RecordingsFolder());
     } else if (!Files().Replace(RecordingPath(ghost.fileName), ghost.ToBytes())) {
-        platform::Log::Error("{}\n Cannot write to file.", ghost.fileName);
+        platform::Log::Error("{} could not be written: {}\n Cannot write to file.", RecordingPath(ghost.fileName),
+                             platform::Files::LastWriteFailureText());
     }
 }
 
