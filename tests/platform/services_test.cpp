@@ -54,15 +54,24 @@ TEST(Url, OnlyThisMachineIsLoopback) {
     }
 }
 
-TEST_F(Services, TheUrlGateOpensWebMailAndStoreLinksOnly) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":",
-                            "https:", " https://a.example", "https://a.example/\nx"}) {
+TEST_F(Services, TheUrlGateOpensHttpsStorePagesAndTheGamesOwnMailOnly) {
+    AllowMailTo("feedback@parade.example");
+    // A mail program may attach a file that a link names, and a store's query may hold anything.
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":", "https:", " https://a.example",
+          "https://a.example/\nx", "http://a.example/", "mailto:a@b.example?subject=c&body=d",
+          "mailto:feedback@parade.example", "mailto:feedback@parade.example?subject=c&body=d&attach=/etc/passwd",
+          "mailto:feedback@parade.example?subject=c&subject=d&body=e",
+          "mailto:feedback@parade.example,a@b.example?subject=c&body=d", "market://details?id=d",
+          "itms-apps://apps.example/app#x", "market:", "market://"}) {
         EXPECT_FALSE(OpenUrl(url)) << url;
     }
     EXPECT_THAT(CallLog::Find("UrlOpener"), IsEmpty());
     EXPECT_THAT(Service<LifeCycle>().TakeNotices(), IsEmpty());
 
-    for (const char* url : {"HTTPS://a.example", "mailto:a@b.example?subject=c", "market://details?id=d"}) {
+    for (const char* url :
+         {"HTTPS://a.example", "mailto:feedback@parade.example?subject=c%20d&body=e",
+          "mailto:feedback@parade.example?body=e&subject=", "market://details/d", "itms-apps://apps.example/app/id1"}) {
         EXPECT_TRUE(OpenUrl(url)) << url;
         EXPECT_EQ(CallLog::Find("UrlOpener", "Open").back().args.at("url"), url);
         EXPECT_THAT(Service<LifeCycle>().TakeNotices(), ElementsAre(PAUSE, RESUME));
