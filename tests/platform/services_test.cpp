@@ -10,6 +10,7 @@
 
 #include "platform/app_config.h"
 #include "platform/completions.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
@@ -95,6 +96,27 @@ TEST_F(Services, NoShellReadsAnOpenedUrl) {
 
     setenv("PATH", "/nowhere", 1);
     EXPECT_FALSE(OpenUrl(url + "#again"));
+}
+
+TEST_F(Services, ThreadsOfTheirOwnThatCannotStartFailOnlyTheirTask) {
+    Workers::RefuseStartsOf("carrying HTTP transfers");
+    CurlHttp http;
+    const auto transfer = http.Send({.url = "http://127.0.0.1:1/"});
+    EXPECT_TRUE(http.WaitUntilIdle(0.1));
+    Completions::Run();
+    ASSERT_TRUE(transfer->IsDone());
+    EXPECT_EQ(transfer->Response().error, "no thread could start for carrying HTTP transfers");
+    EXPECT_THAT(TakeLog("no thread could start for carrying HTTP transfers"), SizeIs(1));
+
+    // The browser opens all the same; only nothing waits for it to end.
+    const std::string opener = DataFolder() + "/xdg-open";
+    Disk().Replace(opener, "#!/bin/sh\n");
+    chmod(opener.c_str(), S_IRWXU);
+    setenv("PATH", DataFolder().c_str(), 1);
+    Provide<UrlOpener>(std::make_shared<XdgUrlOpener>());
+    Workers::RefuseStartsOf("waiting for xdg-open");
+    EXPECT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_THAT(TakeLog("no thread could start for waiting for xdg-open"), SizeIs(1));
 }
 
 TEST_F(Services, TheUrlGateOpensTheSameUrlOnceForADoubleTap) {
