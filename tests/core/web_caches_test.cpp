@@ -10,6 +10,7 @@
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/svg_budget.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "platform/download.h"
@@ -106,6 +107,21 @@ TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
     Network().On("cdn.test", 200, PICTURE);
     EXPECT_THAT(Fetch().images, SizeIs(1));
     EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+}
+
+TEST_F(WebImageTest, APictureThatCostsTooMuchToDrawIsNeitherCachedNorFetchedAgainInTheRun) {
+    std::string stops;
+    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
+    Network().On("cdn.test", 200,
+                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
+                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(CacheFile()));
+
+    Network().On("cdn.test", 200, PICTURE);
+    EXPECT_THAT(Request().errors, ElementsAre("not a picture"));
+    EXPECT_EQ(Downloads(), 1);
 }
 
 TEST_F(WebImageTest, AFileLargerThanAnyPictureIsNeitherFetchedNorReadFromTheCache) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "analytics/analytics_access.h"
 #include "analytics/events/event_names.h"
@@ -16,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "platform/download.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/service.h"
 #include "settings/sections.h"
 
@@ -34,6 +36,8 @@ constexpr auto NOT_A_PICTURE = "not a picture";
 using CacheImage = std::weak_ptr<Texture>;
 
 std::map<std::uint64_t, CacheImage> s_cachedImages;
+/// Pictures that came whole but cost too much to draw: the same bytes would only come again.
+std::set<std::uint64_t> s_pastBudget;
 std::string s_prefixURL;
 int s_IO_OperationsCounter = 0;
 
@@ -91,6 +95,8 @@ bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
 }
 
 Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
+    // Without its query, which may hold a token.
+    const std::string shown = url.substr(0, url.find('?'));
     const auto transfer =
         platform::Download(std::move(url), {}, {.maxBytes = static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES)});
     for (float timer = Time::Delta();; timer += Time::Delta()) {
@@ -105,6 +111,12 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
     }
 
     const platform::HttpResponse& response = transfer->Response();
+    if (!response.error && Bitmap::IsPastBudget(response.body)) {
+        platform::Log::Warning("the picture {} costs too much to draw; it is not fetched again in this run", shown);
+        s_pastBudget.insert(job.Key());
+        job.Fail(NOT_A_PICTURE);
+        co_return;
+    }
     if (response.error || !FinaliseTexture(job, response.body)) {
         job.Fail(response.error.value_or(NOT_A_PICTURE));
         co_return;
@@ -140,6 +152,10 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
 
     const ImageJob job(cancelKey, key,
                        {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
+    if (s_pastBudget.contains(key)) {
+        job.Fail(NOT_A_PICTURE);
+        return;
+    }
     Routine download = GetImage(job, std::move(url), requestTimeout);
     const std::string path = CachePath(key);
     CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download))
