@@ -261,21 +261,40 @@ TEST_F(HtmlStage, NothingInAPageReachesAnotherAddress) {
     EXPECT_TRUE(Closes());
 }
 
-TEST_F(HtmlStage, APageOpensALinkAgainOnlyAfterThePlayerHasPressedIt) {
+// As a browser asks for a gesture before it opens a window, a link opens only within a second of the player's press,
+// and once for each press.
+TEST_F(HtmlStage, APageOpensALinkOnlyJustAfterThePlayerHasPressedIt) {
     Show(R"html(<script>
         const flood = () => {
             for (let count = 0; count < 20; ++count) postToHost('vornel://info_clicked');
             say('flooded');
         };
-        mraid.addEventListener('ready', flood);
-        onclick = flood;</script>)html");
+        mraid.addEventListener('ready', () => {
+            flood();
+            postToHost('vornel://cta_clicked');
+        });
+        onclick = () => {
+            flood();
+            setTimeout(() => {
+                postToHost('vornel://cta_clicked');
+                say('late');
+            }, 1500);
+        };</script>)html");
     ASSERT_TRUE(Hears("flooded"));
-    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    Step(0.5);
+    EXPECT_THAT(OpenedUrls(), IsEmpty());
 
-    // Later than a double tap, which opens a link once.
-    Step(2);
     Driver().Tap(270, 480);
     ASSERT_TRUE(Hears("flooded", 2));
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    ASSERT_TRUE(Hears("late"));
+    Step(0.5);
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    EXPECT_EQ(FindComponents<WebView>().size(), 1) << "no click-through page";
+
+    // Later than a double tap, which opens a link once.
+    Driver().Tap(270, 480);
+    ASSERT_TRUE(Hears("flooded", 3));
     EXPECT_THAT(OpenedUrls(), SizeIs(2));
 }
 
