@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/web/download_budget.h"
 #include "engine/base/handle.h"
 
 namespace VNCore::WebResources {
@@ -17,14 +18,16 @@ public:
 };
 
 /// Keeps files from the content server on the device, so that promotional ads play from local files. Every url here is
-/// a path on that server. Main thread only.
-class WebResourcesManager final : public engine::Tracked {
+/// a path on that server. The files share the disk budget of downloads. Main thread only.
+class WebResourcesManager final : public DownloadBudget::Cache {
 public:
     using IDelegate = CacheDelegate;
 
     static constexpr auto CACHED_DATA_LIST_PATH = "WebResourcesCachedList";
     static constexpr auto CACHED_RESOURCES_PATH = "WebResourcesCachedData";
     static constexpr std::int64_t MIN_EXPIRE_TIME_SECONDS = 259'200;
+
+    WebResourcesManager();
 
     void Initialise() { LoadListFromDisk(); }
 
@@ -50,12 +53,17 @@ public:
     /// A failure is logged; the index in memory still serves this run.
     void SaveListToDisk() const;
 
+    std::vector<DownloadBudget::File> KeptFiles() const override;
+    void LetGo(const std::string& url) override;
+
 private:
     struct CacheData {
         /// Epoch seconds at which it was last asked for.
         std::int64_t timeStamp = 0;
         /// The file's extension.
         std::string format;
+        /// None in an index written before sizes were kept.
+        std::optional<std::int64_t> bytes;
     };
     using Index = std::map<std::string, CacheData>;
 
