@@ -401,6 +401,38 @@ TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
     EXPECT_THAT(pixel, ElementsAre(0, 0, 255));
 }
 
+// The campaign's own page may be anywhere, but what it loads reaches nothing on this machine, where the player's own
+// services listen.
+TEST_F(HtmlStage, TheClickThroughPageReachesNothingOnThisMachine) {
+    LoopbackListener listener;
+    auto& web = *platform::Service<platform::PlugIns>().Web();
+    const auto page = web.OpenSite("about:blank", {64, 64});
+    page->SetVisible(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto notices = page->Update();
+            return !notices.empty() && notices.back().kind == platform::WebPage::Notice::Kind::FINISHED;
+        },
+        PATIENCE));
+
+    const std::string base = "//127.0.0.1:" + std::to_string(listener.Port());
+    page->Evaluate("const base = '" + base + R"js(';
+        fetch(`http:${base}/fetch`).catch(() => {});
+        document.body.append(Object.assign(document.createElement('img'), {src: `http:${base}/image`}));
+        new WebSocket(`ws:${base}/socket`);
+        const request = new XMLHttpRequest();
+        request.open('GET', `http://localhost:${base.split(':').pop()}/request`);
+        request.send();
+        document.body.append(Object.assign(document.createElement('iframe'), {src: `http:${base}/frame`}));
+        navigator.sendBeacon(`http:${base}/beacon`);)js");
+    const double until = Time::UnscaledNow() + 2;
+    while (Time::UnscaledNow() < until) {
+        page->Update();
+        Step(0.1);
+    }
+    EXPECT_THAT(listener.Heard(), IsEmpty());
+}
+
 TEST_F(HtmlStage, APlugInThatCannotLoadFailsTheAd) {
     ASSERT_TRUE(Disk().Replace(DataFolder() + "/parade-web-view.so", "no module"));
     platform::Provide(std::make_shared<platform::PlugIns>(DataFolder()));
