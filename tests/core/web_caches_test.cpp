@@ -274,6 +274,20 @@ TEST_F(WebResourcesTest, EveryFailureIsAnsweredOnceAndTruthfully) {
     EXPECT_TRUE(manager.IsResourceCached(PAGE, false));
 }
 
+TEST_F(WebResourcesTest, APictureThatCostsTooMuchToDrawIsNeitherKeptNorFetchedAgainInTheRun) {
+    std::string stops;
+    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
+    Network().On("cdn.test", 200,
+                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
+                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    WebResourcesManager manager;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(Cache(manager, "creatives/a/picture.svg"), ElementsAre(false));
+    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
+    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(FileOf("creatives/a/picture.svg", "svg")));
+}
+
 TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {
     Network().On("cdn.test", 200, "page");
     WebResourcesManager manager;
