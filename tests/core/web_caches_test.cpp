@@ -116,6 +116,7 @@ TEST_F(WebImageTest, APictureThatCostsTooMuchToDrawIsNeitherCachedNorFetchedAgai
                  std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
                                              "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
     EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_THAT(TakeLog("past the budget"), SizeIs(1));
     EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
     EXPECT_FALSE(Disk().Exists(CacheFile()));
 

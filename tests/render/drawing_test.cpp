@@ -477,6 +477,8 @@ TEST_F(Drawing, APicturePastTheBudgetForDrawingItIsRefusedBeforeItIsParsed) {
         {"many shapes that share a gradient", Svg(300, 2000, "<rect/>"), "2000 shapes"},
         {"a path of many points", Svg(2, 1, longPath), "in one element"},
         {"many elements", Svg(0, SvgBudget::MAX_ELEMENTS, "<g/>"), "elements"},
+        {"a long element", Svg(0, 1, R"(<path d="M0 0)" + std::string(SvgBudget::MAX_TAG_BYTES, '1') + R"("/>)"),
+         "longer than"},
         {"many points in all", Svg(0, SvgBudget::MAX_NUMBERS / 10 + 1, R"(<path d="M1 2 3 4 5 6 7 8 9 0"/>)"),
          "numbers"},
     };

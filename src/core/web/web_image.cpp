@@ -183,13 +183,11 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
     }
 
     const platform::HttpResponse& response = transfer->Response();
-    if (!response.error && Bitmap::IsPastBudget(response.body)) {
-        platform::Log::Warning("the picture {} costs too much to draw; it is not fetched again in this run", shown);
-        s_pastBudget.insert(job.Key());
-        job.Fail(NOT_A_PICTURE);
-        co_return;
-    }
     if (response.error || !FinaliseTexture(job, response.body)) {
+        if (!response.error && Bitmap::IsPastBudget(response.body)) {
+            platform::Log::Warning("the picture {} costs too much to draw; it is not fetched again in this run", shown);
+            s_pastBudget.insert(job.Key());
+        }
         job.Fail(response.error.value_or(NOT_A_PICTURE));
         co_return;
     }

@@ -44,22 +44,20 @@ struct Counts {
     int mostStopsInAGradient = 0;
     int numbers = 0;
     int mostNumbersInOne = 0;
+    /// An element whose tag does not end within the longest tag.
+    bool hasLongTag = false;
 };
 
-/// The end of a tag that starts at `at`, past quoted values; the text's end when it has none.
-std::size_t EndOfTag(std::string_view svg, std::size_t at) {
-    char quote = 0;
-    for (; at < svg.size(); ++at) {
-        const char c = svg[at];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return at;
-        }
+/// The end of a tag that starts at `at`, past quoted values; none when it has none within the longest tag.
+std::optional<std::size_t> EndOfTag(std::string_view svg, std::size_t at) {
+    const std::string_view tag = svg.substr(at, SvgBudget::MAX_TAG_BYTES);
+    for (std::size_t inside = tag.find_first_of("\"'>"); inside != std::string_view::npos;
+         inside = tag.find_first_of("\"'>", inside + 1)) {
+        if (tag[inside] == '>') return at + inside;
+        inside = tag.find(tag[inside], inside + 1);
+        if (inside == std::string_view::npos) break;
     }
-    return svg.size();
+    return std::nullopt;
 }
 
 Counts CountsOf(std::string_view svg) {
@@ -72,8 +70,15 @@ Counts CountsOf(std::string_view svg) {
             at = std::min(svg.find("-->", at), svg.size());
             continue;
         }
-        const std::size_t end =
-            rest.starts_with("<?") || rest.starts_with("<!") ? svg.find('>', at) : EndOfTag(svg, at);
+        std::size_t end = svg.find('>', at);
+        if (!rest.starts_with("<?") && !rest.starts_with("<!")) {
+            const std::optional<std::size_t> endOfTag = EndOfTag(svg, at);
+            if (!endOfTag) {
+                counts.hasLongTag = true;
+                break;
+            }
+            end = *endOfTag;
+        }
         const std::string_view tag = svg.substr(at + 1, std::min(end, svg.size()) - at - 1);
         at = end;
         if (tag.empty()) continue;
@@ -107,6 +112,7 @@ Counts CountsOf(std::string_view svg) {
 
 std::optional<std::string> RefusalFor(const Counts& counts) {
     const long long copies = 2LL * counts.shapes * counts.mostStopsInAGradient;
+    if (counts.hasLongTag) return fmt::format("an element longer than {} bytes", SvgBudget::MAX_TAG_BYTES);
     if (counts.elements > SvgBudget::MAX_ELEMENTS) return fmt::format("more than {} elements", SvgBudget::MAX_ELEMENTS);
     if (counts.numbers > SvgBudget::MAX_NUMBERS) return fmt::format("more than {} numbers", SvgBudget::MAX_NUMBERS);
     if (counts.mostNumbersInOne > SvgBudget::MAX_NUMBERS_IN_ONE) {
@@ -126,7 +132,7 @@ std::optional<std::string> RefusalFor(const Counts& counts) {
 
 SvgBudget::Verdict SvgBudget::Judge(std::string_view svg) {
     const Counts counts = CountsOf(svg);
-    return {RefusalFor(counts), counts.numbers <= QUICK_NUMBERS};
+    return {RefusalFor(counts), counts.numbers <= QUICK_NUMBERS && svg.size() <= QUICK_BYTES};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ struct SvgBudget {
     /// Numbers in all attributes together, and in those of one element, which the library flattens at once.
     static constexpr int MAX_NUMBERS = 40'000;
     static constexpr int MAX_NUMBERS_IN_ONE = 4'000;
+    /// Of one element's tag, which holds its numbers: reading it should cost no frame.
+    static constexpr std::size_t MAX_TAG_BYTES = 128 << 10;
 
-    /// Up to this many numbers, a file is drawn small in a few milliseconds, whatever they say.
+    /// Up to this many numbers, and this size, a file is drawn small in a few milliseconds, whatever it says.
     static constexpr int QUICK_NUMBERS = 2'000;
+    static constexpr std::size_t QUICK_BYTES = 256 << 10;
 
     struct Verdict {
         /// Why the file is past the budget, in words for the log; none when it fits.

@@ -47,7 +47,7 @@ Asset<Texture> Texture::Decode(std::string_view bytes) {
         }
         if (verdict.isQuick && !Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) return nullptr;
         Asset<Texture> texture(new Texture(size->x, size->y));
-        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes));
+        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes), verdict.isQuick);
         return texture;
     }
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
