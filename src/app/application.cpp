@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <chrono>
+
 #include "app/stand_ins.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
@@ -28,9 +30,8 @@ constexpr double LAST_TRANSFERS_SECONDS = 1.5;
 
 }  // namespace
 
-Application::Application(Host host) : m_host(std::move(host)) {
-    const auto http = std::make_shared<HttpRouter>(m_host.network);
-    Provide<Http>(http);
+Application::Application(Host host) : m_host(std::move(host)), m_router(std::make_shared<HttpRouter>(m_host.network)) {
+    Provide<Http>(m_router);
     Provide(m_host.clock);
     Provide(m_host.config);
     Provide(m_host.credentials);
@@ -46,7 +47,7 @@ Application::Application(Host host) : m_host(std::move(host)) {
 
     ProvideStandIns();
     if (m_host.warmUpAside) Rendering::WarmUpAside();
-    if (m_host.localBackend) RouteLocalBackend(*http, m_host.backendFiles ? m_host.backendFiles : m_host.files);
+    if (m_host.localBackend) RouteLocalBackend(*m_router, m_host.backendFiles ? m_host.backendFiles : m_host.files);
 }
 
 Application::~Application() {
@@ -94,10 +95,14 @@ void Application::Quit() {
 
 void Application::FinishQuitting() {
     m_hasQuit = true;
+    // A module may wait for its uploads when it hears of the quit; that wait and the last one share the bound.
+    const std::chrono::duration<double> bound(LAST_TRANSFERS_SECONDS);
+    m_router->EndWaitsBy(std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(bound));
     Engine::Quit();
     Service<Preferences>().Flush();
     Workers::WaitUntilIdle();
-    m_host.network->WaitUntilIdle(LAST_TRANSFERS_SECONDS);
+    m_router->WaitUntilIdle(LAST_TRANSFERS_SECONDS);
 }
 
 }  // namespace app

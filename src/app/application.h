@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "app/host.h"
 #include "engine/engine.h"
+
+namespace platform {
+class HttpRouter;
+}
 
 namespace app {
 
@@ -20,7 +26,8 @@ public:
     /// Passes on the life cycle's notices, then runs one frame unless the game is paused or over.
     void RunFrame(engine::Engine::Draw draw);
     void DeliverNotices();
-    /// Pause, quit, the flush of the preferences, and a moment for the last transfers.
+    /// Pause, quit, the flush of the preferences, and a moment for the last transfers. What waits for transfers in
+    /// all that keeps to that moment together, whatever the backend does.
     void Quit();
 
     bool IsPaused() const { return engine::Engine::IsPaused(); }
@@ -30,6 +37,7 @@ private:
     void FinishQuitting();
 
     Host m_host;
+    std::shared_ptr<platform::HttpRouter> m_router;
     bool m_hasQuit = false;
 };
 

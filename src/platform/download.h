@@ -10,7 +10,8 @@ struct DownloadLimits {
 };
 
 /// The one gate for fetching a URL that came from outside: a GET over http or https only, redirects too, and never a
-/// redirect from https to http; bounded in size and time. A refused URL ends as any failed transfer does.
+/// redirect from https to http nor to another host or port; bounded in size and time. A refused URL ends as any failed
+/// transfer does.
 std::shared_ptr<HttpTransfer> Download(std::string url, HttpTransfer::Callback finished = {},
                                        DownloadLimits limits = {});
 

@@ -53,7 +53,10 @@ void HttpRouter::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transf
 }
 
 bool HttpRouter::WaitUntilIdle(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto wanted =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const auto until = m_waitsEndBy ? std::min(wanted, *m_waitsEndBy) : wanted;
     {
         std::unique_lock lock(m_waiting->lock);
         if (!m_waiting->idle.wait_until(lock, until, [&] { return !m_waiting->isAnswering; })) return false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/http.h"
 
@@ -25,6 +27,8 @@ public:
     void Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) override;
     /// Waits for the requests answered here too.
     bool WaitUntilIdle(double seconds) override;
+    /// No later wait lasts past `deadline`, so that all that waits at the exit keeps to one bound together.
+    void EndWaitsBy(std::chrono::steady_clock::time_point deadline) { m_waitsEndBy = deadline; }
     /// Returns once every request sent so far to a route has its answer, which a stepped run does after each frame.
     void WaitUntilAnswered();
 
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<Http> m_network;
     std::vector<std::pair<std::string, Handler>> m_routes;
     std::shared_ptr<Waiting> m_waiting;
+    std::optional<std::chrono::steady_clock::time_point> m_waitsEndBy;
 };
 
 }  // namespace platform

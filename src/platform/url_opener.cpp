@@ -1,8 +1,12 @@
 #include "platform/url_opener.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/life_cycle.h"
@@ -14,7 +18,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 4> MAIL_AND_STORE_SCHEMES = {"mailto", "market", "itms-apps", "itms-appss"};
+constexpr std::array<std::string_view, 3> STORE_SCHEMES = {"market", "itms-apps", "itms-appss"};
 /// The second tap of a double tap can come before the phone has left the game: it opens nothing again.
 constexpr double REOPEN_SECONDS = 1.5;
 
@@ -24,13 +28,55 @@ struct Opened {
 };
 
 std::optional<Opened> s_lastOpened;
+std::set<std::string, std::less<>> s_mailAddresses;
+
+/// A query of `subject=...&body=...`, either way round, whose values are percent-escaped text.
+bool IsSubjectAndBody(std::string_view query) {
+    std::set<std::string_view> names;
+    for (std::size_t start = 0; start <= query.size();) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        const std::string_view field = query.substr(start, end - start);
+        const std::size_t equals = field.find('=');
+        if (equals == std::string_view::npos || !names.insert(field.substr(0, equals)).second) return false;
+        start = end + 1;
+    }
+    return names == std::set<std::string_view>{"subject", "body"};
+}
+
+/// Why the gate does not open it; none when it may.
+std::optional<std::string> RefusalOf(std::string_view url) {
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "https") {
+        if (IsWebUrl(url)) return std::nullopt;
+        return "an https URL with no host";
+    }
+    if (std::ranges::count(STORE_SCHEMES, scheme) > 0) {
+        const std::string_view rest = url.substr(scheme.size() + 1);
+        if (rest.find_first_of("?#") == std::string_view::npos &&
+            rest.find_first_not_of('/') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return fmt::format("a {}: URL with a query or without a path", scheme);
+    }
+    if (scheme == "mailto") {
+        const std::string_view rest = url.substr(scheme.size() + 1);
+        const std::size_t question = rest.find('?');
+        const bool isOurs = question != std::string_view::npos && s_mailAddresses.contains(rest.substr(0, question));
+        if (isOurs && IsSubjectAndBody(rest.substr(question + 1))) return std::nullopt;
+        return "a mailto: URL that is not the game's own mail";
+    }
+    return fmt::format("a URL with the scheme \"{}\"", scheme);
+}
 
 }  // namespace
 
+void AllowMailTo(std::string address) {
+    s_mailAddresses.insert(std::move(address));
+}
+
 bool OpenUrl(const std::string& url) {
-    const std::string scheme = SchemeOf(url);
-    if (!IsWebUrl(url) && std::ranges::count(MAIL_AND_STORE_SCHEMES, scheme) == 0) {
-        Log::Warning("refused to open a URL with the scheme \"{}\"", scheme);
+    if (const auto refusal = RefusalOf(url)) {
+        Log::Warning("refused to open {}", *refusal);
         return false;
     }
     const double now = Service<Clock>().RealSeconds();

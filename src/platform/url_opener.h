@@ -15,9 +15,14 @@ private:
     virtual bool Open(const std::string& url) = 0;
 };
 
-/// The one gate for opening URLs: https, http, mailto and the store schemes. Anything else is logged and gives false.
-/// An opened URL is recorded as the call {"UrlOpener", "Open", {"url"}} and yields a pause and a resume. The URL that
-/// was opened last is not opened again within a second and a half, as by a double tap, and gives true.
+/// The one gate for opening URLs, which mostly come from outside: https with a host; a store scheme with a path and no
+/// query; and mailto: only to one of the game's own addresses, with a subject and a body and nothing else. Anything
+/// else is logged and gives false. An opened URL is recorded as the call {"UrlOpener", "Open", {"url"}} and yields a
+/// pause and a resume. The URL that was opened last is not opened again within a second and a half, as by a double
+/// tap, and gives true.
 bool OpenUrl(const std::string& url);
+
+/// Adds an address of the game's own, from its own texts, to those that a mailto: link may write to.
+void AllowMailTo(std::string address);
 
 }  // namespace platform

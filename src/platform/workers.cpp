@@ -23,9 +23,14 @@ std::vector<std::future<void>> TakeStarted() {
     return std::exchange(s_started, {});
 }
 
-std::future<void> Launch(std::string_view task, std::function<void()> work) {
-    if (s_refused.contains(task))
+void ThrowIfRefused(std::string_view task) {
+    if (s_refused.contains(task)) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+}
+
+std::future<void> Launch(std::string_view task, std::function<void()> work) {
+    ThrowIfRefused(task);
     return std::async(std::launch::async,
                       [work = std::move(work)]() mutable { GuardedCall("a worker thread", std::exchange(work, {})); });
 }
@@ -43,6 +48,19 @@ bool Start(std::string_view task, std::function<void()> work) {
     } catch (const std::exception& error) {
         Log::Error("no thread could start for {}: {}", task, error.what());
         return false;
+    }
+}
+
+std::optional<std::thread> StartThread(std::string_view task, std::function<void()> work) {
+    try {
+        {
+            const std::lock_guard lock(s_mutex);
+            ThrowIfRefused(task);
+        }
+        return std::thread([work = std::move(work)]() mutable { GuardedCall("a thread", std::exchange(work, {})); });
+    } catch (const std::exception& error) {
+        Log::Error("no thread could start for {}: {}", task, error.what());
+        return std::nullopt;
     }
 }
 

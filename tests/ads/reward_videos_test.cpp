@@ -152,6 +152,17 @@ TEST_F(RewardVideos, ASecondRequestTakesOverAndALoadAfterGivingUpEndsIt) {
     EXPECT_FALSE(Look::Now().ad);
 }
 
+TEST_F(RewardVideos, TheWaitAndItsOvertimeTogetherLastNoLongerThanOneWait) {
+    SetAdFault("rewardedVideo", "failsToLoad");
+    BootWith(R"({"adSettings": {"rewardAdBlockerSettings": {"duration": 30000, "overtimeToKill": 30000}}})");
+    AskForVideo();
+    Step(29);
+    EXPECT_THAT(Look::Now().popups, ElementsAre(WAITING));
+    Step(2);
+    EXPECT_THAT(Look::Now().popups, IsEmpty());
+    EXPECT_THAT(TakeHeard(), ElementsAre("started", "Failed", "failed"));
+}
+
 TEST_F(RewardVideos, OneThatFailsToPlayIsRetriedUntilTheTimeIsUp) {
     SetAdFault("rewardedVideo", "failsToPlay");
     BootWith(R"({"adSettings": {"rewardAdBlockerSettings":

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "drive/commands.h"
@@ -60,6 +61,28 @@ TEST_F(Runs, NoticesComeInOrderAndThePreferencesAreFlushedLast) {
         EXPECT_FALSE(Service<platform::Window>().HasGraphics());
     });
     Launch([] { EXPECT_EQ(Diarist::Diary(), "pause resume pause quit "); });
+}
+
+/// Waits for its uploads when it hears of the quit, as the backend's queue does.
+class Uploader : public Component {
+    void OnApplicationQuit() override { Service<platform::Http>().WaitUntilIdle(1.5); }
+};
+
+PARADE_COMPONENT(Uploader);
+
+// A backend that never answers once held the exit twice as long as it may take.
+TEST_F(Runs, QuittingKeepsToItsTimeWhateverWaitsForTheBackend) {
+    Launch([&] {
+        Network().Stall();
+        SceneObject::Create("Uploader").AddComponent<Uploader>();
+        Service<platform::Http>().Send({.url = "https://stalled.test/"});
+        StepFrames();
+        const auto start = std::chrono::steady_clock::now();
+        Quit();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_GT(took.count(), 1.4);
+        EXPECT_LT(took.count(), 1.9);
+    });
 }
 
 TEST_F(Runs, AChildsFailureOrCrashFailsTheTest) {

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "backend/client_test.h"
 #include "core/core_access.h"
 #include "drive/drive.h"
@@ -32,8 +34,9 @@ protected:
     void Run(const std::function<void()>& body, const std::function<void()>& prepare = {}) {
         m_setup.epochMilliseconds += 60'000;
         Launch([&] {
-            const HttpsServer server(m_identity, m_port.Number(),
-                                     [](const HttpRequest& request) { return Backend().Handle(request); });
+            const HttpsServer server(m_identity, m_port.Number(), [this](const HttpRequest& request) {
+                return m_answer ? m_answer(request) : Backend().Handle(request);
+            });
             const std::string authorityFile = DataFolder() + "/ca.pem";
             Disk().Replace(authorityFile, m_authority.CertificatePem());
             Provide<Http>(std::make_shared<CurlHttp>(authorityFile));
@@ -66,6 +69,8 @@ protected:
         Backend().ScriptResources("games-settings", VNServer::Json::Encode(Table{{"settings", settings}}));
     }
 
+    /// In place of the backend, on the server's thread.
+    std::function<HttpResponse(const HttpRequest&)> m_answer;
     Identity m_authority = Identity::MakeAuthority();
     Identity m_identity = m_authority.Issue(HttpsServer::LOOPBACK_NAMES);
     // Every run uses the same port, because the URL is signed.
@@ -107,6 +112,20 @@ TEST_F(OverHttps, AServerThatCannotProveItsNameReceivesNothing) {
             EXPECT_GE(retries, 2);
         });
     }
+}
+
+// Once sent five times over, each time with six hits.
+TEST_F(OverHttps, ARedirectLoopIsOneFailureOfTheRequestAndNotSentAgain) {
+    std::atomic<int> hits = 0;
+    m_answer = [&](const HttpRequest& request) {
+        if (request.url.find("games-settings") == std::string::npos) return Backend().Handle(request);
+        ++hits;
+        return HttpResponse{.status = 302, .headers = {{"Location", request.url}}};
+    };
+    Run([&] {
+        Play(20);
+        EXPECT_EQ(hits, 6);
+    });
 }
 
 TEST_F(OverHttps, Status426AsksForAnUpdateAndSendsNothingMore) {

@@ -10,6 +10,7 @@
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/svg_budget.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "platform/download.h"
@@ -106,6 +107,22 @@ TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
     Network().On("cdn.test", 200, PICTURE);
     EXPECT_THAT(Fetch().images, SizeIs(1));
     EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+}
+
+TEST_F(WebImageTest, APictureThatCostsTooMuchToDrawIsNeitherCachedNorFetchedAgainInTheRun) {
+    std::string stops;
+    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
+    Network().On("cdn.test", 200,
+                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
+                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    EXPECT_THAT(Fetch().errors, SizeIs(1));
+    EXPECT_THAT(TakeLog("past the budget"), SizeIs(1));
+    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(CacheFile()));
+
+    Network().On("cdn.test", 200, PICTURE);
+    EXPECT_THAT(Request().errors, ElementsAre("not a picture"));
+    EXPECT_EQ(Downloads(), 1);
 }
 
 TEST_F(WebImageTest, AFileLargerThanAnyPictureIsNeitherFetchedNorReadFromTheCache) {
@@ -256,6 +273,20 @@ TEST_F(WebResourcesTest, EveryFailureIsAnsweredOnceAndTruthfully) {
     gone.reset();
     StepFrames(2);
     EXPECT_TRUE(manager.IsResourceCached(PAGE, false));
+}
+
+TEST_F(WebResourcesTest, APictureThatCostsTooMuchToDrawIsNeitherKeptNorFetchedAgainInTheRun) {
+    std::string stops;
+    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
+    Network().On("cdn.test", 200,
+                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
+                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    WebResourcesManager manager;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(Cache(manager, "creatives/a/picture.svg"), ElementsAre(false));
+    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
+    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(FileOf("creatives/a/picture.svg", "svg")));
 }
 
 TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {

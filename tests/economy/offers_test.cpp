@@ -1,6 +1,7 @@
 #include "core/vornel.h"
 #include "drive/drive.h"
 #include "economy/economy_test.h"
+#include "economy/holdings/inventory_item_manager.h"
 #include "economy/market_manager.h"
 #include "economy/ui/special_offer_popup.h"
 #include "game/hooks/project_special_offer_pop_up.h"
@@ -25,16 +26,28 @@ constexpr auto PRODUCTS = R"([
     {"object_type": "product", "code": "soup", "consumable": true, "costs": [{"value": 5, "related_code": "coin"}],
      "side_effects": [{"quantity": 1, "related_code": "soup"}]},
     {"object_type": "product", "code": "car", "costs": [{"value": 7, "related_code": "gem"}],
-     "side_effects": [{"quantity": 1, "related_code": "car"}]}])";
+     "side_effects": [{"quantity": 1, "related_code": "car"}]},
+    {"object_type": "product", "code": "refund", "costs": [{"value": -100, "related_code": "coin"}],
+     "side_effects": [{"quantity": 1, "related_code": "refund"}]},
+    {"object_type": "product", "code": "free", "costs": [{"value": 0, "related_code": "coin"}],
+     "side_effects": [{"quantity": 1, "related_code": "free"}]},
+    {"object_type": "product", "code": "huge", "costs": [{"value": 9223372036854775808, "related_code": "coin"}],
+     "side_effects": [{"quantity": 1, "related_code": "huge"}]},
+    {"object_type": "product", "code": "priceless", "side_effects": [{"quantity": 1, "related_code": "priceless"}]},
+    {"object_type": "product", "code": "taker", "costs": [{"value": 5, "related_code": "coin"}],
+     "side_effects": [{"quantity": -5, "related_code": "coin"}]}])";
 
 class OffersTest : public EconomyTest {
 protected:
-    /// Each offer is the JSON members of one record. It is named "offer" and its number.
+    /// Each offer is the JSON members of one record. It is named "offer" and its number, and offers soup unless it
+    /// names a product.
     void OpenWithOffers(const std::vector<std::string>& offers) {
         std::string list;
         for (std::size_t index = 0; index < offers.size(); ++index) {
+            const std::string product =
+                offers[index].find("product_code") != std::string::npos ? "" : R"("product_code": "soup", )";
             list += std::string(index == 0 ? "" : ",") + R"({"object_type": "product_special_offer", "title": "offer)" +
-                    std::to_string(index) + "\"," + offers[index] + "}";
+                    std::to_string(index) + "\", " + product + offers[index] + "}";
         }
         Connect();
         Serve("products", PRODUCTS, "[" + list + "]");
@@ -134,6 +147,14 @@ TEST_F(OffersTest, EachRuleDecides) {
         {with(R"("image_url": "no-ads.svg")"), true},
         {with(R"("image_url": "no-ads.svg")"), true},
         {with(R"("image_url": "missing.png")"), false},
+        // Only a product that can be sold is offered.
+        {with(R"("product_code": "")"), false},
+        {with(R"("product_code": "unknown")"), false},
+        {with(R"("product_code": "refund")"), false},
+        {with(R"("product_code": "free")"), false},
+        {with(R"("product_code": "huge")"), false},
+        {with(R"("product_code": "priceless")"), false},
+        {with(R"("product_code": "taker")"), false},
     };
     std::vector<std::string> offers;
     for (const auto& [members, valid] : cases) {
@@ -178,10 +199,16 @@ TEST_F(OffersTest, FirstValidOfferShowsItsRepeatCountPlusOneTimesBetweenCoolDown
 TEST_F(OffersTest, OfferCanShowOnlyWhileNoPopUpIsOpen) {
     OpenWithOffers({});
     auto offer = std::make_shared<VNServer::Requests::ProductSpecialOffer>();
+    // The second fetch of the catalogue finds the backend's own.
+    offer->productCode = "no_ads";
     offer->triggers.emplace_back().conditionType = "boot_count";
+    VNMarket::Market::InventoryItemManager inventory;
     VNMarket::Market::ProductManager products;
     VNMarket::Market::SpecialOfferManager offers;
     offers.Initialise(products, nullptr);
+    products.Initialise(inventory, offers);
+    Step(2 * ROUND_TRIP);
+    ASSERT_NE(products.GetProductWithCode("no_ads"), nullptr);
     offers.SetSpecialOffers({nullptr, offer});
 
     EXPECT_TRUE(offers.CanShowSpecialOfferAtLocation("home"));

@@ -254,6 +254,23 @@ TEST_F(CosmeticsTest, UnansweredOfferIsSkippedAndWithoutVideosTheNextIsGiven) {
     EXPECT_THAT(m_results, ElementsAre(Result::AdRewardShown));
 }
 
+// Each is at most 30 s, and so are the fill and the wait after it together, whether or not the cosmetic is won.
+TEST_F(CosmeticsTest, TheFillAndTheWaitAfterItKeepThePlayerNoLongerThanOneWait) {
+    StartManagers();
+    RewardSettings().fillLerpTime = 30'000;
+    RewardSettings().stillLockedContinueTime = 30'000;
+    RewardSettings().timeBeforeNoThanksShown = 30'000;
+    RewardSettings().useRewardAd = true;
+    StartFlow();
+    Step(32);
+    EXPECT_THAT(m_results, ElementsAre(Result::RewardInProgress));
+
+    Rewards().SetNewProgressForClientID("a", 90);
+    StartFlow();
+    Step(32);
+    EXPECT_TRUE(Look::Now().FindControl("PopUpProgressReward.OnNoThanksPressed"));
+}
+
 TEST_F(CosmeticsTest, NothingOpensWithoutACosmeticToWin) {
     StartManagers();
     const std::vector<Action> situations = {

@@ -109,11 +109,13 @@ TEST_F(Curl, CarriesMethodHeadersAndBytesBothWays) {
 
 TEST_F(Curl, EveryFailureGivesStatusZeroAndAReason) {
     Serve();
-    // Only a failure that would come again the same way is final.
+    // Only a failure that would come again the same way is final: a redirect loop, or one to another scheme, is one
+    // failure of the request and not something to send again.
     const std::tuple<HttpRequest, const char*, bool> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, "connect", false},
-        {{.url = Url("/go?to=file:///etc/passwd")}, "file", false},
-        {{.url = Url("/go")}, "redirects", false},
+        {{.url = Url("/go?to=file:///etc/passwd")}, "the scheme \"file\"", true},
+        {{.url = Url("/go?to=data:text/plain,fine")}, HttpTransfer::REDIRECT_REFUSED, true},
+        {{.url = Url("/go")}, "too many redirects", true},
         {{.url = Url("/held"), .timeoutSeconds = 0.2}, HttpTransfer::TIMED_OUT, false},
         {{.url = Url("/ok"), .maxBytes = 3}, HttpTransfer::TOO_LARGE, true},
         {{.url = Url("/endless"), .maxBytes = 1000}, HttpTransfer::TOO_LARGE, true},
@@ -206,6 +208,8 @@ TEST_F(CurlOverTls, NeverFollowsARedirectFromHttpsToHttpNorASignedOneToAnotherHo
         {{.url = via(plain), .keepToHost = true}, "from https to http"},
         {{.url = via(elsewhere), .keepToHost = true}, "another host"},
         {{.url = via(fmt::format("https://127.0.0.1:1/ok")), .keepToHost = true}, "another host"},
+        // Parsed loosely, as curl would follow it, this leads to another host.
+        {{.url = via(elsewhere + "%20a"), .keepToHost = true}, "does not parse"},
     };
     for (const auto& [request, reason] : refused) {
         EXPECT_THAT(Fetch(request),
@@ -223,6 +227,11 @@ TEST_F(CurlOverTls, NeverFollowsARedirectFromHttpsToHttpNorASignedOneToAnotherHo
     EXPECT_TRUE(client->WaitUntilIdle(PATIENCE_SECONDS));
     Completions::Run();
     EXPECT_THAT(downloaded->Response().error, Optional(HasSubstr("from https to http")));
+    // Nor a download to another host than its own.
+    const auto moved = Download(via(elsewhere));
+    EXPECT_TRUE(client->WaitUntilIdle(PATIENCE_SECONDS));
+    Completions::Run();
+    EXPECT_THAT(moved->Response().error, Optional(HasSubstr("another host")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/app_config.h"
 #include "platform/completions.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
@@ -54,15 +55,24 @@ TEST(Url, OnlyThisMachineIsLoopback) {
     }
 }
 
-TEST_F(Services, TheUrlGateOpensWebMailAndStoreLinksOnly) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":",
-                            "https:", " https://a.example", "https://a.example/\nx"}) {
+TEST_F(Services, TheUrlGateOpensHttpsStorePagesAndTheGamesOwnMailOnly) {
+    AllowMailTo("feedback@parade.example");
+    // A mail program may attach a file that a link names, and a store's query may hold anything.
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "", ":", "https:", " https://a.example",
+          "https://a.example/\nx", "http://a.example/", "mailto:a@b.example?subject=c&body=d",
+          "mailto:feedback@parade.example", "mailto:feedback@parade.example?subject=c&body=d&attach=/etc/passwd",
+          "mailto:feedback@parade.example?subject=c&subject=d&body=e",
+          "mailto:feedback@parade.example,a@b.example?subject=c&body=d", "market://details?id=d",
+          "itms-apps://apps.example/app#x", "market:", "market://"}) {
         EXPECT_FALSE(OpenUrl(url)) << url;
     }
     EXPECT_THAT(CallLog::Find("UrlOpener"), IsEmpty());
     EXPECT_THAT(Service<LifeCycle>().TakeNotices(), IsEmpty());
 
-    for (const char* url : {"HTTPS://a.example", "mailto:a@b.example?subject=c", "market://details?id=d"}) {
+    for (const char* url :
+         {"HTTPS://a.example", "mailto:feedback@parade.example?subject=c%20d&body=e",
+          "mailto:feedback@parade.example?body=e&subject=", "market://details/d", "itms-apps://apps.example/app/id1"}) {
         EXPECT_TRUE(OpenUrl(url)) << url;
         EXPECT_EQ(CallLog::Find("UrlOpener", "Open").back().args.at("url"), url);
         EXPECT_THAT(Service<LifeCycle>().TakeNotices(), ElementsAre(PAUSE, RESUME));
@@ -86,6 +96,27 @@ TEST_F(Services, NoShellReadsAnOpenedUrl) {
 
     setenv("PATH", "/nowhere", 1);
     EXPECT_FALSE(OpenUrl(url + "#again"));
+}
+
+TEST_F(Services, ThreadsOfTheirOwnThatCannotStartFailOnlyTheirTask) {
+    Workers::RefuseStartsOf("carrying HTTP transfers");
+    CurlHttp http;
+    const auto transfer = http.Send({.url = "http://127.0.0.1:1/"});
+    EXPECT_TRUE(http.WaitUntilIdle(0.1));
+    Completions::Run();
+    ASSERT_TRUE(transfer->IsDone());
+    EXPECT_EQ(transfer->Response().error, "no thread could start for carrying HTTP transfers");
+    EXPECT_THAT(TakeLog("no thread could start for carrying HTTP transfers"), SizeIs(1));
+
+    // The browser opens all the same; only nothing waits for it to end.
+    const std::string opener = DataFolder() + "/xdg-open";
+    Disk().Replace(opener, "#!/bin/sh\n");
+    chmod(opener.c_str(), S_IRWXU);
+    setenv("PATH", DataFolder().c_str(), 1);
+    Provide<UrlOpener>(std::make_shared<XdgUrlOpener>());
+    Workers::RefuseStartsOf("waiting for xdg-open");
+    EXPECT_TRUE(OpenUrl("https://a.example/"));
+    EXPECT_THAT(TakeLog("no thread could start for waiting for xdg-open"), SizeIs(1));
 }
 
 TEST_F(Services, TheUrlGateOpensTheSameUrlOnceForADoubleTap) {

@@ -196,6 +196,29 @@ TEST_F(Settings, SectionsThatAFetchedDocumentLacksComeFromTheDefault) {
     EXPECT_EQ(Vornel::GetGameSettings()->upgrades, nullptr);
 }
 
+// Rewards, and the analytics stream's batch, would otherwise be nothing; a text that is a number is one.
+TEST_F(Settings, ANumberOfTheWrongKindReadsAsTheDefaultsNotAsZero) {
+    Start();
+    BootServing(R"({"firehoseSettings": {"countToSend": "many"},
+                    "gameplaySettings": {"specialCaseCoinMultiplier": " 7 ",
+                                         "rewards": {"startingReward": true, "scalingReward": [1],
+                                                     "paroleRewardPercentage": {}},
+                                         "paroleSettings": [{"paroleLevelID": "x"}, {"paroleLevelID": 9},
+                                                            {"paroleLevelID": null}]}})");
+    AwaitUpdate();
+
+    EXPECT_EQ(Sections::Get(&Document::firehoseSettings)->countToSend, 20);
+    EXPECT_EQ(Sections::Gameplay()->specialCaseCoinMultiplier, 7);
+    EXPECT_EQ(Sections::Rewards()->startingReward, 100);
+    EXPECT_EQ(Sections::Rewards()->scalingReward, 10);
+    EXPECT_EQ(Sections::Rewards()->paroleRewardPercent, 50);
+    const auto& parole = Sections::Gameplay()->paroleLevelSequence;
+    ASSERT_THAT(parole, SizeIs(3));
+    EXPECT_EQ(parole[0].paroleLevelID, 3);
+    EXPECT_EQ(parole[1].paroleLevelID, 9);
+    EXPECT_EQ(parole[2].paroleLevelID, 0) << "a null is none";
+}
+
 TEST_F(Settings, TheReportedLoadTimeLeavesPausesOut) {
     Start();
     std::optional<double> duration;

@@ -1,5 +1,8 @@
 #include "support/fake_http.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/completions.h"
 
 namespace test {
@@ -50,6 +53,12 @@ void FakeHttp::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer
         return;
     }
     Completions::PostAfter(exchange.request.timeoutSeconds, [exchange] { exchange.Fail(HttpTransfer::TIMED_OUT); });
+}
+
+bool FakeHttp::WaitUntilIdle(double seconds) {
+    if (!m_stalled || Pending().empty()) return true;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
 }
 
 }  // namespace test

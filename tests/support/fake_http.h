@@ -28,8 +28,13 @@ public:
     std::vector<Exchange> Pending(std::string_view urlPart = "") const;
 
     void Carry(platform::HttpRequest request, std::shared_ptr<platform::HttpTransfer> transfer) override;
+    /// Once stalled, waiting while a request is pending takes the whole time given, as with a backend that never
+    /// answers.
+    bool WaitUntilIdle(double seconds) override;
+    void Stall() { m_stalled = true; }
 
 private:
+    bool m_stalled = false;
     std::vector<std::pair<std::string, Responder>> m_rules;
     std::vector<Exchange> m_exchanges;
 };

@@ -261,21 +261,40 @@ TEST_F(HtmlStage, NothingInAPageReachesAnotherAddress) {
     EXPECT_TRUE(Closes());
 }
 
-TEST_F(HtmlStage, APageOpensALinkAgainOnlyAfterThePlayerHasPressedIt) {
+// As a browser asks for a gesture before it opens a window, a link opens only within a second of the player's press,
+// and once for each press.
+TEST_F(HtmlStage, APageOpensALinkOnlyJustAfterThePlayerHasPressedIt) {
     Show(R"html(<script>
         const flood = () => {
             for (let count = 0; count < 20; ++count) postToHost('vornel://info_clicked');
             say('flooded');
         };
-        mraid.addEventListener('ready', flood);
-        onclick = flood;</script>)html");
+        mraid.addEventListener('ready', () => {
+            flood();
+            postToHost('vornel://cta_clicked');
+        });
+        onclick = () => {
+            flood();
+            setTimeout(() => {
+                postToHost('vornel://cta_clicked');
+                say('late');
+            }, 1500);
+        };</script>)html");
     ASSERT_TRUE(Hears("flooded"));
-    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    Step(0.5);
+    EXPECT_THAT(OpenedUrls(), IsEmpty());
 
-    // Later than a double tap, which opens a link once.
-    Step(2);
     Driver().Tap(270, 480);
     ASSERT_TRUE(Hears("flooded", 2));
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    ASSERT_TRUE(Hears("late"));
+    Step(0.5);
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    EXPECT_EQ(FindComponents<WebView>().size(), 1) << "no click-through page";
+
+    // Later than a double tap, which opens a link once.
+    Driver().Tap(270, 480);
+    ASSERT_TRUE(Hears("flooded", 3));
     EXPECT_THAT(OpenedUrls(), SizeIs(2));
 }
 
@@ -380,6 +399,38 @@ TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
         },
         PATIENCE));
     EXPECT_THAT(pixel, ElementsAre(0, 0, 255));
+}
+
+// The campaign's own page may be anywhere, but what it loads reaches nothing on this machine, where the player's own
+// services listen.
+TEST_F(HtmlStage, TheClickThroughPageReachesNothingOnThisMachine) {
+    LoopbackListener listener;
+    auto& web = *platform::Service<platform::PlugIns>().Web();
+    const auto page = web.OpenSite("about:blank", {64, 64});
+    page->SetVisible(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto notices = page->Update();
+            return !notices.empty() && notices.back().kind == platform::WebPage::Notice::Kind::FINISHED;
+        },
+        PATIENCE));
+
+    const std::string base = "//127.0.0.1:" + std::to_string(listener.Port());
+    page->Evaluate("const base = '" + base + R"js(';
+        fetch(`http:${base}/fetch`).catch(() => {});
+        document.body.append(Object.assign(document.createElement('img'), {src: `http:${base}/image`}));
+        new WebSocket(`ws:${base}/socket`);
+        const request = new XMLHttpRequest();
+        request.open('GET', `http://localhost:${base.split(':').pop()}/request`);
+        request.send();
+        document.body.append(Object.assign(document.createElement('iframe'), {src: `http:${base}/frame`}));
+        navigator.sendBeacon(`http:${base}/beacon`);)js");
+    const double until = Time::UnscaledNow() + 2;
+    while (Time::UnscaledNow() < until) {
+        page->Update();
+        Step(0.1);
+    }
+    EXPECT_THAT(listener.Heard(), IsEmpty());
 }
 
 TEST_F(HtmlStage, APlugInThatCannotLoadFailsTheAd) {

@@ -38,6 +38,25 @@ bool IsWholeFile(const platform::HttpResponse& response) {
 
 }  // namespace
 
+using VNCore::WebResources::DownloadBudget;
+
+CrossPromotionCache::CrossPromotionCache() {
+    DownloadBudget::Join(*this, DownloadBudget::Share::VIDEOS);
+}
+
+std::vector<DownloadBudget::File> CrossPromotionCache::KeptFiles() const {
+    std::vector<DownloadBudget::File> files;
+    for (const CPCacheData& entry : m_knowUrls) {
+        files.push_back({entry.URL, entry.bytes.value_or(DownloadBudget::SharedBytes(*this)), entry.timeStamp});
+    }
+    return files;
+}
+
+void CrossPromotionCache::LetGo(const std::string& url) {
+    if (const auto path = GetVideoPath(url)) Service<Files>().Delete(*path);
+    RemoveUrlFromCachedList(url);
+}
+
 void CrossPromotionCache::LoadListFromDisk() {
     Files& files = Service<Files>();
     const std::string path = InDataFolder(LIST_PATH);
@@ -62,14 +81,17 @@ void CrossPromotionCache::LoadListFromDisk() {
         const auto* url = entry->Get("URL").As<std::string>();
         const auto timeStamp = entry->Get("timeStamp").AsInteger();
         const auto* format = entry->Get("format").As<std::string>();
-        if (url && timeStamp && format) m_knowUrls.push_back({*url, *timeStamp, *format});
+        if (url && timeStamp && format)
+            m_knowUrls.push_back({*url, *timeStamp, *format, entry->Get("bytes").AsInteger()});
     }
 }
 
 void CrossPromotionCache::SaveListToDisk() const {
     List list;
     for (const CPCacheData& entry : m_knowUrls) {
-        list.emplace_back(Table{{"URL", entry.URL}, {"timeStamp", entry.timeStamp}, {"format", entry.format}});
+        Table fields{{"URL", entry.URL}, {"timeStamp", entry.timeStamp}, {"format", entry.format}};
+        if (entry.bytes) fields.Set("bytes", *entry.bytes);
+        list.emplace_back(std::move(fields));
     }
     const auto text = JsonSerializer::JsonEncode(std::move(list));
     if (!text || !Service<Files>().Replace(InDataFolder(LIST_PATH), *text)) {
@@ -92,8 +114,13 @@ Routine CrossPromotionCache::DownloadVideo(std::string url, std::string format) 
 
     m_downloadingVideos.erase(url);
     const platform::HttpResponse& response = transfer->Response();
-    if (!IsWholeFile(response) || !Service<Files>().Replace(ComposeVideoPath(url, format), response.body)) co_return;
-    m_knowUrls.push_back({url, TimeUtils::GetEpochTimeSeconds(), format});
+    const auto size = static_cast<std::int64_t>(response.body.size());
+    if (!IsWholeFile(response) ||
+        !DownloadBudget::MakeRoom(*this, size, "the cross-promotion video " + url.substr(0, url.find('?'))) ||
+        !Service<Files>().Replace(ComposeVideoPath(url, format), response.body)) {
+        co_return;
+    }
+    m_knowUrls.push_back({url, TimeUtils::GetEpochTimeSeconds(), format, size});
     SaveListToDisk();
 }
 

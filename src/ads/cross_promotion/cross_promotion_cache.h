@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "core/web/download_budget.h"
 #include "engine/base/handle.h"
 #include "engine/routines/routine.h"
 
 namespace VNCrossPromotion::CrossPromotion {
 
 /// Downloads videos into the data folder, because they play only from files, and lists when each was last asked for.
-class CrossPromotionCache final : public engine::Tracked {
+/// The videos share the disk budget of downloads.
+class CrossPromotionCache final : public VNCore::WebResources::DownloadBudget::Cache {
 public:
     static constexpr std::int64_t MIN_EXPIRE_TIME_SECONDS = 259'200;
     static constexpr const char* LIST_PATH = "/crossPromoCachedList";
     static constexpr const char* VIDEO_PATH = "/crossPromoCachedVideo";
+
+    CrossPromotionCache();
 
     void Init() { LoadListFromDisk(); }
     /// Without a list file nothing changes; a damaged one counts as empty.
@@ -39,12 +43,17 @@ public:
     /// Deletes the videos that nobody has asked for within the expiry time.
     void CleanOutDates();
 
+    std::vector<VNCore::WebResources::DownloadBudget::File> KeptFiles() const override;
+    void LetGo(const std::string& url) override;
+
 private:
     struct CPCacheData {
         std::string URL;
         /// Epoch seconds.
         std::int64_t timeStamp = 0;
         std::string format;
+        /// None in a list written before sizes were kept.
+        std::optional<std::int64_t> bytes;
     };
 
     engine::Routine DownloadVideo(std::string url, std::string format);

@@ -25,9 +25,13 @@ void RewardAdBlocker::Describe(engine::TypeBuilder<RewardAdBlocker>& type) {
 
 void RewardAdBlocker::Init(IDelegate& del, const VNGameSettings::GameSettings::RewardAdBlockerSettings& settings) {
     m_delegate = &del;
-    m_duration = TimeUtils::MillisecondsToSeconds(settings.duration);
+    // The wait and the overtime after it keep the player no longer together than one wait may.
+    const double longest = TimeUtils::MillisecondsToSeconds(
+        static_cast<std::int64_t>(VNGameSettings::GameSettings::Within::PLAYER_WAIT.highest));
+    m_duration = std::min(TimeUtils::MillisecondsToSeconds(settings.duration), longest - SHORTEST_OVERTIME);
     m_retryInterval = TimeUtils::MillisecondsToSeconds(settings.retryInterval);
-    m_overtimeToKill = std::max(SHORTEST_OVERTIME, TimeUtils::MillisecondsToSeconds(settings.overtimeToKill));
+    m_overtimeToKill =
+        std::clamp(TimeUtils::MillisecondsToSeconds(settings.overtimeToKill), SHORTEST_OVERTIME, longest - m_duration);
 }
 
 void RewardAdBlocker::OnUpdate() {

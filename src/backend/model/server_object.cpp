@@ -51,7 +51,8 @@ void ServerObjectBase::ParseResponse(const Table& table, bool populateNow) {
 }
 
 void ServerObjectBase::ParseResponseInternal(const Table& table, bool initEmptyArrays) {
-    FillFields(table, ModeFor(initEmptyArrays));
+    const std::optional<Table> adjusted = Adjusted(table);
+    FillFields(adjusted ? *adjusted : table, ModeFor(initEmptyArrays));
 }
 
 void ServerObjectBase::ParseResponseForKeys(const Table& table, const std::vector<std::string>& keys,

@@ -79,6 +79,10 @@ public:
 protected:
     static constexpr bool UPLOADABLE = true;
 
+    /// What filling reads instead of `table`, for a record that puts values of its own in for some; none reads the
+    /// table as it is.
+    virtual std::optional<VNCore::Table> Adjusted(const VNCore::Table& /*table*/) const { return std::nullopt; }
+
     /// `field` must be a member of this record. The first mapping of a key wins.
     template <class T>
     void AddMapping(std::string_view serverKey, const T& field, bool uploadable = false) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/base/strings.h"
+#include "platform/url_opener.h"
 
 namespace VNCore::Utils {
 namespace {
@@ -139,6 +140,7 @@ std::string EscapeMailField(std::string_view text) {
 }
 
 std::string MailtoUrl(std::string_view recipient, std::string_view subject, std::string_view body) {
+    platform::AllowMailTo(std::string(recipient));
     return fmt::format("mailto:{}?subject={}&body={}", recipient, EscapeMailField(subject), EscapeMailField(body));
 }
 

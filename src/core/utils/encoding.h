@@ -38,7 +38,8 @@ std::string ToAscii(std::string_view text);
 std::string EscapeUrl(std::string_view text);
 /// The same with "%20" for a space, which is what mail programs understand.
 std::string EscapeMailField(std::string_view text);
-/// Escapes the subject and the body.
+/// Escapes the subject and the body. The recipient, which is one of the game's own, becomes one that the URL gate
+/// lets a mailto: link write to.
 std::string MailtoUrl(std::string_view recipient, std::string_view subject, std::string_view body);
 
 }  // namespace VNCore::Utils

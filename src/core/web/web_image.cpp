@@ -1,13 +1,16 @@
 #include "core/web/web_image.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <set>
 
 #include "analytics/analytics_access.h"
 #include "analytics/events/event_names.h"
 #include "core/utils/coroutine_helper.h"
 #include "core/utils/encoding.h"
 #include "core/utils/time_utils.h"
+#include "core/web/download_budget.h"
 #include "core/web/image_job.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
@@ -16,6 +19,7 @@
 #include "engine/render/texture.h"
 #include "platform/download.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/service.h"
 #include "settings/sections.h"
 
@@ -34,6 +38,8 @@ constexpr auto NOT_A_PICTURE = "not a picture";
 using CacheImage = std::weak_ptr<Texture>;
 
 std::map<std::uint64_t, CacheImage> s_cachedImages;
+/// Pictures that came whole but cost too much to draw: the same bytes would only come again.
+std::set<std::uint64_t> s_pastBudget;
 std::string s_prefixURL;
 int s_IO_OperationsCounter = 0;
 
@@ -76,9 +82,79 @@ void AddImageToCache(std::uint64_t key, const Asset<Texture>& texture) {
     if (CacheImage& cached = s_cachedImages[key]; cached.expired()) cached = texture;
 }
 
+/// The pictures on disk, in the budget that all downloads share. Those of an earlier run are measured when the budget
+/// is first asked for room, since the system may have emptied the folder meanwhile.
+class PictureCache final : public VNCore::WebResources::DownloadBudget::Cache {
+public:
+    using Budget = VNCore::WebResources::DownloadBudget;
+
+    static PictureCache& Instance() {
+        // Never destroyed, since the picture requests are static too.
+        static auto* const cache = new PictureCache;
+        return *cache;
+    }
+
+    std::vector<Budget::File> KeptFiles() const override {
+        std::vector<Budget::File> files;
+        for (const auto& [key, file] : Kept()) files.push_back(file);
+        return files;
+    }
+
+    void LetGo(const std::string& id) override {
+        const auto key = std::stoull(id);
+        Service<Files>().Delete(CachePath(key));
+        Kept().erase(key);
+    }
+
+    void Used(std::uint64_t key) {
+        if (const auto kept = Kept().find(key); kept != Kept().end()) kept->second.lastUsed = Now();
+    }
+
+    bool Keep(std::uint64_t key, std::string_view bytes) {
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        Kept().erase(key);
+        if (!Budget::MakeRoom(*this, size, "the picture " + std::to_string(key))) return false;
+        if (!Service<Files>().Replace(CachePath(key), bytes)) return false;
+        Kept()[key] = {std::to_string(key), size, Now()};
+        return true;
+    }
+
+private:
+    PictureCache() { Budget::Join(*this, Budget::Share::PICTURES); }
+
+    static std::int64_t Now() { return TimeUtils::GetEpochTimeSeconds(); }
+
+    std::map<std::uint64_t, Budget::File>& Kept() const {
+        if (!m_measured) {
+            m_measured = true;
+            Files& files = Service<Files>();
+            const std::string folder = files.TemporaryFolder();
+            for (const std::string& name : files.List(folder)) {
+                std::uint64_t key = 0;
+                const auto digits = std::string_view(name).substr(std::min(name.size(), std::size_t{5}));
+                if (!name.starts_with("CACHE") || digits.empty() ||
+                    std::from_chars(digits.data(), digits.data() + digits.size(), key).ptr !=
+                        digits.data() + digits.size()) {
+                    continue;
+                }
+                const std::string path = folder + "/" + name;
+                const auto content = files.ReadContent(path, Bitmap::LARGEST_FILE_BYTES);
+                const std::int64_t size = content.bytes ? static_cast<std::int64_t>(content.bytes->size())
+                                                        : static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES);
+                const std::int64_t written = files.LastWriteTime(path).value_or(0) / TimeUtils::SECOND;
+                m_kept.emplace(key, Budget::File{std::to_string(key), size, written});
+            }
+        }
+        return m_kept;
+    }
+
+    mutable bool m_measured = false;
+    mutable std::map<std::uint64_t, Budget::File> m_kept;
+};
+
 Routine SaveImage(std::uint64_t key, std::string bytes) {
     co_await TakeDiskSlot();
-    Service<Files>().Replace(CachePath(key), bytes);
+    PictureCache::Instance().Keep(key, bytes);
 }
 
 /// False, with nothing called or cached, when the bytes are no picture.
@@ -91,6 +167,8 @@ bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
 }
 
 Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
+    // Without its query, which may hold a token.
+    const std::string shown = url.substr(0, url.find('?'));
     const auto transfer =
         platform::Download(std::move(url), {}, {.maxBytes = static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES)});
     for (float timer = Time::Delta();; timer += Time::Delta()) {
@@ -106,6 +184,10 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
 
     const platform::HttpResponse& response = transfer->Response();
     if (response.error || !FinaliseTexture(job, response.body)) {
+        if (!response.error && Bitmap::IsPastBudget(response.body)) {
+            platform::Log::Warning("the picture {} costs too much to draw; it is not fetched again in this run", shown);
+            s_pastBudget.insert(job.Key());
+        }
         job.Fail(response.error.value_or(NOT_A_PICTURE));
         co_return;
     }
@@ -115,7 +197,10 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
 /// Goes on with `fallback`, if there is one, when the file is unreadable or damaged.
 Routine LoadImageFromDiskInternal(ImageJob job, std::string path, Routine fallback) {
     co_await TakeDiskSlot();
-    if (FinaliseTexture(job, Service<Files>().Read(path, Bitmap::LARGEST_FILE_BYTES).value_or(""))) co_return;
+    if (FinaliseTexture(job, Service<Files>().Read(path, Bitmap::LARGEST_FILE_BYTES).value_or(""))) {
+        PictureCache::Instance().Used(job.Key());
+        co_return;
+    }
     if (fallback) {
         co_await std::move(fallback);
     } else {
@@ -140,6 +225,10 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
 
     const ImageJob job(cancelKey, key,
                        {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
+    if (s_pastBudget.contains(key)) {
+        job.Fail(NOT_A_PICTURE);
+        return;
+    }
     Routine download = GetImage(job, std::move(url), requestTimeout);
     const std::string path = CachePath(key);
     CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download))

@@ -5,6 +5,7 @@
 #include "core/utils/time_utils.h"
 #include "core/web/content_address.h"
 #include "engine/base/saturate.h"
+#include "engine/render/bitmap.h"
 #include "platform/download.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -26,11 +27,28 @@ std::string InDataFolder(const char* name) {
 
 }  // namespace
 
+WebResourcesManager::WebResourcesManager() {
+    DownloadBudget::Join(*this, DownloadBudget::Share::WEB_FILES);
+}
+
+std::vector<DownloadBudget::File> WebResourcesManager::KeptFiles() const {
+    std::vector<DownloadBudget::File> files;
+    for (const auto& [url, entry] : m_cachedResources) {
+        files.push_back({url, entry.bytes.value_or(DownloadBudget::SharedBytes(*this)), entry.timeStamp});
+    }
+    return files;
+}
+
+void WebResourcesManager::LetGo(const std::string& url) {
+    if (const auto path = GetResourcePath(url)) Service<Files>().Delete(*path);
+    RemoveUrlFromCachedList(url);
+}
+
 void WebResourcesManager::CacheResource(const std::string& url, const std::string& resourceId, IDelegate* del) {
     const auto finished = [delegate = engine::Handle(del), resourceId](bool succeeded) {
         if (delegate) delegate->GetWebResourceCacheFinished(resourceId, succeeded);
     };
-    if (url.empty()) {
+    if (url.empty() || m_pastBudget.contains(url)) {
         finished(false);
     } else if (IsResourceCached(url, true)) {
         finished(true);
@@ -116,7 +134,9 @@ void WebResourcesManager::LoadListFromDisk() {
 void WebResourcesManager::SaveListToDisk() const {
     Table index;
     for (const auto& [url, entry] : m_cachedResources) {
-        index.Set(url, Table{{"url", url}, {"timeStamp", entry.timeStamp}, {"format", entry.format}});
+        Table fields{{"url", url}, {"timeStamp", entry.timeStamp}, {"format", entry.format}};
+        if (entry.bytes) fields.Set("bytes", *entry.bytes);
+        index.Set(url, std::move(fields));
     }
     const auto text = JsonSerializer::JsonEncode(std::move(index));
     if (!text || !Service<Files>().Replace(InDataFolder(CACHED_DATA_LIST_PATH), *text)) {
@@ -136,7 +156,7 @@ std::optional<WebResourcesManager::Index> WebResourcesManager::ParseIndex(const 
         const auto timeStamp = entry->Get("timeStamp").AsInteger();
         const auto* format = entry->Get("format").As<std::string>();
         if (!timeStamp || !format) return std::nullopt;
-        index[url] = {*timeStamp, *format};
+        index[url] = {*timeStamp, *format, entry->Get("bytes").AsInteger()};
     }
     return index;
 }
@@ -154,12 +174,20 @@ void WebResourcesManager::DownloadResource(const std::string& url, std::function
 }
 
 bool WebResourcesManager::Store(const std::string& url, const std::string& bytes) {
+    if (engine::Bitmap::IsPastBudget(bytes)) {
+        platform::Log::Warning("the picture {} costs too much to draw; it is not kept, nor fetched again in this run",
+                               url);
+        m_pastBudget.insert(url);
+        return false;
+    }
     Files& files = Service<Files>();
     const std::string format = platform::SafeExtension(ContentAddress(url));
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (!DownloadBudget::MakeRoom(*this, size, "the web file " + url)) return false;
     if (!files.CreateFolder(InDataFolder(CACHED_RESOURCES_PATH))) return false;
     if (!files.Replace(ComposeResourcePath(url, format), bytes)) return false;
 
-    m_cachedResources[url] = {TimeUtils::GetEpochTimeSeconds(), format};
+    m_cachedResources[url] = {TimeUtils::GetEpochTimeSeconds(), format, size};
     SaveListToDisk();
     return true;
 }

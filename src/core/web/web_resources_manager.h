@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/web/download_budget.h"
 #include "engine/base/handle.h"
 
 namespace VNCore::WebResources {
@@ -17,8 +18,8 @@ public:
 };
 
 /// Keeps files from the content server on the device, so that promotional ads play from local files. Every url here is
-/// a path on that server. Main thread only.
-class WebResourcesManager final : public engine::Tracked {
+/// a path on that server. The files share the disk budget of downloads. Main thread only.
+class WebResourcesManager final : public DownloadBudget::Cache {
 public:
     using IDelegate = CacheDelegate;
 
@@ -26,9 +27,12 @@ public:
     static constexpr auto CACHED_RESOURCES_PATH = "WebResourcesCachedData";
     static constexpr std::int64_t MIN_EXPIRE_TIME_SECONDS = 259'200;
 
+    WebResourcesManager();
+
     void Initialise() { LoadListFromDisk(); }
 
-    /// Answers inside the call when the url is cached, empty or already being downloaded; the last two are failures.
+    /// Answers inside the call when the url is cached, empty, already being downloaded or a picture that came earlier
+    /// in the run but costs too much to draw; all but the first are failures.
     void CacheResource(const std::string& url, const std::string& resourceId, IDelegate* del);
     /// The path of the local file.
     std::optional<std::string> GetCachedResource(const std::string& url);
@@ -50,12 +54,17 @@ public:
     /// A failure is logged; the index in memory still serves this run.
     void SaveListToDisk() const;
 
+    std::vector<DownloadBudget::File> KeptFiles() const override;
+    void LetGo(const std::string& url) override;
+
 private:
     struct CacheData {
         /// Epoch seconds at which it was last asked for.
         std::int64_t timeStamp = 0;
         /// The file's extension.
         std::string format;
+        /// None in an index written before sizes were kept.
+        std::optional<std::int64_t> bytes;
     };
     using Index = std::map<std::string, CacheData>;
 
@@ -65,6 +74,8 @@ private:
 
     Index m_cachedResources;
     std::set<std::string> m_downloadingResources;
+    /// Pictures that came whole but cost too much to draw: the same bytes would only come again.
+    std::set<std::string> m_pastBudget;
     std::int64_t m_expireTimeSeconds = MIN_EXPIRE_TIME_SECONDS;
 };
 

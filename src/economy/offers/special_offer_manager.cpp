@@ -1,5 +1,6 @@
 #include "economy/offers/special_offer_manager.h"
 
+#include "backend/records/products.h"
 #include "core/web/web_image.h"
 #include "economy/market_access.h"
 #include "economy/offers/offer_schedule.h"
@@ -13,6 +14,7 @@ using platform::Service;
 using VNCore::Arbor;
 using VNCore::UI::PopUpBase;
 using VNCore::Utils::WebImage;
+using VNServer::Requests::ProductExtensions;
 
 namespace VNMarket::Market {
 
@@ -83,8 +85,15 @@ OfferPtr SpecialOfferManager::FindValidSpecialOfferAtLocation(const std::string&
 bool SpecialOfferManager::IsValid(const Offer& offer, const std::string& location) const {
     const bool belongsHere = offer.locations.empty() || std::ranges::count(offer.locations, location) > 0;
     const bool hasItsPicture = offer.imageURL.empty() || m_specialOfferTextures.contains(offer.objectID);
-    return !IsAlreadyOwned(offer) && belongsHere && hasItsPicture && OfferSchedule::MayRepeat(offer) &&
-           OfferSchedule::IsTriggered(offer);
+    return IsForSale(offer) && !IsAlreadyOwned(offer) && belongsHere && hasItsPicture &&
+           OfferSchedule::MayRepeat(offer) && OfferSchedule::IsTriggered(offer);
+}
+
+// Otherwise the pop-up would ask a price of nothing, of less, or of more than any count, and its button would only log.
+bool SpecialOfferManager::IsForSale(const Offer& offer) const {
+    const ProductPtr product = m_productManager->GetProductWithCode(offer.productCode);
+    return product && !ProductExtensions::GetCostCurrency(*product).empty() &&
+           ProductExtensions::HasSoundTerms(*product);
 }
 
 /// The old product decides if the player has it, else the offered one. A consumable can always be bought again.

@@ -17,7 +17,7 @@ namespace VNMarket::Market {
 class ProductManager;
 
 /// Keeps the offers that came with the catalogue, fetches their pictures, and shows the first one that is valid where
-/// the game asks for one.
+/// the game asks for one. An offer is valid only for a product that can be sold.
 class SpecialOfferManager final : public engine::Tracked {
 public:
     static constexpr const char* TRIGGER_TYPE_BOOT_COUNT = "boot_count";
@@ -42,6 +42,8 @@ private:
 
     void LoadImages();
     void LoadImage(const Offer& offer);
+    /// Whether the catalogue has the offered product on sound terms: a price above 0 in a currency, and grants above 0.
+    bool IsForSale(const Offer& offer) const;
     bool IsAlreadyOwned(const Offer& offer) const;
     bool IsValid(const Offer& offer, const std::string& location) const;
     void PopupClosed() {}

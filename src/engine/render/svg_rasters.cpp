@@ -7,6 +7,7 @@
 #include "engine/base/frame_costs.h"
 #include "engine/base/time.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/svg_budget.h"
 #include "platform/workers.h"
 
 namespace engine {
@@ -46,7 +47,9 @@ struct SvgRasters::Order {
     std::atomic<bool> isDone = false;
 };
 
-SvgRasters::SvgRasters(std::string svg) : m_svg(std::move(svg)) {
+SvgRasters::SvgRasters(std::string svg) : SvgRasters(svg, SvgBudget::Judge(svg).isQuick) {}
+
+SvgRasters::SvgRasters(std::string svg, bool isQuick) : m_svg(std::move(svg)), m_isQuick(isQuick) {
     Everyone().push_back(this);
 }
 
@@ -61,9 +64,13 @@ const gl::Texture& SvgRasters::For(float pixels, Wait wait) {
     }
 
     int side = SideFor(pixels);
-    if (wait == Wait::NO && side > QUICK_SIDE && !m_rasters.contains(side)) {
+    if (wait == Wait::NO && (side > QUICK_SIDE || !m_isQuick) && !m_rasters.contains(side)) {
         if (!m_order) PlaceOrder(side);
         side = StandInFor(side);
+        if (!m_isQuick && !m_rasters.contains(side)) {
+            if (!m_nothing) m_nothing.Upload(Bitmap::Filled(1, 1, WHITE.WithAlpha(0)), gl::Texture::Mipmaps::NO);
+            return m_nothing;
+        }
     }
     if (!m_rasters.contains(side)) Keep(side, Prepare(m_svg, side));
 

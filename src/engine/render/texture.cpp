@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/frame_costs.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/svg_budget.h"
 #include "engine/render/svg_rasters.h"
 #include "platform/log.h"
 
@@ -35,10 +36,18 @@ Asset<Texture> Texture::Decode(std::string_view bytes) {
     // An SVG is rasterised at the sizes that it is shown at, so a whole raster now would be thrown away; a small one
     // shows as well that the file can be drawn.
     constexpr int PROOF_SIDE = 16;
-    if (const std::optional<glm::ivec2> size = Bitmap::StatedSize(bytes);
-        size && Bitmap::IsSvg(bytes) && Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) {
+    if (const std::optional<glm::ivec2> size = Bitmap::StatedSize(bytes); size && Bitmap::IsSvg(bytes)) {
+        // One that cannot be drawn small cannot be drawn large either. One that is slow to draw is only drawn on a
+        // worker, so that no frame waits for it.
+        const SvgBudget::Verdict verdict = SvgBudget::Judge(bytes);
+        if (verdict.refusal) {
+            platform::Log::Warning("an SVG picture is not drawn, since it is past the budget for one: {}",
+                                   *verdict.refusal);
+            return nullptr;
+        }
+        if (verdict.isQuick && !Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) return nullptr;
         Asset<Texture> texture(new Texture(size->x, size->y));
-        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes));
+        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes), verdict.isQuick);
         return texture;
     }
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);

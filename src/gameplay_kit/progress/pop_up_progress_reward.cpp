@@ -1,5 +1,7 @@
 #include "gameplay_kit/progress/pop_up_progress_reward.h"
 
+#include <algorithm>
+
 #include "analytics/analytics_access.h"
 #include "analytics/events/event_names.h"
 #include "analytics/events/param_names.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
 #include "gameplay_kit/progress/progress_reward_item.h"
+#include "settings/document/section.h"
 #include "settings/sections.h"
 
 using namespace engine;
@@ -26,6 +29,14 @@ constexpr auto ITEM_CONTEXT = "progress_reward";
 
 Wait Milliseconds(std::int64_t milliseconds) {
     return Seconds(static_cast<float>(milliseconds) / 1000);
+}
+
+/// The wait that follows the fill, so that the two together keep the player no longer than one wait may.
+Wait AfterFill(std::int64_t milliseconds) {
+    using VNGameSettings::GameSettings::Within::PLAYER_WAIT;
+    const auto longest = static_cast<std::int64_t>(PLAYER_WAIT.highest);
+    const std::int64_t left = std::max<std::int64_t>(0, longest - ProgressReward()->fillLerpTime);
+    return Milliseconds(std::clamp<std::int64_t>(milliseconds, 0, left));
 }
 
 }  // namespace
@@ -65,13 +76,13 @@ Routine PopUpProgressReward::UnlockedFlow() {
         AwardCosmetic(false);
         co_return;
     }
-    co_await Milliseconds(settings->timeBeforeNoThanksShown);
+    co_await AfterFill(settings->timeBeforeNoThanksShown);
     m_noThanksButton->SetActive(true);
 }
 
 Routine PopUpProgressReward::StillLockedFlow() {
     const std::int64_t pause = ProgressReward()->stillLockedContinueTime;
-    co_await (pause == 0 ? Seconds(CONTINUE_DELAY) : Milliseconds(pause));
+    co_await AfterFill(pause == 0 ? static_cast<std::int64_t>(CONTINUE_DELAY * 1000) : pause);
     CloseAndTryCallback(Result::RewardInProgress);
 }
 

@@ -168,13 +168,18 @@ std::optional<std::string> CurlExchange::RefusalOfRedirect(const std::string& lo
     const UrlHandle to(curl_url(), &curl_url_cleanup);
     char* current = nullptr;
     curl_easy_getinfo(m_handle, CURLINFO_EFFECTIVE_URL, &current);
-    // Setting the location over the current URL resolves it as a browser would.
+    // Setting the location over the current URL resolves it as a browser would. One that does not parse strictly is
+    // refused: curl would follow it all the same, parsed more loosely, to wherever that leads.
     if (curl_url_set(from.get(), CURLUPART_URL, m_request.url.c_str(), 0) != CURLUE_OK || current == nullptr ||
         curl_url_set(to.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
-        curl_url_set(to.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK) {
-        return std::nullopt;
+        curl_url_set(to.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return fmt::format("{}: its address does not parse", HttpTransfer::REDIRECT_REFUSED);
     }
-    if (PartOf(from, CURLUPART_SCHEME) == "https" && PartOf(to, CURLUPART_SCHEME) == "http") {
+    const std::string scheme = PartOf(to, CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") {
+        return fmt::format("{}: it leads to the scheme \"{}\"", HttpTransfer::REDIRECT_REFUSED, scheme);
+    }
+    if (PartOf(from, CURLUPART_SCHEME) == "https" && scheme == "http") {
         return fmt::format("{}: it leads from https to http", HttpTransfer::REDIRECT_REFUSED);
     }
     if (m_request.keepToHost && (PartOf(from, CURLUPART_HOST) != PartOf(to, CURLUPART_HOST) ||
@@ -186,6 +191,8 @@ std::optional<std::string> CurlExchange::RefusalOfRedirect(const std::string& lo
 
 std::string CurlExchange::ErrorText(CURLcode result) const {
     if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) return HttpTransfer::TOO_LARGE;
+    if (result == CURLE_TOO_MANY_REDIRECTS)
+        return fmt::format("{}: too many redirects", HttpTransfer::REDIRECT_REFUSED);
     if (result == CURLE_OPERATION_TIMEDOUT) return HttpTransfer::TIMED_OUT;
     return m_error.front() != '\0' ? m_error.data() : curl_easy_strerror(result);
 }
@@ -203,8 +210,9 @@ void CurlExchange::Finish(CURLcode result) {
             curl_easy_getinfo(m_handle, CURLINFO_EFFECTIVE_URL, &reached);
             m_tlsWarnings.Note(HostOf(reached ? reached : m_request.url), why);
         }
-        m_transfer->Finish(m_tooLarge || result == CURLE_FILESIZE_EXCEEDED ? HttpResponse::Refusal(why)
-                                                                           : HttpResponse::Failure(why));
+        // A loop of redirects, like an answer that is too large, comes again the same way when sent again.
+        const bool isFinal = m_tooLarge || result == CURLE_FILESIZE_EXCEEDED || result == CURLE_TOO_MANY_REDIRECTS;
+        m_transfer->Finish(isFinal ? HttpResponse::Refusal(why) : HttpResponse::Failure(why));
         return;
     }
     long status = 0;

@@ -1,5 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -7,23 +9,35 @@
 #include <thread>
 
 #include "platform/desktop/curl_exchange.h"
+#include "platform/workers.h"
 
 namespace platform {
+namespace {
+
+constexpr auto TASK = "carrying HTTP transfers";
+
+}  // namespace
 
 class CurlHttp::Carrier {
 public:
     Carrier() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_multi = curl_multi_init();
-        m_thread = std::thread(&Carrier::Run, this);
     }
 
     ~Carrier() {
         Change([this] { m_stopping = true; });
-        m_thread.join();
+        if (m_thread.joinable()) m_thread.join();
         for (const auto& [handle, exchange] : m_running) curl_multi_remove_handle(m_multi, handle);
         m_running.clear();
         curl_multi_cleanup(m_multi);
+    }
+
+    /// False, with one line logged, when no thread can be had.
+    bool Start() {
+        std::optional<std::thread> thread = Workers::StartThread(TASK, [this] { Run(); });
+        if (thread) m_thread = std::move(*thread);
+        return thread.has_value();
     }
 
     void Add(std::unique_ptr<CurlExchange> exchange) {
@@ -107,7 +121,15 @@ CurlHttp::CurlHttp(std::string caFile) : m_caFile(std::move(caFile)) {}
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::Carry(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) {
-    if (!m_carrier) m_carrier = std::make_unique<Carrier>();
+    if (!m_carrier) {
+        auto carrier = std::make_unique<Carrier>();
+        // The next request tries again; this one fails as a transfer that could not connect.
+        if (!carrier->Start()) {
+            transfer->Finish(HttpResponse::Failure(fmt::format("no thread could start for {}", TASK)));
+            return;
+        }
+        m_carrier = std::move(carrier);
+    }
     m_carrier->Add(std::make_unique<CurlExchange>(std::move(request), std::move(transfer), m_caFile, m_tlsWarnings));
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/log.h"
 #include "platform/service.h"
+#include "platform/workers.h"
 
 namespace platform {
 namespace {
@@ -90,8 +91,11 @@ bool XdgUrlOpener::Open(const std::string& url) {
         Log::Warning("cannot start xdg-open: {}", std::generic_category().message(error));
         return false;
     }
-    // Not a worker: it may last as long as the browser, and the exit must not wait for it.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // Not a worker: it may last as long as the browser, and the exit must not wait for it. Without a thread to wait
+    // for it, the child is left to be reaped with the game; the URL is open all the same.
+    if (auto waiter = Workers::StartThread("waiting for xdg-open", [child] { waitpid(child, nullptr, 0); })) {
+        waiter->detach();
+    }
     return true;
 }
 

@@ -59,6 +59,8 @@ struct GameSettings : VNServer::Requests::ServerObjectDocument {
 
 private:
     void ProjectAddMappings() const;
+    /// A number of the wrong kind in a section reads as the default document's, and not as 0.
+    std::optional<VNCore::Table> Adjusted(const VNCore::Table& table) const override;
 };
 
 namespace GameSettingsExtensions {

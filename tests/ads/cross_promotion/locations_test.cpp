@@ -4,6 +4,9 @@
 #include "backend/records/cross_promotion.h"
 #include "core/core_access.h"
 #include "core/utils/time_utils.h"
+#include "core/web/download_budget.h"
+#include "core/web/web_image.h"
+#include "core/web/web_resources_manager.h"
 #include "platform/url.h"
 #include "support/market.h"
 #include "support/settings_overlay.h"
@@ -11,6 +14,8 @@
 using namespace testing;
 using VNCore::Arbor;
 using VNCore::Utils::TimeUtils;
+using VNCore::WebResources::DownloadBudget;
+using VNCore::WebResources::WebResourcesManager;
 using VNCrossPromotion::CrossPromotion::CrossPromotionCache;
 
 namespace {
@@ -113,6 +118,52 @@ protected:
 
     CrossPromotionCache m_cache;
 };
+
+// Hundreds of ads, each with a large video of its own, once filled the disk; and age alone emptied no cache.
+TEST_F(CrossPromotionVideos, AllDownloadsShareOneDiskBudgetAndTheLeastRecentlyUsedGoFirst) {
+    // A video may take up to 5000 bytes of it, a web file 2000 and a picture 1000.
+    DownloadBudget::SetTotalBytes(8000);
+    WebResourcesManager webFiles;
+    const auto video = [&](const std::string& name, std::size_t bytes) {
+        const std::string url = "https://cdn.test/v/" + name + ".mp4";
+        Network().On(url, 200, std::string(bytes, 'v'));
+        m_cache.CacheVideo(url);
+        StepFrames(3);
+        Clock().JumpEpoch(10'000);
+        return url;
+    };
+    const std::string picture = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)") +
+                                std::string(800, ' ') + "</svg>";
+    Network().On("https://cdn.test/p.svg", 200, picture);
+    Network().On("https://cdn.test/w.html", 200, std::string(1500, 'w'));
+    const std::string picturePath = Disk().TemporaryFolder() + "/CACHE" +
+                                    std::to_string(VNCore::Utils::WebImage::GetHashCodeInt64("https://cdn.test/p.svg"));
+
+    const std::string first = video("first", 3000);
+    webFiles.CacheResource("w.html", "ad", nullptr);
+    StepFrames(3);
+    Clock().JumpEpoch(10'000);
+    VNCore::Utils::WebImage::Request("https://cdn.test/p.svg", {}, {}, {}, "test");
+    StepFrames(3);
+    ASSERT_TRUE(Disk().Exists(picturePath));
+    Clock().JumpEpoch(10'000);
+
+    const std::string second = video("second", 3000);
+    EXPECT_FALSE(m_cache.GetCachedVideo(first)) << "the oldest goes first";
+    EXPECT_TRUE(webFiles.IsResourceCached("w.html", true));
+    Clock().JumpEpoch(10'000);
+    const std::string third = video("third", 3000);
+    EXPECT_FALSE(Disk().Exists(picturePath));
+    EXPECT_TRUE(webFiles.GetCachedResource("w.html"));
+    EXPECT_TRUE(m_cache.GetCachedVideo(second));
+    EXPECT_TRUE(m_cache.GetCachedVideo(third));
+    EXPECT_THAT(VideoFiles(), SizeIs(2));
+
+    const std::string huge = video("huge", 5001);
+    EXPECT_FALSE(m_cache.GetCachedVideo(huge));
+    EXPECT_THAT(TakeLog("is not kept: its 5001 bytes are more than the 5000"), SizeIs(1));
+    EXPECT_THAT(VideoFiles(), SizeIs(2));
+}
 
 TEST_F(CrossPromotionVideos, OneDownloadRunsAtATimeAndOnlyAWholeOneCounts) {
     const std::function<void(const test::FakeHttp::Exchange&)> failures[] = {

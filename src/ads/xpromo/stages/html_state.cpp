@@ -72,7 +72,10 @@ void XPromoHTMLState::CheckCallBacks() {
     m_page->PageFinished.Subscribe(this, &XPromoHTMLState::LoadHtml);
     m_page->PageFailed.Subscribe(this, &XPromoHTMLState::Fail);
     m_page->MessageReceived.Subscribe(this, &XPromoHTMLState::HandleMessage);
-    m_page->Pressed.Subscribe(this, [this] { m_linksSincePress.clear(); });
+    m_page->Pressed.Subscribe(this, [this] {
+        m_linksSincePress.clear();
+        m_pressedAt = Time::UnscaledNow();
+    });
 }
 
 void XPromoHTMLState::HandleMessage(const std::string& text) {
@@ -100,9 +103,11 @@ void XPromoHTMLState::HandleMessage(const std::string& text) {
     }
 }
 
-// A script could otherwise open browser windows, and report clicks, without end.
+// A script could otherwise open browser windows, and report clicks, that the player never made, and without end. As a
+// browser asks for a gesture before it opens a window, the page must have been pressed a moment ago.
 bool XPromoHTMLState::MayOpenLink(PageMessage::Kind link) {
-    return m_linksSincePress.insert(link).second;
+    const bool pressedJustNow = m_pressedAt && Time::UnscaledNow() - *m_pressedAt <= PRESS_SECONDS;
+    return pressedJustNow && m_linksSincePress.insert(link).second;
 }
 
 // The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.

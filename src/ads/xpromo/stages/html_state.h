@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "ads/xpromo/stages/page_messages.h"
@@ -25,7 +26,7 @@ private:
     void PreloadHTML();
     void CheckCallBacks();
     void HandleMessage(const std::string& text);
-    /// Each link opens once until the player next presses the page.
+    /// Each link opens once after the player has pressed the page, and only within a second of that.
     bool MayOpenLink(PageMessage::Kind link);
     void LoadHtml();
     void InitHtmlUI();
@@ -41,6 +42,9 @@ private:
     engine::Handle<engine::SceneObject> m_background;
     engine::Handle<engine::SceneObject> m_wayOut;
     std::set<PageMessage::Kind> m_linksSincePress;
+    /// In unscaled seconds; none until the player first presses the page.
+    std::optional<double> m_pressedAt;
+    static constexpr double PRESS_SECONDS = 1;
     /// Loads that have finished, and those that the stage asked for. A page that loads itself again and again would
     /// start its controls' timers over each time, and so never let the player out.
     int m_loadsFinished = 0;
