@@ -10,8 +10,8 @@ namespace platform::Workers {
 /// `task` is logged, `work` is destroyed unrun and this returns false: the caller fails that task alone, and nothing
 /// may wait for it.
 [[nodiscard]] bool Start(std::string_view task, std::function<void()> work);
-/// Returns once all work has ended.
-void WaitUntilIdle();
+/// Returns once all work has ended, but for that of `except`, if named, which goes on.
+void WaitUntilIdle(std::string_view except = {});
 
 /// For tests: every later start of `task` finds no thread to be had, as under a process's thread limit.
 void RefuseStartsOf(std::string_view task);

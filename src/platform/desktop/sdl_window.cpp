@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -13,7 +15,27 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+std::mutex s_failedStepsMutex;
+std::set<std::string, std::less<>> s_failedSteps;
+
+bool IsFailedOnPurpose(std::string_view step) {
+    const std::lock_guard lock(s_failedStepsMutex);
+    return s_failedSteps.contains(step);
+}
+
+/// False, with the step and SDL's error in `failure`, when `result` is not SDL's success.
+bool Check(std::string_view step, bool succeeded, std::string& failure) {
+    if (succeeded && !IsFailedOnPurpose(step)) return true;
+    failure = std::string(step) + ": " + (succeeded ? "refused for a test" : SDL_GetError());
+    return false;
+}
+
 }  // namespace
+
+void SdlWindow::FailGraphicsStep(std::string_view step) {
+    const std::lock_guard lock(s_failedStepsMutex);
+    s_failedSteps.emplace(step);
+}
 
 void SdlWindow::StartVideo(const std::string& drivers) {
     // A software renderer compiles each new state of a draw while the frame waits for it. Without optimising, it
@@ -42,35 +64,54 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
     if (!m_context) Fail("cannot start OpenGL ES 3");
 }
 
-bool SdlWindow::LendGraphics() {
+bool SdlWindow::LendGraphics(std::string& failure) {
     if (!m_context || m_standIn) return false;
     const int swapInterval = SDL_GL_GetSwapInterval();
-    m_aside = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    m_aside = IsFailedOnPurpose("creating the hidden window")
+                  ? nullptr
+                  : SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!Check("creating the hidden window", m_aside != nullptr, failure)) return false;
     // Made current here, in place of the one lent.
-    if (m_aside) m_standIn = SDL_GL_CreateContext(m_window);
-    if (!m_standIn) {
-        if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
-        SDL_GL_MakeCurrent(m_window, m_context);
-        return false;
-    }
+    if (!IsFailedOnPurpose("creating the stand-in context")) m_standIn = SDL_GL_CreateContext(m_window);
+    if (!Check("creating the stand-in context", m_standIn != nullptr, failure)) return false;
     SDL_GL_SetSwapInterval(swapInterval);
     return true;
 }
 
-bool SdlWindow::UseLentGraphics(bool use) {
+bool SdlWindow::UseLentGraphics(bool use, std::string& failure) {
     if (!m_aside) return false;
-    if (use) return SDL_GL_MakeCurrent(m_aside, m_context) == 0;
-    const bool isLetGo = SDL_GL_MakeCurrent(m_aside, nullptr) == 0;
+    if (use) {
+        return Check(
+            "making the lent graphics current",
+            !IsFailedOnPurpose("making the lent graphics current") && SDL_GL_MakeCurrent(m_aside, m_context) == 0,
+            failure);
+    }
+    const bool isLetGo =
+        !IsFailedOnPurpose("letting the lent graphics go") && SDL_GL_MakeCurrent(m_aside, nullptr) == 0;
     // What SDL keeps for a thread that it did not start is only freed so.
     SDL_TLSCleanup();
-    return isLetGo;
+    return Check("letting the lent graphics go", isLetGo, failure);
 }
 
-void SdlWindow::TakeBackGraphics() {
-    if (!m_standIn) return;
-    SDL_GL_MakeCurrent(m_window, m_context);
-    SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
-    SDL_DestroyWindow(std::exchange(m_aside, nullptr));
+bool SdlWindow::TakeBackGraphics(std::string& failure) {
+    if (!m_standIn && !m_aside) return true;
+    const bool isBack =
+        Check("taking the graphics back",
+              !IsFailedOnPurpose("taking the graphics back") && SDL_GL_MakeCurrent(m_window, m_context) == 0, failure);
+    // Without the game's, this leaves no context current, until RecreateGraphics makes one.
+    if (m_standIn) SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
+    if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
+    return isBack;
+}
+
+void SdlWindow::RecreateGraphics() {
+    std::string failure;
+    TakeBackGraphics(failure);
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    // Another thread may still hold it; the driver then frees it when that thread lets it go.
+    if (m_context) SDL_GL_DeleteContext(std::exchange(m_context, nullptr));
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) Fail("cannot start OpenGL ES 3 again");
 }
 
 }  // namespace platform
