@@ -23,10 +23,15 @@ bool IsFailedOnPurpose(std::string_view step) {
     return s_failedSteps.contains(step);
 }
 
-/// False, with the step and SDL's error in `failure`, when `result` is not SDL's success.
-bool Check(std::string_view step, bool succeeded, std::string& failure) {
-    if (succeeded && !IsFailedOnPurpose(step)) return true;
-    failure = std::string(step) + ": " + (succeeded ? "refused for a test" : SDL_GetError());
+/// Takes the step, unless a test fails it; false, with the step and why in `failure`, when it does not succeed.
+template <class Step>
+bool Take(std::string_view step, Step take, std::string& failure) {
+    if (IsFailedOnPurpose(step)) {
+        failure = std::string(step) + ": refused for a test";
+        return false;
+    }
+    if (take()) return true;
+    failure = std::string(step) + ": " + SDL_GetError();
     return false;
 }
 
@@ -67,37 +72,36 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
 bool SdlWindow::LendGraphics(std::string& failure) {
     if (!m_context || m_standIn) return false;
     const int swapInterval = SDL_GL_GetSwapInterval();
-    m_aside = IsFailedOnPurpose("creating the hidden window")
-                  ? nullptr
-                  : SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!Check("creating the hidden window", m_aside != nullptr, failure)) return false;
+    const bool isMade = Take(
+        "creating the hidden window",
+        [&] { return (m_aside = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) != nullptr; },
+        failure);
     // Made current here, in place of the one lent.
-    if (!IsFailedOnPurpose("creating the stand-in context")) m_standIn = SDL_GL_CreateContext(m_window);
-    if (!Check("creating the stand-in context", m_standIn != nullptr, failure)) return false;
+    if (!isMade || !Take(
+                       "creating the stand-in context",
+                       [&] { return (m_standIn = SDL_GL_CreateContext(m_window)) != nullptr; }, failure)) {
+        return false;
+    }
     SDL_GL_SetSwapInterval(swapInterval);
     return true;
 }
 
 bool SdlWindow::UseLentGraphics(bool use, std::string& failure) {
     if (!m_aside) return false;
-    if (use) {
-        return Check(
-            "making the lent graphics current",
-            !IsFailedOnPurpose("making the lent graphics current") && SDL_GL_MakeCurrent(m_aside, m_context) == 0,
-            failure);
-    }
-    const bool isLetGo =
-        !IsFailedOnPurpose("letting the lent graphics go") && SDL_GL_MakeCurrent(m_aside, nullptr) == 0;
-    // What SDL keeps for a thread that it did not start is only freed so.
-    SDL_TLSCleanup();
-    return Check("letting the lent graphics go", isLetGo, failure);
+    const bool isDone =
+        use ? Take(
+                  "making the lent graphics current", [&] { return SDL_GL_MakeCurrent(m_aside, m_context) == 0; },
+                  failure)
+            : Take("letting the lent graphics go", [&] { return SDL_GL_MakeCurrent(m_aside, nullptr) == 0; }, failure);
+    // What SDL keeps for a thread that it did not start, such as its error, is only freed so; the thread ends next.
+    if (!use || !isDone) SDL_TLSCleanup();
+    return isDone;
 }
 
 bool SdlWindow::TakeBackGraphics(std::string& failure) {
     if (!m_standIn && !m_aside) return true;
     const bool isBack =
-        Check("taking the graphics back",
-              !IsFailedOnPurpose("taking the graphics back") && SDL_GL_MakeCurrent(m_window, m_context) == 0, failure);
+        Take("taking the graphics back", [&] { return SDL_GL_MakeCurrent(m_window, m_context) == 0; }, failure);
     // Without the game's, this leaves no context current, until RecreateGraphics makes one.
     if (m_standIn) SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
     if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
