@@ -70,13 +70,14 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < gigabytes ? cores : gigabytes))}"
 }
 
-# build PRESET TARGET. The tests are part of the build wherever their library is installed.
+# build PRESET TARGET... The tests are part of the build wherever their library is installed.
 build() (
-    local preset=$1 target=$2 tests=ON output
-    [[ $target == all ]] || is_installed libgmock-dev || tests=OFF
+    local preset=$1 tests=ON output
+    shift
+    [[ $* == all ]] || is_installed libgmock-dev || tests=OFF
     cd "$root" || exit 1
     output=$(cmake --preset "$preset" "-DPARADE_TESTS=$tests" 2>&1) || die "cannot configure the build:"$'\n'"$output"
-    cmake --build --preset "$preset" --parallel "$(job_count)" --target "$target" >&2
+    cmake --build --preset "$preset" --parallel "$(job_count)" --target "$@" >&2
 )
 
 run_tests() (

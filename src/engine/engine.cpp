@@ -59,9 +59,9 @@ bool Engine::IsPaused() {
 }
 
 void Engine::Quit() {
+    // A game that quits has no use for what is left of it, and what hears of the quit may use the device.
+    Rendering::EndWarmingUpAside();
     if (!std::exchange(s_quitting, true)) World::NotifyQuit();
-    // A game that quits has no use for what is left of it.
-    Rendering::FinishWarmingUpAside();
 }
 
 bool Engine::IsQuitting() {
@@ -71,7 +71,7 @@ bool Engine::IsQuitting() {
 void Engine::Shutdown() {
     s_quitting = true;
     // The device's objects go with the world, and may not while another thread holds it.
-    Rendering::FinishWarmingUpAside();
+    Rendering::EndWarmingUpAside();
     World::DestroyAll();
     Resources::ReleaseUnused();
 }

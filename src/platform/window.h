@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -57,13 +58,20 @@ public:
     virtual bool HasGraphics() const = 0;
 
     /// Lends the context to another thread, for work that would hold frames up. This thread keeps a context of its
-    /// own meanwhile, which knows none of the game's objects: it can clear framebuffer 0, and the window shows that.
-    /// False, with nothing changed, when the window cannot lend.
-    virtual bool LendGraphics() { return false; }
-    /// On the thread that borrows: makes the lent context current there, or lets it go again. False when it cannot.
-    virtual bool UseLentGraphics(bool /*use*/) { return false; }
-    /// Once the borrower has let it go: the context is current on this thread again.
-    virtual void TakeBackGraphics() {}
+    /// own meanwhile, which knows none of the game's objects: it can draw into framebuffer 0, and the window shows
+    /// that. False when it cannot: with `failure` empty when the window never lends, else naming the step that failed
+    /// and why, and then the context must be taken back.
+    virtual bool LendGraphics(std::string& /*failure*/) { return false; }
+    /// On the thread that borrows: makes the lent context current there, or lets it go again. False, naming the step
+    /// and why in `failure`, when it cannot.
+    virtual bool UseLentGraphics(bool /*use*/, std::string& /*failure*/) { return false; }
+    /// Once the borrower has let it go, or after a lending that failed: the context is current on this thread again,
+    /// and the stand-in is gone. False, naming why in `failure`, when the context cannot be had back; then only
+    /// RecreateGraphics gives this thread a context again.
+    virtual bool TakeBackGraphics(std::string& /*failure*/) { return true; }
+    /// Throws the context away, whoever holds it, and makes a new one current, which holds none of the old objects.
+    /// Throws std::runtime_error when there is none to be had.
+    virtual void RecreateGraphics() {}
 
     /// What the finger did since the last call, oldest first.
     std::vector<PointerEvent> TakePointerEvents();

@@ -14,11 +14,16 @@
 namespace platform::Workers {
 namespace {
 
+struct Started {
+    std::string task;
+    std::future<void> ended;
+};
+
 std::mutex s_mutex;
-std::vector<std::future<void>> s_started;
+std::vector<Started> s_started;
 std::set<std::string, std::less<>> s_refused;
 
-std::vector<std::future<void>> TakeStarted() {
+std::vector<Started> TakeStarted() {
     const std::lock_guard lock(s_mutex);
     return std::exchange(s_started, {});
 }
@@ -39,11 +44,11 @@ std::future<void> Launch(std::string_view task, std::function<void()> work) {
 
 bool Start(std::string_view task, std::function<void()> work) {
     const std::lock_guard lock(s_mutex);
-    std::erase_if(s_started, [](const std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::erase_if(s_started, [](const Started& worker) {
+        return worker.ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     try {
-        s_started.push_back(Launch(task, std::move(work)));
+        s_started.push_back({std::string(task), Launch(task, std::move(work))});
         return true;
     } catch (const std::exception& error) {
         Log::Error("no thread could start for {}: {}", task, error.what());
@@ -64,10 +69,19 @@ std::optional<std::thread> StartThread(std::string_view task, std::function<void
     }
 }
 
-void WaitUntilIdle() {
+void WaitUntilIdle(std::string_view except) {
+    std::vector<Started> goingOn;
     for (auto workers = TakeStarted(); !workers.empty(); workers = TakeStarted()) {
-        for (const std::future<void>& worker : workers) worker.wait();
+        for (Started& worker : workers) {
+            if (!except.empty() && worker.task == except) {
+                goingOn.push_back(std::move(worker));
+            } else {
+                worker.ended.wait();
+            }
+        }
     }
+    const std::lock_guard lock(s_mutex);
+    for (Started& worker : goingOn) s_started.push_back(std::move(worker));
 }
 
 void RefuseStartsOf(std::string_view task) {

@@ -15,8 +15,8 @@ namespace platform::Workers {
 /// A thread of the caller's own, which it joins or detaches, for work that lasts longer than a worker's should. When
 /// none can be had, it is as with Start: one line naming `task`, and none.
 std::optional<std::thread> StartThread(std::string_view task, std::function<void()> work);
-/// Returns once all work has ended.
-void WaitUntilIdle();
+/// Returns once all work has ended, but for that of `except`, if named, which goes on.
+void WaitUntilIdle(std::string_view except = {});
 
 /// For tests: every later start of `task`, by either way, finds no thread to be had, as under a process's thread
 /// limit.

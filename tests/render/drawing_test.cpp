@@ -9,6 +9,8 @@
 #include "engine/assets/resources.h"
 #include "engine/base/frame_costs.h"
 #include "engine/camera/camera.h"
+#include "engine/engine.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
@@ -16,6 +18,8 @@
 #include "engine/render/rendering.h"
 #include "engine/render/svg_budget.h"
 #include "engine/scene/prefab.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/workers.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -196,58 +200,85 @@ protected:
     void SetUp() override {
         Drawing::SetUp();
         SpawnCamera();
-        Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+        m_sheet = &Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
             {"name": "Sheet", "rect": {"anchor": "fill"}, "components": {"Image": {"colour": "#FF0000"}}}]})");
         Rendering::WarmUpAside();
         FrameCosts::SetCounting(true);
     }
 
-    /// The window's colour in each frame until the sheet shows, of which none may have compiled anything.
-    std::vector<Colour> FramesUntilTheSheetShows() {
+    /// The window's colour in each frame until the warm-up has ended, and whether it was still warming up then. With
+    /// `compiles` NO, no frame may have compiled anything.
+    enum class Compiles { NO, MAY };
+    std::vector<std::pair<Colour, bool>> FramesUntilWarm(Compiles compiles = Compiles::NO) {
         // Paced as a game's frames are, since the warm-up keeps to real time; seconds of it at most.
         constexpr int MOST_FRAMES = 4000;
-        std::vector<Colour> shown;
-        while (shown.empty() || (shown.back() != RED && std::ssize(shown) < MOST_FRAMES)) {
+        std::vector<std::pair<Colour, bool>> shown;
+        while (std::ssize(shown) < MOST_FRAMES && (shown.empty() || shown.back().second)) {
             StepFrames();
             FrameCosts::Take();
             Rendering::DrawFrame();
-            shown.push_back(WindowPixelAt(50, 100));
-            if (shown.back() == RED) break;
-            EXPECT_TRUE(Rendering::IsWarmingUp()) << "frame " << shown.size();
+            shown.emplace_back(WindowPixelAt(50, 100), Rendering::IsWarmingUp());
             const FrameCosts::Totals costs = FrameCosts::Take();
-            EXPECT_EQ(costs.Count(FrameCosts::Kind::STATE) + costs.Count(FrameCosts::Kind::COMPILE), 0)
-                << "frame " << shown.size();
+            if (compiles == Compiles::NO) {
+                EXPECT_EQ(costs.Count(FrameCosts::Kind::STATE) + costs.Count(FrameCosts::Kind::COMPILE), 0)
+                    << "frame " << shown.size() << " of a warm-up that " << (shown.back().second ? "runs" : "has ended")
+                    << ", showing " << (shown.back().first == RED ? "the sheet" : "no sheet");
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return shown;
     }
+
+    /// Once warm: the sheet shows, and without it so does the world.
+    void ExpectTheGameDrawnRightly() {
+        Rendering::DrawFrame();
+        EXPECT_THAT(WindowPixelAt(50, 100), Shows(RED));
+        m_sheet->DestroyNow();
+        SpawnTile({0, 0, 0}, GREEN);
+        Rendering::DrawFrame();
+        EXPECT_THAT(WindowPixelAt(50, 100), Shows(GREEN));
+        EXPECT_THAT(WindowPixelAt(5, 5), Shows(BLUE));
+        EXPECT_FALSE(gl::IsContextLent());
+    }
+
+    SceneObject* m_sheet = nullptr;
 };
 
-TEST_F(WarmingUpAside, TheWindowShowsOneColourUntilItHasEnded) {
-    const std::vector<Colour> shown = FramesUntilTheSheetShows();
-    ASSERT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
-    ASSERT_GE(shown.size(), 2u);
-    EXPECT_THAT(shown.front(), testing::Not(Shows(RED)));
-    for (std::size_t frame = 1; frame + 1 < shown.size(); ++frame) EXPECT_EQ(shown[frame], shown.front()) << frame;
-    EXPECT_FALSE(Rendering::IsWarmingUp());
+TEST_F(WarmingUpAside, TheWindowShowsItsColourThenTheInterfaceWhileItRuns) {
+    const std::vector<std::pair<Colour, bool>> shown = FramesUntilWarm();
+    ASSERT_FALSE(shown.back().second) << "after " << shown.size() << " frames";
+    ASSERT_GE(shown.size(), 3u);
+    const Colour before = shown.front().first;
+    EXPECT_THAT(before, testing::Not(Shows(RED)));
+    const auto firstSheet = std::ranges::find_if(shown, [](const auto& frame) { return frame.first == RED; });
+    ASSERT_NE(firstSheet, shown.end());
+    // The interface shows while the rest is met aside, and stays.
+    EXPECT_TRUE(firstSheet->second);
+    EXPECT_TRUE(std::next(firstSheet)->second);
+    for (auto frame = shown.begin(); frame != firstSheet; ++frame) EXPECT_EQ(frame->first, before);
+    for (auto frame = firstSheet; frame != shown.end(); ++frame) EXPECT_THAT(frame->first, Shows(RED));
+    EXPECT_TRUE(TakeLog("graphics").empty());
+    ExpectTheGameDrawnRightly();
 }
 
 TEST_F(WarmingUpAside, OneThatWasStoppedGoesOnAsideWithTheNextFrame) {
     StepFrames();
     Rendering::DrawFrame();
     Rendering::FinishWarmingUpAside();
+    EXPECT_FALSE(gl::IsContextLent());
     EXPECT_THAT(WindowPixelAt(50, 100), testing::Not(Shows(RED)));
 
     // It stopped at once, well before its end.
-    const std::vector<Colour> shown = FramesUntilTheSheetShows();
+    const std::vector<std::pair<Colour, bool>> shown = FramesUntilWarm();
     EXPECT_GE(shown.size(), 2u);
-    EXPECT_THAT(shown.back(), Shows(RED)) << "after " << shown.size() << " frames";
+    EXPECT_FALSE(shown.back().second) << "after " << shown.size() << " frames";
+    ExpectTheGameDrawnRightly();
 }
 
 TEST_F(WarmingUpAside, DrawingElsewhereMeanwhileWaitsForItAndDrawsRightly) {
     StepFrames();
     Rendering::DrawFrame();
-    ASSERT_TRUE(Rendering::IsWarmingUp());
+    ASSERT_TRUE(gl::IsContextLent());
 
     RenderTexture pad(4, 4);
     pad.Clear(GREEN);
@@ -257,14 +288,67 @@ TEST_F(WarmingUpAside, DrawingElsewhereMeanwhileWaitsForItAndDrawsRightly) {
     pad.Target();
     copy.CopyFrom(pad);
     EXPECT_THAT(copy.ReadPixels().At(2, 2), Shows(GREEN));
-    EXPECT_FALSE(Rendering::IsWarmingUp());
+    EXPECT_FALSE(gl::IsContextLent());
 
-    StepFrames();
-    Rendering::DrawFrame();
+    FramesUntilWarm(Compiles::MAY);
     EXPECT_THAT(WindowPixelAt(50, 100), Shows(RED));
     // What was made meanwhile belongs to the context that draws the game.
     EXPECT_THAT(copy.ReadPixels().At(2, 2), Shows(GREEN));
 }
+
+TEST_F(WarmingUpAside, AQuitStopsItAndNoLaterFrameLendsAgain) {
+    StepFrames();
+    Rendering::DrawFrame();
+    ASSERT_TRUE(gl::IsContextLent());
+    Engine::Quit();
+    EXPECT_FALSE(gl::IsContextLent());
+
+    constexpr int MOST_FRAMES = 200;
+    for (int frame = 0; frame < MOST_FRAMES && Rendering::IsWarmingUp(); ++frame) {
+        StepFrames();
+        Rendering::DrawFrame();
+        ASSERT_FALSE(gl::IsContextLent()) << "frame " << frame;
+    }
+    ExpectTheGameDrawnRightly();
+}
+
+/// A step of lending the context that fails, and the words of the one line that says so.
+struct FailedStep {
+    std::string step;
+    std::string logged;
+
+    friend void PrintTo(const FailedStep& failed, std::ostream* out) { *out << failed.step; }
+};
+
+class AFailedLoan : public WarmingUpAside, public testing::WithParamInterface<FailedStep> {};
+
+TEST_P(AFailedLoan, LeavesTheWarmUpToTheFramesWithOneLineAndTheGameDrawnRightly) {
+    if (GetParam().step == "starting the thread") {
+        platform::Workers::RefuseStartsOf("the lent graphics");
+    } else {
+        platform::SdlWindow::FailGraphicsStep(GetParam().step);
+    }
+    const std::vector<std::pair<Colour, bool>> shown = FramesUntilWarm(Compiles::MAY);
+    ASSERT_FALSE(shown.back().second) << "after " << shown.size() << " frames";
+    EXPECT_THAT(shown.back().first, Shows(RED));
+    EXPECT_EQ(TakeLog(GetParam().logged).size(), 1u);
+    ExpectTheGameDrawnRightly();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, AFailedLoan,
+    testing::Values(FailedStep{"creating the hidden window", "creating the hidden window"},
+                    FailedStep{"creating the stand-in context", "creating the stand-in context"},
+                    FailedStep{"starting the thread", "no thread could start for the lent graphics"},
+                    FailedStep{"making the lent graphics current", "making the lent graphics current"},
+                    FailedStep{"letting the lent graphics go", "letting the lent graphics go"},
+                    FailedStep{"taking the graphics back", "made anew"}),
+    [](const testing::TestParamInfo<FailedStep>& info) {
+        std::string name = info.param.step;
+        std::erase(name, ' ');
+        std::erase(name, '-');
+        return name;
+    });
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     SpawnCamera();

@@ -25,6 +25,8 @@ app::Host HostFor(const std::string& folder) {
 
 Game::Game(const std::string& folder, PlugIns plugIns) : m_drive(HostFor(folder), app::Options().size) {
     m_framesPerLook = FRAMES_PER_LOOK;
+    // As in the game's own window, frames go on while the draw states are compiled aside.
+    m_drive.LetTheWarmUpRunAside();
     if (plugIns == PlugIns::WITHOUT) platform::Provide(std::make_shared<platform::PlugIns>(folder));
     m_drive.LoadFirstScene();
 }

@@ -80,7 +80,7 @@ void Drive::StepFrames(std::int64_t count) {
 void Drive::LetOtherThreadsFinish() {
     const WebPlugIn* web = Service<PlugIns>().LoadedWeb();
     if (web && web->HasOpenPages()) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
-    Workers::WaitUntilIdle();
+    Workers::WaitUntilIdle(m_waitsForTheWarmUp ? "" : engine::Rendering::WARM_UP_ASIDE);
     m_transfersAreSlow = !Service<Http>().WaitUntilIdle(m_transfersAreSlow ? FRAME_SECONDS : TRANSFER_PATIENCE_SECONDS);
 }
 

@@ -39,6 +39,10 @@ public:
 
     /// For whoever draws or times the frames: `runner` is called to run each. An empty one is the usual way again.
     void SetFrameRunner(std::function<void(app::Application&)> runner) { m_frameRunner = std::move(runner); }
+    /// Before each frame the drive waits for every worker, so that their results come at the same frame always. With
+    /// this, it does not wait for a warm-up taken aside (see Rendering::WarmUpAside), which then runs alongside the
+    /// frames as in the game's own window, where a frame waits for it only when it uses the device.
+    void LetTheWarmUpRunAside() { m_waitsForTheWarmUp = false; }
 
     /// While the game is paused only the clock moves.
     void Step(double seconds);
@@ -84,6 +88,7 @@ private:
     app::Application m_application;
     std::function<void(app::Application&)> m_frameRunner;
     bool m_transfersAreSlow = false;
+    bool m_waitsForTheWarmUp = true;
     bool m_hasLoopback = false;
     std::unique_ptr<loudness::WaveWriter> m_recording;
 };

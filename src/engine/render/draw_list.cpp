@@ -1,6 +1,6 @@
 #include "engine/render/draw_list.h"
 
-#include <GLES3/gl3.h>
+#include "engine/render/gl/device.h"
 
 #include <array>
 #include <glm/mat3x3.hpp>

@@ -44,7 +44,8 @@ void MeshRenderer::SubmitModel(DrawList& list, const Model& model, const Transfo
     for (const Model::Part& part : model.Parts()) {
         const std::optional<Rect> area = list.Project(part.bounds, toWorld);
         if (!area) continue;
-        if (!part.geometry) std::exchange(part.mesh, {}).UploadTo(part.geometry);
+        // The mesh stays for a context made anew.
+        if (!part.geometry) part.mesh.UploadTo(part.geometry);
 
         const Model::Surface& surface = part.surface;
         const Material& material =

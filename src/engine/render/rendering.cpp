@@ -1,6 +1,6 @@
 #include "engine/render/rendering.h"
 
-#include <GLES3/gl3.h>
+#include "engine/render/gl/device.h"
 
 #include <atomic>
 
@@ -39,6 +39,8 @@ gl::Statistics s_lastFrame;
 WarmUp s_warmUp(s_forScreen.scene, s_forScreen.layer);
 std::int64_t s_lastWarmUpFrame = -1;
 bool s_warmsUpAside = false;
+/// Whether a frame has been drawn since the interface's states were met, which the stand-in can show.
+bool s_hasShownWithTheInterface = false;
 /// Asks a warm-up that runs aside to stop.
 std::atomic<bool> s_stopsWarmingUp = false;
 
@@ -145,23 +147,27 @@ void StepWarmUp() {
     if (!s_hasWaited) s_warmUp.Step();
 }
 
-/// While the warm-up is left to a thread of its own the window only shows its colour, since the context that draws
-/// the game is lent to that thread. Says whether it is.
+/// While the warm-up is left to a thread of its own, the window shows only what the stand-in context can show,
+/// since the context that draws the game is lent to that thread: first its colour, while the interface's states are
+/// met, then the frame drawn with them, while the rest are. Says whether it is.
 bool IsWarmingUpAside() {
     if (!gl::IsContextLent()) {
         if (s_warmUp.IsDone()) return false;
+        // The frame between the two parts draws the screen as it is, for the stand-in to show.
+        const bool isInterfaceWarm = s_warmUp.IsInterfaceWarm();
+        if (isInterfaceWarm && !s_hasShownWithTheInterface) return false;
         s_warmUp.Prepare();
         s_stopsWarmingUp = false;
-        if (!gl::LendContext([] { s_warmUp.TakeEveryStep(s_stopsWarmingUp); })) {
+        const auto work = [isInterfaceWarm] { s_warmUp.TakeEveryStep(s_stopsWarmingUp, !isInterfaceWarm); };
+        if (!gl::LendContext(work, isInterfaceWarm ? &s_screen : nullptr)) {
             s_warmsUpAside = false;
             return false;
         }
     }
     s_lastWarmUpFrame = Time::FrameCount();
     if (!gl::HasLentWorkEnded()) return true;
-    gl::TakeContextBack();
     // When the other thread could not use the context, the steps are left to the frames.
-    if (!s_warmUp.IsDone()) s_warmsUpAside = false;
+    if (!gl::TakeContextBack()) s_warmsUpAside = false;
     return false;
 }
 
@@ -201,22 +207,30 @@ bool DrawScreen() {
 }  // namespace
 
 void Rendering::DrawFrame() {
+    const auto& window = platform::Service<platform::Window>();
     if (s_warmsUpAside && IsWarmingUpAside()) {
-        ClearWindow();
+        gl::ShowStandIn(PILLAR_COLOUR, window.Viewport());
         return;
     }
     const Texture::Hurry hurry;
     gl::RequireContext();
     // The first showing of the interface would meet all of its states in one frame; until they and the materials',
-    // the slowest, have been met one frame at a time, the window shows only the colour beside the game.
-    if (!s_warmUp.IsReadyToShow()) {
+    // the slowest, have been met one frame at a time, the window shows only the colour beside the game. Aside, the
+    // materials' are met after the interface has been shown once.
+    const bool isAside = s_warmsUpAside && !s_warmUp.IsDone();
+    if (!s_warmUp.IsReadyToShow() && !(isAside && s_warmUp.IsInterfaceWarm())) {
         StepWarmUp();
         ClearWindow();
         return;
     }
-    if (DrawScreen() && !s_warmUp.IsDone()) StepWarmUp();
+    if (isAside) {
+        DrawScreen();
+        s_hasShownWithTheInterface = true;
+        s_lastWarmUpFrame = Time::FrameCount();
+    } else if (DrawScreen() && !s_warmUp.IsDone()) {
+        StepWarmUp();
+    }
 
-    const auto& window = platform::Service<platform::Window>();
     const platform::PixelRect to = window.Viewport();
     if (window.Size() != window.FramebufferSize()) ClearWindow();
     glDisable(GL_SCISSOR_TEST);
@@ -241,7 +255,7 @@ void Rendering::DrawToTexture(const Camera& camera) {
 }
 
 void Rendering::WaitUntilDrawn() {
-    glFinish();
+    gl::FinishDrawing();
 }
 
 Rendering::Statistics Rendering::LastFrame() {
@@ -261,6 +275,11 @@ void Rendering::FinishWarmingUpAside() {
     if (!gl::IsContextLent()) return;
     s_stopsWarmingUp = true;
     gl::TakeContextBack();
+}
+
+void Rendering::EndWarmingUpAside() {
+    FinishWarmingUpAside();
+    s_warmsUpAside = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -9,6 +11,9 @@ class Camera;
 /// Draws frames.
 class Rendering {
 public:
+    /// The workers' name for the thread that takes the warm-up aside.
+    static constexpr std::string_view WARM_UP_ASIDE = "the lent graphics";
+
     struct Statistics {
         int draws = 0;
         int triangles = 0;
@@ -31,13 +36,16 @@ public:
     /// that a first showing is not held up; a frame whose update worked long may leave its step to the next. True
     /// while steps are left and the last frame was drawn; a game that runs without drawing never waits for them.
     static bool IsWarmingUp();
-    /// From the next drawn frame on, the warm-up is taken whole on a thread of its own, for a device that compiles so
-    /// slowly that one step would hold a frame up: the window shows only the colour beside the game until it ends.
-    /// Without a window that can lend its context to that thread, the frames take the steps as before.
+    /// From the next drawn frame on, the warm-up is taken on a thread of its own, for a device that compiles so slowly
+    /// that one step would hold a frame up. The window shows the colour beside the game until the interface's states
+    /// are met; one frame is then drawn, and the window shows that frame until the rest are met too. Where the window
+    /// cannot lend its context to that thread, or any step of lending fails, the frames take the steps as before.
     static void WarmUpAside();
     /// Stops a warm-up taken aside, if one runs, after the step that it is taking, and makes the device the main
     /// thread's again. A frame drawn later takes it up where it stopped.
     static void FinishWarmingUpAside();
+    /// The same for a game that quits: no later frame lends the context again.
+    static void EndWarmingUpAside();
 };
 
 }  // namespace engine

@@ -90,15 +90,17 @@ void Texture::Bind(int unit, Vec2 shownSize) const {
         m_svg->For(pixels, s_hurried ? SvgRasters::Wait::NO : SvgRasters::Wait::YES).Bind(unit);
         return;
     }
-    if (!m_png.empty()) {
+    // A picture from a file, or made whole, is kept so that a context made anew can have it again.
+    if (!m_png.empty() && !m_uploaded) {
         const FrameCosts::Timer timer(FrameCosts::Kind::DECODE);
-        std::optional<Bitmap> bitmap = Bitmap::Decode(std::exchange(m_png, {}));
+        std::optional<Bitmap> bitmap = Bitmap::Decode(m_png);
         if (!bitmap) platform::Log::Error("the picture {} is damaged", name);
         m_waiting = std::move(bitmap).value_or(Bitmap::Filled(1, 1, WHITE.WithAlpha(0)));
     }
-    if (!m_waiting.pixels.empty()) {
-        m_uploaded.Upload(std::exchange(m_waiting, {}),
-                          m_streamed ? gl::Texture::Mipmaps::NO : gl::Texture::Mipmaps::YES);
+    if (!m_waiting.pixels.empty() && (m_streamed || !m_uploaded)) {
+        const gl::Texture::Mipmaps mipmaps = m_streamed ? gl::Texture::Mipmaps::NO : gl::Texture::Mipmaps::YES;
+        m_streamed || !m_png.empty() ? m_uploaded.Upload(std::exchange(m_waiting, {}), mipmaps)
+                                     : m_uploaded.Upload(m_waiting, mipmaps);
     }
     m_uploaded.Bind(unit);
 }

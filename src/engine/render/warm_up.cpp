@@ -1,6 +1,6 @@
 #include "engine/render/warm_up.h"
 
-#include <GLES3/gl3.h>
+#include "engine/render/gl/device.h"
 
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
@@ -199,14 +199,16 @@ void WarmUp::NoteScreen() {
     m_screen = {std::max(Display::Width(), 1), std::max(Display::Height(), 1)};
 }
 
-void WarmUp::TakeEveryStep(const std::atomic<bool>& stop) {
-    while (!IsDone() && !stop) {
+void WarmUp::TakeEveryStep(const std::atomic<bool>& stop, bool interfaceOnly) {
+    while (!IsDone() && !stop && !(interfaceOnly && IsInterfaceWarm())) {
         try {
             TakeNextStep();
         } catch (const std::exception& error) {
             platform::Log::Error("warming up the graphics: {}", error.what());
         }
     }
+    // A texture left bound is part of the state that the next frame draws in, which its steps met with none.
+    for (const int unit : {0, 1}) gl::Texture().Bind(unit);
 }
 
 void WarmUp::FindMaterials() {

@@ -26,13 +26,15 @@ public:
     /// What the main thread must do before the steps may be taken on another: the materials are found and the
     /// screen's size is noted. Throws as the materials do, and only once.
     void Prepare();
-    /// Takes every step left, on whichever thread holds the context, once Prepare has been called, or those until
-    /// `stop` is set. What a step throws is logged.
-    void TakeEveryStep(const std::atomic<bool>& stop);
+    /// Takes every step left, or with `interfaceOnly` those of the interface, on whichever thread holds the context,
+    /// once Prepare has been called; or those until `stop` is set. What a step throws is logged.
+    void TakeEveryStep(const std::atomic<bool>& stop, bool interfaceOnly = false);
 
     bool IsDone() const { return m_next == m_steps.size() && AreMaterialsWarm(); }
     /// Whether the states that come before anything is shown have been met: the interface's and the materials'.
-    bool IsReadyToShow() const { return m_next >= m_interfaceSteps && AreMaterialsWarm(); }
+    bool IsReadyToShow() const { return IsInterfaceWarm() && AreMaterialsWarm(); }
+    /// Whether the interface's states have been met, though perhaps not the materials'.
+    bool IsInterfaceWarm() const { return m_next >= m_interfaceSteps; }
 
 private:
     bool AreMaterialsWarm() const { return m_materials && m_materials->empty(); }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -13,7 +15,32 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+std::mutex s_failedStepsMutex;
+std::set<std::string, std::less<>> s_failedSteps;
+
+bool IsFailedOnPurpose(std::string_view step) {
+    const std::lock_guard lock(s_failedStepsMutex);
+    return s_failedSteps.contains(step);
+}
+
+/// Takes the step, unless a test fails it; false, with the step and why in `failure`, when it does not succeed.
+template <class Step>
+bool Take(std::string_view step, Step take, std::string& failure) {
+    if (IsFailedOnPurpose(step)) {
+        failure = std::string(step) + ": refused for a test";
+        return false;
+    }
+    if (take()) return true;
+    failure = std::string(step) + ": " + SDL_GetError();
+    return false;
+}
+
 }  // namespace
+
+void SdlWindow::FailGraphicsStep(std::string_view step) {
+    const std::lock_guard lock(s_failedStepsMutex);
+    s_failedSteps.emplace(step);
+}
 
 void SdlWindow::StartVideo(const std::string& drivers) {
     // A software renderer compiles each new state of a draw while the frame waits for it. Without optimising, it
@@ -42,35 +69,53 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
     if (!m_context) Fail("cannot start OpenGL ES 3");
 }
 
-bool SdlWindow::LendGraphics() {
+bool SdlWindow::LendGraphics(std::string& failure) {
     if (!m_context || m_standIn) return false;
     const int swapInterval = SDL_GL_GetSwapInterval();
-    m_aside = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    const bool isMade = Take(
+        "creating the hidden window",
+        [&] { return (m_aside = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) != nullptr; },
+        failure);
     // Made current here, in place of the one lent.
-    if (m_aside) m_standIn = SDL_GL_CreateContext(m_window);
-    if (!m_standIn) {
-        if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
-        SDL_GL_MakeCurrent(m_window, m_context);
+    if (!isMade || !Take(
+                       "creating the stand-in context",
+                       [&] { return (m_standIn = SDL_GL_CreateContext(m_window)) != nullptr; }, failure)) {
         return false;
     }
     SDL_GL_SetSwapInterval(swapInterval);
     return true;
 }
 
-bool SdlWindow::UseLentGraphics(bool use) {
+bool SdlWindow::UseLentGraphics(bool use, std::string& failure) {
     if (!m_aside) return false;
-    if (use) return SDL_GL_MakeCurrent(m_aside, m_context) == 0;
-    const bool isLetGo = SDL_GL_MakeCurrent(m_aside, nullptr) == 0;
-    // What SDL keeps for a thread that it did not start is only freed so.
-    SDL_TLSCleanup();
-    return isLetGo;
+    const bool isDone =
+        use ? Take(
+                  "making the lent graphics current", [&] { return SDL_GL_MakeCurrent(m_aside, m_context) == 0; },
+                  failure)
+            : Take("letting the lent graphics go", [&] { return SDL_GL_MakeCurrent(m_aside, nullptr) == 0; }, failure);
+    // What SDL keeps for a thread that it did not start, such as its error, is only freed so; the thread ends next.
+    if (!use || !isDone) SDL_TLSCleanup();
+    return isDone;
 }
 
-void SdlWindow::TakeBackGraphics() {
-    if (!m_standIn) return;
-    SDL_GL_MakeCurrent(m_window, m_context);
-    SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
-    SDL_DestroyWindow(std::exchange(m_aside, nullptr));
+bool SdlWindow::TakeBackGraphics(std::string& failure) {
+    if (!m_standIn && !m_aside) return true;
+    const bool isBack =
+        Take("taking the graphics back", [&] { return SDL_GL_MakeCurrent(m_window, m_context) == 0; }, failure);
+    // Without the game's, this leaves no context current, until RecreateGraphics makes one.
+    if (m_standIn) SDL_GL_DeleteContext(std::exchange(m_standIn, nullptr));
+    if (m_aside) SDL_DestroyWindow(std::exchange(m_aside, nullptr));
+    return isBack;
+}
+
+void SdlWindow::RecreateGraphics() {
+    std::string failure;
+    TakeBackGraphics(failure);
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    // Another thread may still hold it; the driver then frees it when that thread lets it go.
+    if (m_context) SDL_GL_DeleteContext(std::exchange(m_context, nullptr));
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) Fail("cannot start OpenGL ES 3 again");
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 
@@ -20,9 +21,15 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool HasGraphics() const override { return m_context != nullptr; }
-    bool LendGraphics() override;
-    bool UseLentGraphics(bool use) override;
-    void TakeBackGraphics() override;
+    bool LendGraphics(std::string& failure) override;
+    bool UseLentGraphics(bool use, std::string& failure) override;
+    bool TakeBackGraphics(std::string& failure) override;
+    void RecreateGraphics() override;
+
+    /// For tests: every later try at that step of a loan fails, as on a driver that refuses it. The steps are "creating
+    /// the hidden window", "creating the stand-in context", "making the lent graphics current", "letting the lent
+    /// graphics go" (which leaves them current on the borrowing thread) and "taking the graphics back".
+    static void FailGraphicsStep(std::string_view step);
 
 protected:
     SdlWindow() = default;

@@ -1,6 +1,6 @@
 #include "engine/render/fonts/glyph_atlas.h"
 
-#include <GLES3/gl3.h>
+#include "engine/render/gl/device.h"
 
 #include "engine/render/texture.h"
 
@@ -26,7 +26,7 @@ gl::Name AllocatePage() {
 
 }  // namespace
 
-/// Sends new glyphs to the device when it is next bound.
+/// Sends new glyphs to the device when it is next bound, and all of them again to a context that was made anew.
 class GlyphAtlas::Page final : public Texture {
 public:
     Page() : Texture(PAGE_SIDE, PAGE_SIDE) {}
@@ -35,15 +35,18 @@ public:
 
     void Bind(int unit, Vec2 /*shownSize*/) const override {
         glActiveTexture(GL_TEXTURE0 + unit);
-        if (!m_texture) m_texture = AllocatePage();
+        if (!m_texture) {
+            m_texture = AllocatePage();
+            m_sent = 0;
+        }
         glBindTexture(GL_TEXTURE_2D, m_texture.Get());
         gl::NoteBinding(unit, gl::BoundKind::ONE_CHANNEL);
-        for (const auto& [x, y, coverage] : m_arrivals) {
+        for (; m_sent < m_arrivals.size(); ++m_sent) {
+            const auto& [x, y, coverage] = m_arrivals[m_sent];
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, coverage.width, coverage.height, GL_RED, GL_UNSIGNED_BYTE,
                             coverage.alpha.data());
         }
-        m_arrivals.clear();
     }
 
 private:
@@ -54,7 +57,8 @@ private:
     };
 
     mutable gl::Name m_texture;
-    mutable std::vector<Arrival> m_arrivals;
+    std::vector<Arrival> m_arrivals;
+    mutable std::size_t m_sent = 0;
 };
 
 GlyphAtlas::GlyphAtlas() = default;

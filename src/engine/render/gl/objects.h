@@ -16,6 +16,10 @@ namespace engine {
 struct Bitmap;
 }
 
+namespace platform {
+struct PixelRect;
+}
+
 // Thin owners of OpenGL objects, for the code inside engine/render. Each is empty until it is first filled, and asks
 // for the context only then. All colour on the device has premultiplied alpha.
 namespace engine::gl {
@@ -24,15 +28,26 @@ namespace engine::gl {
 /// lent context is first taken back.
 void RequireContext();
 
-/// Runs `work` on a thread of its own with the window's context, which this thread lends it meanwhile and can then
-/// only clear framebuffer 0 with. False, with nothing run, when the window cannot lend its context. Main thread.
-bool LendContext(std::function<void()> work);
+class Target;
+
+/// Runs `work` on a thread of its own with the window's context, which this thread lends it meanwhile; ShowStandIn
+/// then fills the window, with what `shown` holds now if it is given. False, with nothing run and the context current
+/// here, when the window cannot lend it; every step that fails is logged. Main thread.
+bool LendContext(std::function<void()> work, const Target* shown = nullptr);
 /// Whether the context is lent, and whether the work it was lent for has ended and let it go.
 bool IsContextLent();
 bool HasLentWorkEnded();
-/// Waits for the work to end and makes the context current here again; nothing when it is not lent. Whatever on
-/// the main thread uses the device while the context is lent does this first, so it never races the work.
-void TakeContextBack();
+/// Waits for the work to end and makes the context current here again; nothing when it is not lent. False, with one
+/// line logged, when the work could not have the context, or could not let it go, or it could not be had back, in
+/// which case it was made anew and every object on the device is lost: each is then made again where it is next
+/// used. Every call to the device on the main thread does this first (see device.h), so none races the work.
+bool TakeContextBack();
+/// While the context is lent: the window shows `colour`, with over `to` the picture that was lent with it.
+void ShowStandIn(const Colour& colour, const platform::PixelRect& to);
+/// Returns once what this thread drew is complete, without waiting for lent work.
+void FinishDrawing();
+/// Whether a name of that generation belongs to the context that is current, and not to one thrown away.
+bool IsFromThisContext(std::uint32_t generation);
 
 enum class Blend { REPLACE, OVER };
 void SetBlend(Blend blend);
@@ -69,16 +84,19 @@ public:
 
     Name() = default;
     explicit Name(Kind kind);
-    Name(Name&& other) noexcept : m_kind(other.m_kind), m_value(std::exchange(other.m_value, 0)) {}
+    Name(Name&& other) noexcept
+        : m_kind(other.m_kind), m_value(std::exchange(other.m_value, 0)), m_generation(other.m_generation) {}
     Name& operator=(Name&& other) noexcept;
     ~Name();
 
-    unsigned Get() const { return m_value; }
-    explicit operator bool() const { return m_value != 0; }
+    /// 0 once the context that it was made in is thrown away.
+    unsigned Get() const { return IsFromThisContext(m_generation) ? m_value : 0; }
+    explicit operator bool() const { return Get() != 0; }
 
 private:
     Kind m_kind = Kind::TEXTURE;
     unsigned m_value = 0;
+    std::uint32_t m_generation = 0;
 };
 
 class Texture {

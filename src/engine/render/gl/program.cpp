@@ -1,4 +1,4 @@
-#include <GLES3/gl3.h>
+#include "engine/render/gl/device.h"
 
 #include <array>
 
@@ -10,9 +10,10 @@
 namespace engine::gl {
 namespace {
 
-std::string LogOf(GLuint name, decltype(&glGetShaderInfoLog) getLog) {
+template <class GetLog>
+std::string LogOf(GLuint name, GetLog getLog) {
     std::array<char, 2048> log{};
-    getLog(name, log.size(), nullptr, log.data());
+    getLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
     return log.data();
 }
 
@@ -34,7 +35,8 @@ void AddStage(GLuint program, GLenum stage, const AssetFile& file, std::string_v
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw AssetError(file.path + ": " + LogOf(shader, glGetShaderInfoLog));
+    if (!compiled)
+        throw AssetError(file.path + ": " + LogOf(shader, [](auto... arguments) { glGetShaderInfoLog(arguments...); }));
 }
 
 }  // namespace
@@ -49,15 +51,22 @@ Program::Program(std::string_view resource, std::string_view defines) : m_name(N
 
     GLint linked = GL_FALSE;
     glGetProgramiv(m_name.Get(), GL_LINK_STATUS, &linked);
-    if (!linked) throw AssetError(file->path + ": " + LogOf(m_name.Get(), glGetProgramInfoLog));
+    if (!linked)
+        throw AssetError(file->path + ": " +
+                         LogOf(m_name.Get(), [](auto... arguments) { glGetProgramInfoLog(arguments...); }));
 }
 
 const Program& Program::Get(std::string_view resource, std::string_view defines) {
     // The programs are shared with the work that the context may be lent for.
-    TakeContextBack();
+    Guard();
     static std::map<std::string, Program> programs;
     const std::string key = std::string(resource).append(" ").append(defines);
     auto found = programs.find(key);
+    // One from a context that was made anew is compiled again.
+    if (found != programs.end() && !found->second.m_name) {
+        programs.erase(found);
+        found = programs.end();
+    }
     if (found == programs.end()) found = programs.emplace(key, Program(resource, defines)).first;
     return found->second;
 }
