@@ -113,14 +113,7 @@ TEST_F(Offers, OfferNobodyAskedForWaitsForTheConsentQuestion) {
     });
 }
 
-struct Phone {
-    platform::PixelSize size;
-    const char* language;
-};
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.size.width << "x" << phone.size.height << "_" << phone.language;
-}
+using test::Phone;
 
 class OfferLayout : public Offers, public testing::WithParamInterface<Phone> {
 protected:

@@ -20,14 +20,7 @@ using namespace engine;
 
 namespace {
 
-struct Phone {
-    platform::PixelSize size;
-    const char* language;
-};
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.size.width << "x" << phone.size.height << "_" << phone.language;
-}
+using test::Phone;
 
 class Screens : public test::PlayTest, public testing::WithParamInterface<Phone> {
 protected:
