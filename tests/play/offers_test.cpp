@@ -1,9 +1,14 @@
 #include "core/core_access.h"
+#include "economy/ui/special_offer_popup.h"
+#include "engine/render/display.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/screen_points.h"
+#include "game/screens/start_screen.h"
 #include "game/vip/vip_dog.h"
 #include "gameplay_kit/cosmetics/cosmetic_manager.h"
 #include "play/play_test.h"
 
+using namespace engine;
 using VNGameplay::CosmeticManager;
 
 namespace {
@@ -19,7 +24,7 @@ protected:
         Session(body);
     }
 
-    static bool HasDog() { return engine::FindComponent<VIPDog>() != nullptr; }
+    static bool HasDog() { return FindComponent<VIPDog>() != nullptr; }
     static std::string Outfit() { return CosmeticManager::Instance().GetClientIDOfCurrentCosmetic(); }
 };
 
@@ -107,5 +112,61 @@ TEST_F(Offers, OfferNobodyAskedForWaitsForTheConsentQuestion) {
         EXPECT_EQ(See().popups, std::vector<std::string>{"SpecialOfferPopup"});
     });
 }
+
+using test::Phone;
+
+class OfferLayout : public Offers, public testing::WithParamInterface<Phone> {
+protected:
+    static constexpr float BANNER_HEIGHT = 90;
+
+    static Rect AreaOf(Transform& within, std::string_view name) {
+        Transform* found = within.Search(name);
+        EXPECT_TRUE(found) << name;
+        return found ? ScreenRectOf(*RectTransform::Of(found->Object())) : Rect{};
+    }
+
+    static bool Overlap(const Rect& one, const Rect& other) {
+        return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
+    }
+
+    /// With every line that the offer can show, its card, ribbon and close button leave the top bar in sight and stay
+    /// clear of the banner.
+    void ExpectClearOfTheBars() {
+        auto* popUp = FindComponent<VNMarket::UI::SpecialOfferPopup>();
+        ASSERT_TRUE(popUp);
+        Transform& offer = popUp->GetTransform();
+        offer.Search("CannotAfford")->Object().SetActive(true);
+        StepFrames(2);
+        Transform& start = FindComponent<StartScreen>()->GetTransform();
+        const float unit = std::min(Display::Size().x / 540, Display::Size().y / 960);
+        for (const char* part : {"Card", "Ribbon", "Close"}) {
+            SCOPED_TRACE(part);
+            const Rect area = AreaOf(offer, part);
+            EXPECT_FALSE(Overlap(area, AreaOf(start, "Wallet")));
+            EXPECT_FALSE(Overlap(area, AreaOf(start, "Settings")));
+            EXPECT_GE(area.y, BANNER_HEIGHT * unit);
+        }
+    }
+};
+
+TEST_P(OfferLayout, LeavesTheWalletInSight) {
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Visit([&] { PlayFirstCase(); });
+    Visit([&] { WaitForControl("StartScreen.StartGame"); });
+    Visit([&] {
+        WaitForControl(BUY);
+        Step(1);
+        ExpectClearOfTheBars();
+        Press(BUY);
+    });
+    Visit([&] {
+        WaitForControl(BUY);
+        Step(1);
+        ExpectClearOfTheBars();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(On, OfferLayout, testing::Values(Phone{{360, 640}, "en"}, Phone{{540, 960}, "es"}));
 
 }  // namespace

@@ -2,12 +2,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 #include "drive/player.h"
 #include "gameplay_kit/wallet/simple_bank.h"
 #include "support/engine_test.h"
 
 namespace test {
+
+/// A screen size and a language to play in.
+struct Phone {
+    platform::PixelSize size;
+    const char* language;
+};
+
+inline void PrintTo(const Phone& phone, std::ostream* out) {
+    *out << phone.size.width << "x" << phone.size.height << "_" << phone.language;
+}
 
 /// The whole game, in the hands of the scripted player.
 class PlayTest : public EngineTest, public drive::Player {

@@ -3,6 +3,7 @@
 #include "core/vornel.h"
 #include "engine/assets/resources.h"
 #include "engine/render/display.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls.h"
@@ -19,14 +20,7 @@ using namespace engine;
 
 namespace {
 
-struct Phone {
-    platform::PixelSize size;
-    const char* language;
-};
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.size.width << "x" << phone.size.height << "_" << phone.language;
-}
+using test::Phone;
 
 class Screens : public test::PlayTest, public testing::WithParamInterface<Phone> {
 protected:
@@ -150,6 +144,43 @@ TEST_P(Screens, KeepASpecialCasesMultiplierOffItsTitle) {
             ASSERT_TRUE(inBadge);
             EXPECT_GT(glm::distance(*inBadge, local.Centre()), local.width / 2) << point.x << "," << point.y;
         }
+    }
+}
+
+TEST_P(Screens, KeepTheVerdictsSparklesOffItsWords) {
+    constexpr int FRAMES = 40;
+    m_setup.size = GetParam().size;
+    m_setup.device.language = GetParam().language;
+    Boot();
+    PlayFirstCase();
+    OpenCase();
+    SolveCase();
+    WaitForControl("LevelCompleteScreen.Collect");
+    Step(1);
+
+    Transform& verdict = FindComponent<LevelCompleteScreen>()->GetTransform();
+    std::vector<Rect> words;
+    for (const char* name : {"YouEarned", "CaseTab/Title"}) {
+        ASSERT_TRUE(verdict.Search(name)) << name;
+        words.push_back(ScreenRectOf(*RectTransform::Of(verdict.Search(name)->Object())));
+    }
+    // The words stand still, so any pixel of theirs that changes is a sparkle passing over them.
+    const auto wordsNow = [&] {
+        const Bitmap screen = Rendering::Screenshot();
+        std::vector<Colour> pixels;
+        for (const Rect& area : words) {
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+                    pixels.push_back(screen.At(x, screen.height - 1 - y));
+                }
+            }
+        }
+        return pixels;
+    };
+    const std::vector<Colour> still = wordsNow();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        Step(0.1);
+        EXPECT_TRUE(wordsNow() == still) << "after " << frame + 1 << " tenths of a second";
     }
 }
 
