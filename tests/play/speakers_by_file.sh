@@ -13,9 +13,20 @@ env -u ALSOFT_DRIVERS -u PULSE_SERVER XDG_RUNTIME_DIR="$folder" ALSOFT_CONF="$fo
     SDL_VIDEODRIVER=offscreen LC_ALL=en_US.UTF-8 "$parade" --data-dir "$folder/data" 2>"$folder/log" &
 game=$!
 
-# Two channels of floats take 350 kB a second, and the music begins with the first screen.
+heard() {
+    local figures integrated
+    figures=$("$measure" "$1") || return 1
+    integrated=$(awk 'NR == 2 { print $1 }' <<<"$figures")
+    [[ $integrated != silent ]] && awk -v level="$integrated" 'BEGIN { exit !(level > -40) }'
+}
+
+# Two channels of floats take 350 kB a second, and the music begins with the first screen, which a loaded machine or a
+# sanitised build can take many seconds to reach: from 3 MB on, what was written so far is heard every second.
 for ((tries = 0; tries < 600; tries++)); do
-    (($(stat -c %s "$folder/speakers.wav" 2>/dev/null || echo 0) > 3000000)) && break
+    if (($(stat -c %s "$folder/speakers.wav" 2>/dev/null || echo 0) > 3000000)) && ((tries % 5 == 0)); then
+        cp "$folder/speakers.wav" "$folder/so-far.wav"
+        heard "$folder/so-far.wav" && break
+    fi
     kill -0 $game 2>/dev/null || { cat "$folder/log" >&2; echo "the game has ended" >&2; exit 1; }
     sleep 0.2
 done
@@ -24,8 +35,5 @@ wait $game
 
 # The file is complete once the game has closed its output.
 [[ -s $folder/speakers.wav ]] || { echo "the game opened no sound output" >&2; exit 1; }
-figures=$("$measure" "$folder/speakers.wav")
-echo "$figures"
-integrated=$(awk 'NR == 2 { print $1 }' <<<"$figures")
-[[ $integrated != silent ]] && awk -v level="$integrated" 'BEGIN { exit !(level > -40) }' ||
-    { echo "the speakers heard next to nothing" >&2; exit 1; }
+"$measure" "$folder/speakers.wav"
+heard "$folder/speakers.wav" || { echo "the speakers heard next to nothing" >&2; exit 1; }
