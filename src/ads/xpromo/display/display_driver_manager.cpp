@@ -1,5 +1,6 @@
 #include "ads/xpromo/display/display_driver_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/xpromo/stages/html_state.h"
@@ -18,12 +19,28 @@ using Extensions = VNServer::Requests::XPromoCreativeExtensions;
 
 namespace {
 
-DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, const XPromoCampaign& slot) {
+/// A stage's timer within what is left of the one wait that all stages share; -1, no timer, stays.
+int Within(std::int32_t timer, std::int32_t left) {
+    return timer < 0 ? timer : std::min(timer, left);
+}
+
+/// The stages one after another keep the player no longer than one timer may: each stage holds him until its first
+/// timer ends, and the next stage has only what is left.
+DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, const XPromoCampaign& slot,
+                                        std::int32_t& left) {
+    const int skip = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::SKIP), left);
+    const int close = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::CLOSE), left);
+    const int duration = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::DURATION), left);
+    int held = 0;
+    for (const int timer : {skip, close, duration}) {
+        if (timer > 0) held = held == 0 ? timer : std::min(held, timer);
+    }
+    left -= held;
     const StageSetup setup{
         .url = stage.url,
-        .skipButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::SKIP),
-        .closeButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::CLOSE),
-        .duration = Extensions::GetTimerValue(stage, Extensions::TimerType::DURATION),
+        .skipButtonTimer = skip,
+        .closeButtonTimer = close,
+        .duration = duration,
         .clickUrl = slot.clickUrl,
         .campaignID = slot.campaignID,
         .creativeID = slot.creativeID,
@@ -47,8 +64,9 @@ DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, cons
 void DisplayDriverManager::InitializeCrossPromo(const Ad& ad, const std::function<void(const Ad&)>& xPromoFailed) {
     m_serverOvbject = ad;
     m_stateList.clear();
+    std::int32_t left = Extensions::LONGEST_TIMER;
     for (const XPromoCreative::Stage& stage : ad->Creative().stages) {
-        State state = ad->Campaign() ? CreateStage(stage, *ad->Campaign()) : nullptr;
+        State state = ad->Campaign() ? CreateStage(stage, *ad->Campaign(), left) : nullptr;
         if (!state) {
             m_stateList.clear();
             if (xPromoFailed) xPromoFailed(ad);
