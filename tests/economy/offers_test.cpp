@@ -4,6 +4,7 @@
 #include "economy/holdings/inventory_item_manager.h"
 #include "economy/market_manager.h"
 #include "economy/ui/special_offer_popup.h"
+#include "engine/ui/text.h"
 #include "game/hooks/project_special_offer_pop_up.h"
 #include "platform/url.h"
 #include "support/market.h"
@@ -249,6 +250,37 @@ TEST_F(OffersTest, PicturePathCannotChangeTheHost) {
     const auto downloads = Network().Sent("evil.example");
     EXPECT_EQ(downloads.size(), offers.size());
     for (const auto& download : downloads) EXPECT_EQ(platform::HostOf(download.request.url), "pictures.example");
+}
+
+// The backend may make an offer's texts of any length; each is cut at a word where it would leave its box.
+TEST_F(OffersTest, TextsOfAnyLengthStayInTheirBoxes) {
+    const auto repeated = [](std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += "Wide \\u00e9t\\u00e9 <b>word</b> ";
+        return text;
+    };
+    const std::string longest = repeated(2'000'000);
+    OpenWithOffers({R"("product_code": "hat", "old_product_code": "car", "title": ")" + repeated(5000) +
+                    R"(", "subtitle": ")" + repeated(300) + R"(", "body": ")" + longest +
+                    R"(", "current_pricing_descriptor": ")" + longest + R"(", "previous_pricing_descriptor": ")" +
+                    longest + R"(", )" + ALWAYS});
+    Step(ROUND_TRIP);
+    ASSERT_TRUE(Market().TryToShowSpecialOfferAtLocation("home", false));
+    Step(0.4);
+
+    int cut = 0;
+    for (const engine::Text* text :
+         FindComponent<SpecialOfferPopup>()->Object().GetComponentsInChildren<engine::Text>()) {
+        EXPECT_FALSE(text->Overflows()) << text->GetText().substr(0, 40);
+        EXPECT_LE(text->GetText().size(), 600u);
+        if (text->GetText().starts_with("Wide \u00e9t\u00e9 <b>word</b>") &&
+            text->GetText().find("...") != std::string::npos) {
+            ++cut;
+        }
+    }
+    EXPECT_EQ(cut, 5);
+    EXPECT_TRUE(std::ranges::any_of(Look::Now().texts,
+                                    [](const std::string& text) { return text.ends_with("... 100 medals"); }));
 }
 
 }  // namespace

@@ -340,6 +340,27 @@ TEST_F(HtmlStage, APageThatHidesItsControlsStillLetsThePlayerOut) {
     EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
 }
 
+// Each page would hide its controls and move on by itself just before the game's own close shows: together they would
+// keep the player for as long as each could alone.
+TEST_F(HtmlStage, PagesThatHideTheirControlsOneAfterAnotherStillLetThePlayerOutAsOneWould) {
+    std::vector<Stage> stages;
+    for (int page = 0; page < 3; ++page) {
+        stages.push_back({.url = AddContent(fmt::format("page{}.html", page),
+                                            "<!doctype html><script>mraid.addEventListener('ready', () => {"
+                                            " document.documentElement.innerHTML = '';"
+                                            " setTimeout(() => postToHost('vornel://skip_ad'), 9000); });"
+                                            "window.initCloseTimer = () => {};</script>")});
+    }
+    BootServing({{.stages = stages}});
+    AskForVideo();
+    const double asked = Time::UnscaledNow();
+    ASSERT_TRUE(StepUntil([] { return CanPress(CLOSE); }, 3 * PATIENCE));
+    EXPECT_LT(Time::UnscaledNow() - asked, 2 * PATIENCE);
+    Driver().Press(CLOSE);
+    EXPECT_TRUE(StepUntil([] { return !Look::Now().ad; }, 1));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
+}
+
 TEST_F(HtmlStage, APageThatFloodsTheGameWithMessagesFailsTheAd) {
     Show(
         "<script>mraid.addEventListener('ready', () => { say('ready'); setInterval(() => {"

@@ -105,6 +105,39 @@ TEST_F(Stages, NothingTrapsThePlayer) {
     }
 }
 
+// Each stage's wait is within its own bound; the stages one after another keep the player no longer than one wait.
+struct FollowingStages : Stages, testing::WithParamInterface<int> {
+    /// Ten stages, each its own copy of the picture, with a timer that holds the player for up to 30 s in each.
+    std::vector<Stage> Creative(int which) {
+        const std::string picture = *Disk().Read(platform::Machine::FindAssetsFolder() + "/Content/" + PICTURE);
+        std::vector<Stage> stages;
+        for (int stage = 0; stage < 10; ++stage) {
+            const std::string url = AddContent(fmt::format("stage{}.png", stage), picture);
+            const int timer = which == 2 ? 20'000 : 30'000;
+            stages.push_back({.url = url});
+            (which == 1                ? stages.back().skip
+             : which == 2 && stage % 2 ? stages.back().close
+                                       : stages.back().duration) = timer;
+        }
+        return stages;
+    }
+};
+
+TEST_P(FollowingStages, KeepThePlayerNoLongerTogetherThanOneWait) {
+    Show(Creative(GetParam()));
+    double waited = 0;
+    while (!CanPress(CLOSE) && waited < 60) {
+        if (CanPress(SKIP)) Driver().Press(SKIP);
+        Step(0.5);
+        waited += 0.5;
+    }
+    EXPECT_LE(waited, 31);
+    EXPECT_TRUE(Driver().TryPress(CLOSE, 0.2));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FollowingStages, testing::Range(0, 3));
+
 TEST_F(Stages, TheVideoLoopsWithSoundThatItsButtonMutes) {
     ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
     Show({{.url = VIDEO, .close = 15'000}});

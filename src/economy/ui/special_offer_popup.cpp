@@ -31,6 +31,29 @@ namespace {
 
 constexpr const char* BALANCE_KEY = "SpecialOffer.Balance";
 
+/// The first `length` bytes of `text`, not splitting a character, and back to the last space when there is one.
+std::string_view Cut(std::string_view text, std::size_t length) {
+    if (length >= text.size()) return text;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    const std::size_t space = text.substr(0, length).rfind(' ');
+    return text.substr(0, space == std::string_view::npos || space == 0 ? length : space);
+}
+
+/// A text of the offer's, which the backend may make of any length, and then `after` whole: the text is cut where it
+/// would leave its box, so that it covers nothing else, with "..." where it was cut. No box holds more than LONGEST
+/// bytes, so a longer text is not laid out whole.
+void ShowWithin(Text& box, const std::string& text, const std::string& after = "") {
+    constexpr std::size_t LONGEST = 600;
+    constexpr auto CUT = "...";
+    std::size_t kept = std::min(text.size(), LONGEST);
+    for (;;) {
+        const std::string_view shown = Cut(text, kept);
+        box.SetText((shown.size() == text.size() ? text : std::string(shown) + CUT) + after);
+        if (shown.empty() || !box.Overflows()) return;
+        kept = shown.size() * 3 / 4;
+    }
+}
+
 }  // namespace
 
 void SpecialOfferPopup::Describe(TypeBuilder<SpecialOfferPopup>& type) {
@@ -55,9 +78,9 @@ void SpecialOfferPopup::Initialise(OfferPtr offer, const Asset<Texture>& picture
     CreateSchema();
 
     m_specialOffer = std::move(offer);
-    m_titleText->SetText(MarketTexts::Localised(m_specialOffer->title));
-    m_subtitleText->SetText(MarketTexts::Localised(m_specialOffer->subtitle));
-    m_bodyText->SetText(MarketTexts::Localised(m_specialOffer->body));
+    ShowWithin(*m_titleText, MarketTexts::Localised(m_specialOffer->title));
+    ShowWithin(*m_subtitleText, MarketTexts::Localised(m_specialOffer->subtitle));
+    ShowWithin(*m_bodyText, MarketTexts::Localised(m_specialOffer->body));
     ShowPrices();
     ShowPicture(picture);
 
@@ -85,12 +108,12 @@ void SpecialOfferPopup::ShowPrices() {
     m_offerDescriptorText->Object().SetActive(oldProduct != nullptr);
     if (oldProduct) {
         m_offerText->SetText(oldProduct->localizedPrice);
-        m_offerDescriptorText->SetText(MarketTexts::Localised(m_specialOffer->previousPricingDescriptor));
+        ShowWithin(*m_offerDescriptorText, MarketTexts::Localised(m_specialOffer->previousPricingDescriptor));
     }
 
     if (const ProductPtr product = OfferedProduct()) {
-        m_cbaButtonText->SetText(MarketTexts::Localised(m_specialOffer->currentPricingDescriptor) + " " +
-                                 product->localizedPrice);
+        ShowWithin(*m_cbaButtonText, MarketTexts::Localised(m_specialOffer->currentPricingDescriptor),
+                   " " + product->localizedPrice);
     }
 }
 

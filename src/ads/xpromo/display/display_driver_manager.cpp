@@ -1,5 +1,6 @@
 #include "ads/xpromo/display/display_driver_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/xpromo/stages/html_state.h"
@@ -18,12 +19,37 @@ using Extensions = VNServer::Requests::XPromoCreativeExtensions;
 
 namespace {
 
-DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, const XPromoCampaign& slot) {
+/// What the stages of one ad share of one stage's longest hold on the player, in milliseconds: that of its timers,
+/// and the grace before the game's own close covers a page that hid its controls.
+struct Hold {
+    std::int32_t timers = Extensions::LONGEST_TIMER;
+    std::int32_t grace = 10'000;
+};
+
+/// A stage's timer within what is left of the ad's; -1, no timer, stays.
+int Within(std::int32_t timer, std::int32_t left) {
+    return timer < 0 ? timer : std::min(timer, left);
+}
+
+/// The stages one after another keep the player no longer than one stage may: each holds him until its first timer
+/// ends, and the next has only what is left. Only the first page without a duration is given the grace.
+DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, const XPromoCampaign& slot, Hold& left) {
+    const int skip = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::SKIP), left.timers);
+    const int close = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::CLOSE), left.timers);
+    const int duration = Within(Extensions::GetTimerValue(stage, Extensions::TimerType::DURATION), left.timers);
+    int held = 0;
+    for (const int timer : {skip, close, duration}) {
+        if (timer > 0) held = held == 0 ? timer : std::min(held, timer);
+    }
+    left.timers -= held;
+    // Only whole seconds count: a page with less of a duration has the game's own close instead.
+    const bool pageWithWayOut = Extensions::GetAssetType(stage) == Extensions::AssetType::HTML5 && duration / 1000 <= 0;
     const StageSetup setup{
         .url = stage.url,
-        .skipButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::SKIP),
-        .closeButtonTimer = Extensions::GetTimerValue(stage, Extensions::TimerType::CLOSE),
-        .duration = Extensions::GetTimerValue(stage, Extensions::TimerType::DURATION),
+        .skipButtonTimer = skip,
+        .closeButtonTimer = close,
+        .duration = duration,
+        .wayOutGrace = pageWithWayOut ? std::exchange(left.grace, 0) : left.grace,
         .clickUrl = slot.clickUrl,
         .campaignID = slot.campaignID,
         .creativeID = slot.creativeID,
@@ -47,8 +73,9 @@ DisplayDriverManager::State CreateStage(const XPromoCreative::Stage& stage, cons
 void DisplayDriverManager::InitializeCrossPromo(const Ad& ad, const std::function<void(const Ad&)>& xPromoFailed) {
     m_serverOvbject = ad;
     m_stateList.clear();
+    Hold left;
     for (const XPromoCreative::Stage& stage : ad->Creative().stages) {
-        State state = ad->Campaign() ? CreateStage(stage, *ad->Campaign()) : nullptr;
+        State state = ad->Campaign() ? CreateStage(stage, *ad->Campaign(), left) : nullptr;
         if (!state) {
             m_stateList.clear();
             if (xPromoFailed) xPromoFailed(ad);

@@ -139,7 +139,7 @@ void XPromoHTMLState::CreateWayOut() {
     DriverEvents::OnExitButtonPressedEvent.Subscribe(this, &XPromoState::OnExit);
 
     RevealTimer& reveal = m_wayOut->AddComponent<RevealTimer>();
-    reveal.SetTotalTime(std::max({m_closeButtonTimer, m_skipButtonTimer, 0}) + WAY_OUT_GRACE_SECONDS);
+    reveal.SetTotalTime(std::max({m_closeButtonTimer, m_skipButtonTimer, 0}) + m_wayOutGrace);
     reveal.StartTimer();
 }
 

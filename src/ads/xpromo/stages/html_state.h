@@ -54,8 +54,6 @@ private:
     static constexpr int MOST_MESSAGES_PER_SECOND = 500;
     double m_messagesSince = 0;
     int m_messagesCounted = 0;
-    /// Seconds after the page's own controls would have let the player out, at which the game's own close shows.
-    static constexpr int WAY_OUT_GRACE_SECONDS = 10;
     bool m_showDebugIDs = false;
 };
 

@@ -37,6 +37,7 @@ XPromoState::XPromoState(const StageSetup& setup, bool hasCTA)
       m_closeButtonTimer(setup.closeButtonTimer / MILLISECONDS_PER_SECOND),
       m_duration(setup.duration / MILLISECONDS_PER_SECOND),
       m_skipButtonTimer(setup.skipButtonTimer / MILLISECONDS_PER_SECOND),
+      m_wayOutGrace(setup.wayOutGrace / MILLISECONDS_PER_SECOND),
       m_click_url(setup.clickUrl),
       m_url(setup.url),
       m_campaignID(setup.campaignID),

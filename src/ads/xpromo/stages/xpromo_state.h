@@ -22,6 +22,9 @@ struct StageSetup {
     int skipButtonTimer = 0;
     int closeButtonTimer = 0;
     int duration = 0;
+    /// In milliseconds: how long after its own controls would have let the player out a page that hid them is covered
+    /// by the game's own close.
+    int wayOutGrace = 10'000;
     std::string clickUrl;
     std::string campaignID;
     std::string creativeID;
@@ -82,6 +85,8 @@ protected:
     const int m_closeButtonTimer;
     const int m_duration;
     const int m_skipButtonTimer;
+    /// Seconds after the page's own controls would have let the player out, at which the game's own close shows.
+    const int m_wayOutGrace;
     std::string m_appAdData;
     const std::string m_click_url;
     const std::string m_url;
