@@ -4,6 +4,7 @@
 #include "core/core_test.h"
 #include "core/device/app_delegate_loudspeaker.h"
 #include "core/device/device_settings.h"
+#include "core/device/local_push_notification.h"
 #include "core/events/core_events.h"
 #include "core/events/game_core_events.h"
 #include "core/game_core/game_core_access.h"
@@ -264,6 +265,21 @@ TEST_F(StartUp, PausingSavesBetweenTheTwoNoticesAndSchedulesReminders) {
 
     Resume();
     EXPECT_THAT(CallLog::Find("Notifications", "CancelAll"), SizeIs(1));
+}
+
+TEST_F(StartUp, APauseSchedulesNoMoreRemindersThanAPhoneKeeps) {
+    std::string infos;
+    for (int reminder = 0; reminder < 100'000; ++reminder) {
+        infos += fmt::format(R"({}{{"timeInMilliSeconds": 86400000, "title": "PushMessage.Title1", "message": "x"}})",
+                             infos.empty() ? "" : ",");
+    }
+    UseSettings(R"({"pushNotificationInfos": [)" + infos + "]}");
+    Boot();
+    CallLog::Take();
+
+    Pause();
+    EXPECT_THAT(CallLog::Find("Notifications", "Schedule"), SizeIs(Utils::LocalPushNotification::MOST_SCHEDULED));
+    EXPECT_THAT(TakeLog("the settings ask for 100000 reminders; only the first 64 are scheduled"), SizeIs(1));
 }
 
 TEST_F(StartUp, QuittingSavesBetweenTheTwoQuitNotices) {

@@ -1,5 +1,7 @@
 #include "core/device/local_push_notification.h"
 
+#include <algorithm>
+
 #include "core/localisation/localisation_access.h"
 #include "core/utils/time_utils.h"
 #include "platform/log.h"
@@ -18,9 +20,16 @@ void LocalPushNotification::DoOnApplicationPause(bool paused) {
         return;
     }
     const auto settings = VNGameSettings::Sections::Current();
-    for (const auto& info : settings->pushNotificationInfos) {
-        SendLocalPushNotification(info.timeInMilliSeconds, Arbor::Localisation()->GetLocalisedString(info.title),
-                                  Arbor::Localisation()->GetLocalisedString(info.message));
+    const auto& infos = settings->pushNotificationInfos;
+    // A phone keeps only so many pending; a longer list from the settings would only cost the pause its time.
+    if (infos.size() > MOST_SCHEDULED) {
+        platform::Log::Warning("the settings ask for {} reminders; only the first {} are scheduled", infos.size(),
+                               MOST_SCHEDULED);
+    }
+    for (std::size_t index = 0; index < std::min(infos.size(), MOST_SCHEDULED); ++index) {
+        SendLocalPushNotification(infos[index].timeInMilliSeconds,
+                                  Arbor::Localisation()->GetLocalisedString(infos[index].title),
+                                  Arbor::Localisation()->GetLocalisedString(infos[index].message));
     }
 }
 

@@ -12,6 +12,8 @@ namespace VNCore::Utils {
 class LocalPushNotification final : public engine::Tracked {
 public:
     static constexpr const char* CANCEL_KEY = "cancelkey";
+    /// Of the settings' reminders, as many as a phone keeps pending at once.
+    static constexpr std::size_t MOST_SCHEDULED = 64;
 
     /// Cancels what an earlier run left scheduled.
     void Initialise() { CancelAllLocalNotifications(); }
