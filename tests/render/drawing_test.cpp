@@ -350,6 +350,25 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(Drawing, AnSvgShowsAgainInAContextMadeAnew) {
+    Resources::Add("Corner.svg", R"(<svg width="2" height="2"><rect width="1" height="1" fill="#F00"/></svg>)");
+    SpawnCamera();
+    Spawn(R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})");
+    ASSERT_THAT(PixelAt(47, 103), Shows(RED));
+
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    Rendering::WarmUpAside();
+    for (int frame = 0; frame < 4000 && Rendering::IsWarmingUp(); ++frame) {
+        StepFrames();
+        Rendering::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_THAT(TakeLog("made anew"), testing::SizeIs(1));
+    EXPECT_THAT(PixelAt(47, 103), Shows(RED));
+    EXPECT_THAT(PixelAt(47, 103), Shows(RED));
+    EXPECT_THAT(WindowPixelAt(47, 103), Shows(RED));
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     SpawnCamera();
     const auto shared = std::make_shared<Material>();
