@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/resources.h"
@@ -350,10 +351,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(Drawing, AnSvgShowsAgainInAContextMadeAnew) {
+/// Something drawn before the context is made anew, and the colour that it shows after, at the same pixel.
+struct DrawnBefore {
+    std::string name;
+    std::string prefab;
+    std::function<void(SceneObject&)> finish = [](SceneObject&) {};
+    Colour after = RED;
+
+    friend void PrintTo(const DrawnBefore& drawn, std::ostream* out) { *out << drawn.name; }
+};
+
+class AContextMadeAnew : public Drawing, public testing::WithParamInterface<DrawnBefore> {};
+
+TEST_P(AContextMadeAnew, DrawsAgainWhatWasDrawnBefore) {
     Resources::Add("Corner.svg", R"(<svg width="2" height="2"><rect width="1" height="1" fill="#F00"/></svg>)");
     SpawnCamera();
-    Spawn(R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})");
+    GetParam().finish(Spawn(GetParam().prefab));
     ASSERT_THAT(PixelAt(47, 103), Shows(RED));
 
     platform::SdlWindow::FailGraphicsStep("taking the graphics back");
@@ -364,10 +377,17 @@ TEST_F(Drawing, AnSvgShowsAgainInAContextMadeAnew) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_THAT(TakeLog("made anew"), testing::SizeIs(1));
-    EXPECT_THAT(PixelAt(47, 103), Shows(RED));
-    EXPECT_THAT(PixelAt(47, 103), Shows(RED));
-    EXPECT_THAT(WindowPixelAt(47, 103), Shows(RED));
+    EXPECT_THAT(PixelAt(47, 103), Shows(GetParam().after));
+    EXPECT_THAT(PixelAt(47, 103), Shows(GetParam().after));
+    EXPECT_THAT(WindowPixelAt(47, 103), Shows(GetParam().after));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, AContextMadeAnew,
+    testing::Values(DrawnBefore{"AnSvg", R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})"},
+                    DrawnBefore{"ATile", R"({"components": {"MeshRenderer": {"colour": "#FF0000",
+                        "model": {"shape": "box", "size": [2, 2, 0.01], "unlit": true}}}})"}),
+    [](const testing::TestParamInfo<DrawnBefore>& info) { return info.param.name; });
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     SpawnCamera();
