@@ -386,7 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
     Drawing, AContextMadeAnew,
     testing::Values(DrawnBefore{"AnSvg", R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})"},
                     DrawnBefore{"ATile", R"({"components": {"MeshRenderer": {"colour": "#FF0000",
-                        "model": {"shape": "box", "size": [2, 2, 0.01], "unlit": true}}}})"}),
+                        "model": {"shape": "box", "size": [2, 2, 0.01], "unlit": true}}}})"},
+                    DrawnBefore{"AStreamedPicture", R"({"components": {"SpriteRenderer": {"size": 10}}})",
+                                [](SceneObject& sprite) {
+                                    const auto picture = std::make_shared<Texture>(Bitmap::Filled(2, 2, GREEN));
+                                    picture->SetPixels(Bitmap::Filled(2, 2, RED));
+                                    sprite.GetComponent<SpriteRenderer>()->SetSprite(picture);
+                                }}),
     [](const testing::TestParamInfo<DrawnBefore>& info) { return info.param.name; });
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
