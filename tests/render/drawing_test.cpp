@@ -392,7 +392,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     const auto picture = std::make_shared<Texture>(Bitmap::Filled(2, 2, GREEN));
                                     picture->SetPixels(Bitmap::Filled(2, 2, RED));
                                     sprite.GetComponent<SpriteRenderer>()->SetSprite(picture);
-                                }}),
+                                }},
+                    // What was drawn into it is lost with the context, and it reads as clear again.
+                    DrawnBefore{"ARenderTexture", R"({"components": {"SpriteRenderer": {"size": 10}}})",
+                                [](SceneObject& sprite) {
+                                    const auto pad = std::make_shared<RenderTexture>(2, 2);
+                                    pad->Clear(RED);
+                                    pad->Target();
+                                    sprite.GetComponent<SpriteRenderer>()->SetSprite(pad);
+                                },
+                                BLUE}),
     [](const testing::TestParamInfo<DrawnBefore>& info) { return info.param.name; });
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
