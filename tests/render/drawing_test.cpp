@@ -351,6 +351,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(WarmingUpAside, AContextMadeAnewCountsTheStatesThatItsDriverMeetsAgain) {
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    int framesAfter = 0;
+    for (int frame = 0; frame < 4000 && (frame == 0 || Rendering::IsWarmingUp()); ++frame) {
+        StepFrames();
+        FrameCosts::Take();
+        Rendering::DrawFrame();
+        const FrameCosts::Totals costs = FrameCosts::Take();
+        if (framesAfter > 0 || !TakeLog("made anew").empty()) ++framesAfter;
+        // Each shader that is compiled again is drawn with in a state that the new driver has not met.
+        if (costs.Count(FrameCosts::Kind::COMPILE) > 0) {
+            EXPECT_GT(costs.Count(FrameCosts::Kind::STATE), 0) << "frame " << framesAfter << " after";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(framesAfter, 1);
+}
+
 /// Something drawn before the context is made anew, and the colour that it shows after, at the same pixel.
 struct DrawnBefore {
     std::string name;
