@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/resources.h"
@@ -349,6 +350,77 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, '-');
         return name;
     });
+
+TEST_F(WarmingUpAside, AContextMadeAnewCountsTheStatesThatItsDriverMeetsAgain) {
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    int framesAfter = 0;
+    for (int frame = 0; frame < 4000 && (frame == 0 || Rendering::IsWarmingUp()); ++frame) {
+        StepFrames();
+        FrameCosts::Take();
+        Rendering::DrawFrame();
+        const FrameCosts::Totals costs = FrameCosts::Take();
+        if (framesAfter > 0 || !TakeLog("made anew").empty()) ++framesAfter;
+        // Each shader that is compiled again is drawn with in a state that the new driver has not met.
+        if (costs.Count(FrameCosts::Kind::COMPILE) > 0) {
+            EXPECT_GT(costs.Count(FrameCosts::Kind::STATE), 0) << "frame " << framesAfter << " after";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(framesAfter, 1);
+}
+
+/// Something drawn before the context is made anew, and the colour that it shows after, at the same pixel.
+struct DrawnBefore {
+    std::string name;
+    std::string prefab;
+    std::function<void(SceneObject&)> finish = [](SceneObject&) {};
+    Colour after = RED;
+
+    friend void PrintTo(const DrawnBefore& drawn, std::ostream* out) { *out << drawn.name; }
+};
+
+class AContextMadeAnew : public Drawing, public testing::WithParamInterface<DrawnBefore> {};
+
+TEST_P(AContextMadeAnew, DrawsAgainWhatWasDrawnBefore) {
+    Resources::Add("Corner.svg", R"(<svg width="2" height="2"><rect width="1" height="1" fill="#F00"/></svg>)");
+    SpawnCamera();
+    GetParam().finish(Spawn(GetParam().prefab));
+    ASSERT_THAT(PixelAt(47, 103), Shows(RED));
+
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    Rendering::WarmUpAside();
+    for (int frame = 0; frame < 4000 && Rendering::IsWarmingUp(); ++frame) {
+        StepFrames();
+        Rendering::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_THAT(TakeLog("made anew"), testing::SizeIs(1));
+    EXPECT_THAT(PixelAt(47, 103), Shows(GetParam().after));
+    EXPECT_THAT(PixelAt(47, 103), Shows(GetParam().after));
+    EXPECT_THAT(WindowPixelAt(47, 103), Shows(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, AContextMadeAnew,
+    testing::Values(DrawnBefore{"AnSvg", R"({"components": {"SpriteRenderer": {"sprite": "Corner", "size": 10}}})"},
+                    DrawnBefore{"ATile", R"({"components": {"MeshRenderer": {"colour": "#FF0000",
+                        "model": {"shape": "box", "size": [2, 2, 0.01], "unlit": true}}}})"},
+                    DrawnBefore{"AStreamedPicture", R"({"components": {"SpriteRenderer": {"size": 10}}})",
+                                [](SceneObject& sprite) {
+                                    const auto picture = std::make_shared<Texture>(Bitmap::Filled(2, 2, GREEN));
+                                    picture->SetPixels(Bitmap::Filled(2, 2, RED));
+                                    sprite.GetComponent<SpriteRenderer>()->SetSprite(picture);
+                                }},
+                    // What was drawn into it is lost with the context, and it reads as clear again.
+                    DrawnBefore{"ARenderTexture", R"({"components": {"SpriteRenderer": {"size": 10}}})",
+                                [](SceneObject& sprite) {
+                                    const auto pad = std::make_shared<RenderTexture>(2, 2);
+                                    pad->Clear(RED);
+                                    pad->Target();
+                                    sprite.GetComponent<SpriteRenderer>()->SetSprite(pad);
+                                },
+                                BLUE}),
+    [](const testing::TestParamInfo<DrawnBefore>& info) { return info.param.name; });
 
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     SpawnCamera();

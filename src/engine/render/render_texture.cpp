@@ -1,5 +1,7 @@
 #include "engine/render/render_texture.h"
 
+#include "engine/render/gl/device.h"
+
 #include "engine/assets/reflection.h"
 #include "engine/render/material.h"
 
@@ -17,13 +19,22 @@ Asset<RenderTexture> RenderTexture::FromFile(const AssetFile& file) {
     return std::make_shared<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+void RenderTexture::ClearWhatWasLost() const {
+    // Taking a lent context back may make it anew.
+    gl::Guard();
+    // Until it is first drawn, a clear is always pending.
+    if (!m_pendingClear && !m_target.Id()) m_pendingClear = Colour{0, 0, 0, 0};
+}
+
 const gl::Target& RenderTexture::Target() const {
+    ClearWhatWasLost();
     m_target.Resize(Width(), Height());
     if (m_pendingClear) m_target.Clear(*std::exchange(m_pendingClear, std::nullopt));
     return m_target;
 }
 
 void RenderTexture::Bind(int unit, Vec2) const {
+    ClearWhatWasLost();
     // This is in the middle of drawing to another target, which a clear would disturb, and one pixel shows the same.
     if (m_pendingClear) {
         if (!m_cleared) m_cleared.Upload(Bitmap::Filled(1, 1, *m_pendingClear), gl::Texture::Mipmaps::NO);
@@ -87,6 +98,7 @@ void RenderTexture::Draw(const Material& material, const Texture* source) {
 }
 
 Bitmap RenderTexture::ReadPixels() const {
+    ClearWhatWasLost();
     return m_pendingClear ? Bitmap::Filled(Width(), Height(), *m_pendingClear) : Target().ReadPixels();
 }
 

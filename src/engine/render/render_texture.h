@@ -26,6 +26,9 @@ public:
     const gl::Target& Target() const;
 
 private:
+    /// What was drawn into it went with a context made anew, and it is clear again.
+    void ClearWhatWasLost() const;
+
     mutable gl::Target m_target;
     /// A clear that waits for the first use, so that a texture nobody looks at needs no device.
     mutable std::optional<Colour> m_pendingClear = Colour{0, 0, 0, 0};

@@ -58,6 +58,8 @@ SvgRasters::~SvgRasters() {
 }
 
 const gl::Texture& SvgRasters::For(float pixels, Wait wait) {
+    // A context made anew lost every raster on the device; each is drawn again as it is needed.
+    std::erase_if(m_rasters, [](const auto& raster) { return !raster.second.texture; });
     if (m_order && m_order->isDone) {
         Keep(m_order->side, m_order->prepared);
         m_order = nullptr;

@@ -55,7 +55,7 @@ Asset<Texture> Texture::Decode(std::string_view bytes) {
     auto texture = std::make_shared<Texture>(std::move(*bitmap));
     if (Bitmap::IsSvg(bytes)) {
         texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes));
-        texture->m_waiting = {};
+        texture->m_pixels = {};
     }
     return texture;
 }
@@ -78,7 +78,8 @@ void Texture::SetPixels(Bitmap bitmap) {
     m_width = bitmap.width;
     m_height = bitmap.height;
     m_streamed = true;
-    m_waiting = std::move(bitmap);
+    m_pixels = std::move(bitmap);
+    m_isChanged = true;
     m_svg = nullptr;
     m_png.clear();
 }
@@ -90,17 +91,16 @@ void Texture::Bind(int unit, Vec2 shownSize) const {
         m_svg->For(pixels, s_hurried ? SvgRasters::Wait::NO : SvgRasters::Wait::YES).Bind(unit);
         return;
     }
-    // A picture from a file, or made whole, is kept so that a context made anew can have it again.
     if (!m_png.empty() && !m_uploaded) {
         const FrameCosts::Timer timer(FrameCosts::Kind::DECODE);
         std::optional<Bitmap> bitmap = Bitmap::Decode(m_png);
         if (!bitmap) platform::Log::Error("the picture {} is damaged", name);
-        m_waiting = std::move(bitmap).value_or(Bitmap::Filled(1, 1, WHITE.WithAlpha(0)));
+        m_pixels = std::move(bitmap).value_or(Bitmap::Filled(1, 1, WHITE.WithAlpha(0)));
     }
-    if (!m_waiting.pixels.empty() && (m_streamed || !m_uploaded)) {
-        const gl::Texture::Mipmaps mipmaps = m_streamed ? gl::Texture::Mipmaps::NO : gl::Texture::Mipmaps::YES;
-        m_streamed || !m_png.empty() ? m_uploaded.Upload(std::exchange(m_waiting, {}), mipmaps)
-                                     : m_uploaded.Upload(m_waiting, mipmaps);
+    if (!m_pixels.pixels.empty() && (m_isChanged || !m_uploaded)) {
+        m_uploaded.Upload(m_pixels, m_streamed ? gl::Texture::Mipmaps::NO : gl::Texture::Mipmaps::YES);
+        m_isChanged = false;
+        if (!m_png.empty()) m_pixels = {};
     }
     m_uploaded.Bind(unit);
 }

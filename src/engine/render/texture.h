@@ -58,9 +58,12 @@ private:
     int m_height = 0;
     bool m_streamed = false;
     std::shared_ptr<SvgRasters> m_svg;
-    /// Each is held until it is uploaded.
-    mutable std::string m_png;
-    mutable Bitmap m_waiting;
+    /// A picture from a file keeps its bytes, and any other its pixels, for a context made anew. Those decoded from
+    /// the bytes are held only until they are uploaded.
+    std::string m_png;
+    mutable Bitmap m_pixels;
+    /// Whether `m_pixels` has changed since it was uploaded.
+    mutable bool m_isChanged = false;
     mutable gl::Texture m_uploaded;
 };
 

@@ -119,6 +119,9 @@ struct DrawState {
     auto operator<=>(const DrawState&) const = default;
 };
 
+/// The states that draws have met, which the driver has compiled for.
+std::set<DrawState> s_metStates;
+
 /// The context lent for work on another thread, until it is taken back.
 struct Loan {
     std::mutex mutex;
@@ -165,6 +168,9 @@ bool TakeBack(std::string& failure) {
     if (window.TakeBackGraphics(failure)) return true;
     ++s_generation;
     window.RecreateGraphics();
+    // The new context has nothing bound, and its driver has compiled nothing yet.
+    s_boundShapes = {};
+    s_metStates.clear();
     return false;
 }
 
@@ -531,9 +537,10 @@ void Geometry::Draw(int first, int count) const {
     Guard();
     if (count <= 0) return;
     glBindVertexArray(m_array.Get());
-    static std::set<DrawState> s_seen;
     std::optional<FrameCosts::Timer> timer;
-    if (FrameCosts::IsCounting() && s_seen.insert(DrawState::Now()).second) timer.emplace(FrameCosts::Kind::STATE);
+    if (FrameCosts::IsCounting() && s_metStates.insert(DrawState::Now()).second) {
+        timer.emplace(FrameCosts::Kind::STATE);
+    }
     if (m_indexed) {
         const std::size_t offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(offset));

@@ -155,9 +155,11 @@ private:
 /// `#version` line; float precision is already high.
 class Program {
 public:
-    /// Compiled on first use and kept. `defines` is a list of macro names with spaces between. Throws AssetError.
+    /// Compiled on first use and kept, at the same place for as long as the process runs, so that it may be held.
+    /// `defines` is a list of macro names with spaces between. Throws AssetError.
     static const Program& Get(std::string_view resource, std::string_view defines = {});
 
+    /// Compiles it again first in a context made anew.
     void Use() const;
     /// These set a uniform of the program in use; one that it does not have is passed over.
     void Set(std::string_view uniform, int value) const;
@@ -170,9 +172,13 @@ public:
 
 private:
     Program(std::string_view resource, std::string_view defines);
+    void Build() const;
     int Locate(std::string_view uniform) const;
 
-    Name m_name;
+    std::string m_resource;
+    std::string m_defines;
+    mutable Name m_name;
+    /// Of the program that `m_name` holds now.
     mutable std::map<std::string, int, std::less<>> m_uniforms;
 };
 

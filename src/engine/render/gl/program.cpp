@@ -41,19 +41,26 @@ void AddStage(GLuint program, GLenum stage, const AssetFile& file, std::string_v
 
 }  // namespace
 
-Program::Program(std::string_view resource, std::string_view defines) : m_name(Name::Kind::PROGRAM) {
+Program::Program(std::string_view resource, std::string_view defines) : m_resource(resource), m_defines(defines) {
+    Build();
+}
+
+void Program::Build() const {
     const FrameCosts::Timer timer(FrameCosts::Kind::COMPILE);
-    const std::optional<AssetFile> file = Resources::ReadFile(resource);
-    if (!file) throw AssetError(std::string(resource) + ": no such shader");
-    AddStage(m_name.Get(), GL_VERTEX_SHADER, *file, defines);
-    AddStage(m_name.Get(), GL_FRAGMENT_SHADER, *file, defines);
-    glLinkProgram(m_name.Get());
+    const std::optional<AssetFile> file = Resources::ReadFile(m_resource);
+    if (!file) throw AssetError(m_resource + ": no such shader");
+    Name name(Name::Kind::PROGRAM);
+    AddStage(name.Get(), GL_VERTEX_SHADER, *file, m_defines);
+    AddStage(name.Get(), GL_FRAGMENT_SHADER, *file, m_defines);
+    glLinkProgram(name.Get());
 
     GLint linked = GL_FALSE;
-    glGetProgramiv(m_name.Get(), GL_LINK_STATUS, &linked);
+    glGetProgramiv(name.Get(), GL_LINK_STATUS, &linked);
     if (!linked)
         throw AssetError(file->path + ": " +
-                         LogOf(m_name.Get(), [](auto... arguments) { glGetProgramInfoLog(arguments...); }));
+                         LogOf(name.Get(), [](auto... arguments) { glGetProgramInfoLog(arguments...); }));
+    m_name = std::move(name);
+    m_uniforms.clear();
 }
 
 const Program& Program::Get(std::string_view resource, std::string_view defines) {
@@ -62,16 +69,14 @@ const Program& Program::Get(std::string_view resource, std::string_view defines)
     static std::map<std::string, Program> programs;
     const std::string key = std::string(resource).append(" ").append(defines);
     auto found = programs.find(key);
-    // One from a context that was made anew is compiled again.
-    if (found != programs.end() && !found->second.m_name) {
-        programs.erase(found);
-        found = programs.end();
-    }
     if (found == programs.end()) found = programs.emplace(key, Program(resource, defines)).first;
     return found->second;
 }
 
 void Program::Use() const {
+    // Taking a lent context back may make it anew, which loses every program.
+    Guard();
+    if (!m_name) Build();
     glUseProgram(m_name.Get());
 }
 
