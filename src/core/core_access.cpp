@@ -31,6 +31,10 @@ int Arbor::CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std:
     return m_saveDataManager ? m_saveDataManager->GetInt(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
+int Arbor::CoreAccess::GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey) const {
+    return m_saveDataManager ? m_saveDataManager->GetCount(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
 float Arbor::CoreAccess::GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetFloat(bucketKey, subKey, defaultValue) : defaultValue;
 }

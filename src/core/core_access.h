@@ -52,6 +52,8 @@ public:
     Stats::UseStatsManager* GetUseStats() const { return m_useStatsManager.Get(); }
 
     int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;
+    /// Of an entry that counts up from 0: one below 0 is damage.
+    int GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;
     float GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey = {}) const;
     bool GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey = {}) const;
     std::int64_t GetLong(std::string_view bucketKey, std::int64_t defaultValue, std::string_view subKey = {}) const;

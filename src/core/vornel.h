@@ -75,6 +75,8 @@ public:
     static void Save();
 
     static int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {});
+    /// Of an entry that counts up from 0, such as a level: one below 0 is damage.
+    static int GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey = {});
     static float GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey = {});
     static bool GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey = {});
     static std::int64_t GetLong(std::string_view bucketKey, std::int64_t defaultValue, std::string_view subKey = {});

@@ -1,22 +1,35 @@
 #include "local_backend/json.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/assets/resources.h"
 
 namespace local_backend {
 
-std::optional<Json> TryParseObject(std::string_view text) {
+std::optional<Json> TryParseObject(std::string_view text, std::set<std::string>* repeated) {
     constexpr int MAX_DEPTH = 64;
     // As many as the game's own reader takes, so that a planted file or body cannot take the memory.
     constexpr std::size_t MAX_VALUES = 250'000;
     bool isTooLarge = false;
     std::size_t values = 0;
-    const auto keepSmall = [&](int depth, Json::parse_event_t event, Json&) {
-        const bool isValue = event == Json::parse_event_t::value || event == Json::parse_event_t::object_start ||
-                             event == Json::parse_event_t::array_start;
+    // The keys met so far in each object or list that is open, and the top-level key that holds them.
+    std::vector<std::set<std::string>> keysOfOpen;
+    std::string topLevelKey;
+    const auto keepSmall = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        const bool isValue = event == Event::value || event == Event::object_start || event == Event::array_start;
         if (isValue) ++values;
         isTooLarge = isTooLarge || depth > MAX_DEPTH || values > MAX_VALUES;
+        if (repeated && !isTooLarge) {
+            if (event == Event::object_start || event == Event::array_start) keysOfOpen.emplace_back();
+            if ((event == Event::object_end || event == Event::array_end) && !keysOfOpen.empty()) keysOfOpen.pop_back();
+            if (event == Event::key && parsed.is_string() && !keysOfOpen.empty()) {
+                const auto& key = parsed.get_ref<const std::string&>();
+                if (depth == 1) topLevelKey = key;
+                if (!keysOfOpen.back().insert(key).second) repeated->insert(topLevelKey);
+            }
+        }
         return !isTooLarge;
     };
     Json parsed = Json::parse(text, keepSmall, false, true);

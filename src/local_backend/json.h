@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ using Json = nlohmann::ordered_json;
 /// The object that `text` holds; an empty one when it holds anything else, nests too deeply or holds too many values.
 /// Comments are allowed.
 Json ParseObject(std::string_view text);
-/// The same, with nothing in place of that empty object.
-std::optional<Json> TryParseObject(std::string_view text);
+/// The same, with nothing in place of that empty object. With `repeated`, it also gets the top-level keys under which
+/// a key stands twice in one object, the top-level key itself included; the later value is then the one read.
+std::optional<Json> TryParseObject(std::string_view text, std::set<std::string>* repeated = nullptr);
 std::string ToText(const Json& value);
 
 /// The member, or null when `object` is no object or lacks it.

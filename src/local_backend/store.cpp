@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/saturate.h"
 #include "local_backend/crypto.h"
@@ -48,19 +50,82 @@ void SetAside(platform::Files& files, const std::string& path, bool wasRead) {
     if (!files.SetAside(path, what)) throw std::runtime_error(fmt::format("{} {} and cannot be set aside", path, what));
 }
 
+/// Whether `record` is one that Shelf::Put could have written under `id`: an object that names itself, whose balances,
+/// when it holds some, are whole numbers by code.
+bool IsRecord(const std::string& id, const Json& record) {
+    if (!record.is_object() || TextOf(record, "object_id") != id || !MemberOf(record, "object_type").is_string()) {
+        return false;
+    }
+    const Json& balances = MemberOf(record, "balances");
+    return balances.is_null() ||
+           (balances.is_object() && std::ranges::all_of(balances, [](const Json& amount) {
+                return amount.is_number_integer() && std::in_range<std::int32_t>(amount.get<std::int64_t>());
+            }));
+}
+
+/// The ids of the records in `records` that no write of the store could have left: of another kind, or with a key
+/// that stands twice.
+std::set<std::string> DamagedRecords(const Json& records, std::set<std::string> repeated) {
+    for (const auto& [id, record] : records.items()) {
+        if (!IsRecord(id, record)) repeated.insert(id);
+    }
+    return repeated;
+}
+
+/// The records of the generation before, when it is a plain file that holds an object.
+std::optional<Json> ReadEarlier(platform::Files& files, const std::string& path, std::set<std::string>* repeated) {
+    if (files.KindOf(PreviousOf(path)) != platform::Files::Kind::FILE) return std::nullopt;
+    const std::optional<std::string> earlier = files.Read(PreviousOf(path));
+    return earlier ? TryParseObject(*earlier, repeated) : std::nullopt;
+}
+
+/// Takes each damaged record of a file that could be read from the generation before, or drops it when that holds no
+/// sound one. The damaged file is kept aside first, and the mended one replaces it, so that the damage is logged once;
+/// the generation before stays as it is.
+void MendRecords(platform::Files& files, const std::string& path, std::string_view bytes, Json& records,
+                 const std::set<std::string>& damaged) {
+    std::set<std::string> repeatedEarlier;
+    const std::optional<Json> earlier = ReadEarlier(files, path, &repeatedEarlier);
+    const std::optional<std::string> aside = files.KeepAside(path, bytes);
+    for (const std::string& id : damaged) {
+        const Json& before = earlier ? MemberOf(*earlier, id) : Json();
+        if (earlier && !repeatedEarlier.contains(id) && IsRecord(id, before)) {
+            records[id] = before;
+            platform::Log::Warning("{}: the record {} is damaged; it is taken from the generation before, {}", path, id,
+                                   PreviousOf(path));
+        } else {
+            records.erase(id);
+            platform::Log::Warning("{}: the record {} is damaged, and the generation before holds none", path, id);
+        }
+    }
+    if (!aside) {
+        platform::Log::Error("{} could not be kept as it was: {}", path, platform::Files::LastWriteFailureText());
+    } else if (!files.Replace(path, ToText(records))) {
+        platform::Log::Error("{} could not be mended: {}", path, platform::Files::LastWriteFailureText());
+    }
+}
+
 /// The records in the file, or else in the generation before: none when neither is a plain file that can be read. A
-/// file that cannot be read is set aside.
+/// file that cannot be read is set aside; damaged records of one that can are mended.
 Json ReadRecords(platform::Files& files, const std::string& path) {
     if (files.KindOf(path) == platform::Files::Kind::FILE) {
         const std::optional<std::string> bytes = files.Read(path);
-        if (std::optional<Json> records = bytes ? TryParseObject(*bytes) : std::nullopt) return std::move(*records);
+        std::set<std::string> repeated;
+        if (std::optional<Json> records = bytes ? TryParseObject(*bytes, &repeated) : std::nullopt) {
+            const std::set<std::string> damaged = DamagedRecords(*records, std::move(repeated));
+            if (!damaged.empty()) MendRecords(files, path, *bytes, *records, damaged);
+            return std::move(*records);
+        }
         SetAside(files, path, bytes.has_value());
     }
-    if (files.KindOf(PreviousOf(path)) != platform::Files::Kind::FILE) return Json::object();
-    const std::optional<std::string> earlier = files.Read(PreviousOf(path));
-    std::optional<Json> records = earlier ? TryParseObject(*earlier) : std::nullopt;
+    std::set<std::string> repeated;
+    std::optional<Json> records = ReadEarlier(files, path, &repeated);
     if (!records) return Json::object();
     platform::Log::Warning("{} is taken from the generation before, {}", path, PreviousOf(path));
+    for (const std::string& id : DamagedRecords(*records, std::move(repeated))) {
+        platform::Log::Warning("{}: the record {} is damaged, and is dropped", PreviousOf(path), id);
+        records->erase(id);
+    }
     return std::move(*records);
 }
 

@@ -108,10 +108,12 @@ void Preferences::Load(std::string bytes) {
 
 void Preferences::TakeTextsOnly(FlatObject& object) const {
     std::erase_if(object.entries, [&object](const auto& entry) {
-        if (std::holds_alternative<std::string>(entry.second)) return false;
-        const Json number = std::visit([](const auto& value) { return Json(value); }, entry.second);
-        object.damage.push_back(
-            {entry.first, Json{{entry.first, number}}.dump(), "its value is a number, not a text", false});
+        const auto* text = std::get_if<std::string>(&entry.second);
+        if (text && !text->empty()) return false;
+        // No secret is ever written empty, so an empty one is damage as much as a number is.
+        const Json value = std::visit([](const auto& held) { return Json(held); }, entry.second);
+        object.damage.push_back({entry.first, Json{{entry.first, value}}.dump(),
+                                 text ? "its value is an empty text" : "its value is a number, not a text", false});
         return true;
     });
 }

@@ -76,7 +76,7 @@ private:
                       const std::set<std::string, std::less<>>* damaged = nullptr);
     const FlatObject& Previous();
     const Entry* FindPrevious(std::string_view key);
-    /// A number where only texts belong is damage like any other.
+    /// A number, or an empty text, where only secrets belong is damage like any other.
     void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
     bool KeepDamage();

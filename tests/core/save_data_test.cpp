@@ -218,6 +218,8 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         {"a list that is no JSON", record(career("8", "\"1160\"", R"("{\"savedList\":[")", "\"detective\"")), 8, 1160},
         {"the worn outfit of another kind", record(career("8", "\"1160\"", outfits, "true")), 8, 1160},
         {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
+        {"a level below 0", record(career("-5", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
+        {"the lowest level there is", record(career("-2147483648", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
     };
     for (const auto& [what, damage, level, money] : damages) {
         SCOPED_TRACE(what);
@@ -229,7 +231,7 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         Disk().Replace(StorePath(), damage(good));
         for (int start = 0; start < 3; ++start) {
             Restart();
-            EXPECT_EQ(data->GetInt(KEY, "level", 0), level);
+            EXPECT_EQ(data->GetCount(KEY, "level", 0), level);
             EXPECT_EQ(data->GetLong(KEY, "money", 0), money);
             EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
             EXPECT_EQ(data->GetText(KEY, "worn", "default"), "detective");

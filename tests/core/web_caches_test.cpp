@@ -365,3 +365,32 @@ TEST_F(WebResourcesTest, AFileDatedFarAheadOfTheClockExpires) {
 
 }  // namespace
 }  // namespace test
+
+namespace {
+
+// An index on disk may say anything of a file's size; one that no kept file could have counts as the most it may be.
+TEST(DownloadBudgetTest, ASizeInAnIndexThatNoKeptFileCouldHaveCountsAsTheLargestItMayBe) {
+    using VNCore::WebResources::DownloadBudget;
+    struct Index final : DownloadBudget::Cache {
+        std::vector<DownloadBudget::File> kept;
+        std::vector<std::string> letGo;
+        std::vector<DownloadBudget::File> KeptFiles() const override { return kept; }
+        void LetGo(const std::string& id) override {
+            letGo.push_back(id);
+            std::erase_if(kept, [&](const DownloadBudget::File& file) { return file.id == id; });
+        }
+    };
+    // Each file of the cache may take 5000 of the 8000 bytes.
+    DownloadBudget::SetTotalBytes(8000);
+    for (const std::int64_t size : {std::int64_t{-5000}, std::int64_t{1} << 62, std::int64_t{5001}}) {
+        SCOPED_TRACE(size);
+        Index index;
+        index.kept = {{"older", 100, 1}, {"damaged", size, 2}};
+        DownloadBudget::Join(index, DownloadBudget::Share::VIDEOS);
+        EXPECT_TRUE(DownloadBudget::MakeRoom(index, 3000, "a video"));
+        EXPECT_THAT(index.letGo, testing::ElementsAre("older"));
+    }
+    DownloadBudget::SetTotalBytes(DownloadBudget::DEFAULT_TOTAL_BYTES);
+}
+
+}  // namespace

@@ -197,3 +197,15 @@ TEST_F(UpgradeTest, HintShowsForTheFirstPurchaseAndAfterBeingPassedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeTest, ALevelBelow0IsDamageAndTheUpgradeStartsFromItsFirst) {
+    Vornel::SetInt("upgrade_manager_upgrade", std::numeric_limits<int>::min(), DESK);
+    RegisterDesk();
+    EXPECT_EQ(Upgrades().GetLevel(DESK), 0);
+    EXPECT_EQ(Upgrades().GetCost(DESK), 100);
+    EXPECT_THAT(TakeLog("is damaged"), testing::SizeIs(1));
+}
+
+}  // namespace

@@ -211,3 +211,69 @@ TEST_F(LocalBackendTest, ATextOfTooManyValuesOrTooDeepReadsAsNoObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalBackendTest, ADamagedRecordIsTakenFromTheGenerationBeforeAndTheRestIsKept) {
+    using local_backend::Json;
+    const Account player = CreatePlayer();
+    const auto name = [&] {
+        return EntryOf<std::string>(FirstHit(Send(Signed(player, "GET", "users/" + player.id))), "name");
+    };
+    const auto coins = [&] {
+        const Table bank = FirstHit(Send(Signed(player, "GET", "bank")));
+        return *EntryOf<Table>(bank, "balances").Get("coin").AsInteger();
+    };
+    const std::string path = DataFolder() + "/b/players/" + player.id + ".json";
+    const std::string bankId = "bank_" + player.id;
+    ASSERT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "first"}})).status, 200);
+    const std::int64_t gift = coins();
+    ASSERT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "second"}})).status, 200);
+    const Json current = local_backend::ParseObject(*Disk().Read(path));
+    const std::string currentText = local_backend::ToText(current);
+
+    // Each replaces the player's file; the generation before holds "first" and the gift.
+    const auto with = [&](const std::string& id, const std::string& member, const Json& value) {
+        Json records = current;
+        (member.empty() ? records[id] : records[id][member]) = value;
+        return local_backend::ToText(records);
+    };
+    const auto replaced = [&](const std::string& part, const std::string& by) {
+        std::string text = currentText;
+        return text.replace(text.find(part), part.size(), by);
+    };
+    const struct {
+        const char* damage;
+        bool isBank;
+        std::string text;
+    } cases[] = {
+        {"the record again, older", false,
+         currentText.substr(0, currentText.size() - 1) + ",\"" + player.id + "\":{\"object_id\":\"" + player.id +
+             R"(","object_type":"player","name":"old"}})"},
+        {"a key twice inside the record", false, replaced(R"("name":"second")", R"("name":"second","name":"old")")},
+        {"the record as a number", false, with(player.id, "", 5)},
+        {"the record under another id", false, with(player.id, "object_id", "someone")},
+        {"balances as a text", true, with(bankId, "balances", "x")},
+        {"a balance as a text", true, with(bankId, "balances", Json{{"coin", "x"}})},
+        {"a balance past what is kept", true, with(bankId, "balances", Json{{"coin", 1LL << 40}})},
+    };
+    for (const auto& [damage, isBank, text] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(Disk().Replace(path, text));
+        const std::string previous = *Disk().Read(path + ".previous");
+
+        EXPECT_EQ(isBank ? std::to_string(coins()) : name(), isBank ? std::to_string(gift) : "first");
+        EXPECT_THAT(TakeLog("is damaged; it is taken from the generation before"), testing::SizeIs(1));
+        EXPECT_EQ(
+            Disk().Exists(path + ".damaged-2") ? Disk().Read(path + ".damaged-2") : Disk().Read(path + ".damaged"),
+            text);
+        EXPECT_EQ(Disk().Read(path + ".previous"), previous);
+        // Whatever else the file held is still there, and the damage is logged no more.
+        EXPECT_EQ(isBank ? name() : std::to_string(coins()), isBank ? "second" : std::to_string(gift));
+        EXPECT_THAT(TakeLog("is damaged"), testing::IsEmpty());
+        ASSERT_EQ(Send(Signed(player, "PUT", "users/" + player.id, {{"name", "second"}})).status, 200);
+        ASSERT_TRUE(Disk().Replace(path + ".previous", previous));
+    }
+}
+
+}  // namespace

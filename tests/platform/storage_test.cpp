@@ -606,3 +606,20 @@ TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Storage, AnEmptySecretIsDamageAndTheGenerationBeforeServes) {
+    const std::string path = m_folder.Path() + "/credentials.json";
+    for (int write = 0; write < 2; ++write) {
+        ASSERT_TRUE(FileCredentials(m_files).SetTogether({{"id", "player"}, {"key", "secret"}}));
+    }
+    ASSERT_TRUE(m_files.Replace(path, R"({"id": "player", "key": ""})"));
+    FileCredentials credentials(m_files);
+    EXPECT_EQ(credentials.Get("key"), "secret");
+    EXPECT_EQ(credentials.Get("id"), "player");
+    EXPECT_EQ(m_files.Read(path + ".damaged"), "{\"key\":\"\"}\n");
+    EXPECT_EQ(FileCredentials(m_files).Get("key"), "secret");
+}
+
+}  // namespace

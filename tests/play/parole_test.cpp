@@ -302,7 +302,7 @@ TEST_F(Parole, SubscriberIsShownAndPaidDouble) {
     EXPECT_EQ(Money(), before + 100);
 }
 
-TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndStartsOver) {
+TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndOrBelow0StartsOver) {
     BootWithHearings(R"([{"paroleLevelID": 3, "paroleIsGuilty": true}, {"paroleLevelID": 5}])");
     WaitForScreen("ChooseGenderScreen");
     const auto hearings = [](int cases) {
@@ -313,6 +313,10 @@ TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndStartsOver) {
     EXPECT_EQ(hearings(10), "..H.H..H.H");
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 5);
     EXPECT_EQ(hearings(4), "...H");
+    // The game never counts below 0: such a counter is damage, and the next hearings come as from the start.
+    Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, -1000);
+    EXPECT_EQ(hearings(3), "..H");
+    EXPECT_THAT(TakeLog("parole_levels of BUCKET_GAMEPLAY is damaged"), testing::SizeIs(1));
 }
 
 TEST_F(Parole, WithoutSettingsThereIsNoHearing) {

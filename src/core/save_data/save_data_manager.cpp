@@ -146,6 +146,20 @@ int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int d
     return HasOlderPreference(key) ? Store().GetInt(key, defaultValue) : defaultValue;
 }
 
+int SaveDataManager::GetCount(std::string_view key, std::string_view subKey, int defaultValue) const {
+    const auto take = [](const Value& saved) {
+        int count = 0;
+        return FromSaved(saved, count) && count >= 0 ? std::optional(count) : std::nullopt;
+    };
+    const Value* value = Find(key, subKey);
+    if (!value) {
+        const int older = GetInt(key, subKey, defaultValue);
+        return older >= 0 ? older : defaultValue;
+    }
+    if (const std::optional<int> count = take(*value)) return *count;
+    return TakeDamaged<int>(key, subKey, take).value_or(defaultValue);
+}
+
 float SaveDataManager::GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const {
     if (const auto value = Read<float>(key, subKey)) return *value;
     return HasOlderPreference(key) ? Store().GetFloat(key, defaultValue) : defaultValue;

@@ -57,7 +57,10 @@ bool DownloadBudget::MakeRoom(const Cache& cache, std::int64_t bytes, const std:
     std::int64_t total = bytes;
     for (const Member& member : Members()) {
         for (File& file : member.cache->KeptFiles()) {
-            total = engine::SaturatingAdd(total, std::max<std::int64_t>(file.bytes, 0));
+            // Sizes come from indexes on disk: one that no file kept here could have counts as the largest it may be.
+            const std::int64_t most = SharedBytes(member.share);
+            if (file.bytes < 0 || file.bytes > most) file.bytes = most;
+            total = engine::SaturatingAdd(total, file.bytes);
             held.push_back({member.cache, std::move(file)});
         }
     }
@@ -67,7 +70,7 @@ bool DownloadBudget::MakeRoom(const Cache& cache, std::int64_t bytes, const std:
         // Letting one go may let others go with it, or end the cache.
         if (!entry.cache) continue;
         entry.cache->LetGo(entry.file.id);
-        total -= std::max<std::int64_t>(entry.file.bytes, 0);
+        total -= entry.file.bytes;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/utils/time_utils.h"
 #include "core/vornel.h"
 #include "engine/base/random.h"
+#include "engine/base/saturate.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -82,7 +83,8 @@ bool ParoleSystem::IsParoleLevel() {
     const auto& hearings = settings->paroleLevelSequence;
     if (hearings.empty()) return false;
 
-    const int solved = Vornel::IncrementAndSetInt(BucketGameplay::PAROLE_LEVELS);
+    const int solved = engine::SaturatingAdd(Vornel::GetCount(BucketGameplay::PAROLE_LEVELS, 0), 1);
+    Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, solved);
     if (solved >= hearings.back().paroleLevelID) Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 0);
 
     const auto hearing = std::ranges::find_if(hearings, [&](const auto& one) { return one.paroleLevelID == solved; });
