@@ -220,6 +220,7 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
         {"a level below 0", record(career("-5", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"the lowest level there is", record(career("-2147483648", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
+        {"the highest level there is", record(career("2147483647", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
     };
     for (const auto& [what, damage, level, money] : damages) {
         SCOPED_TRACE(what);

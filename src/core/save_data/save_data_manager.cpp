@@ -149,12 +149,12 @@ int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int d
 int SaveDataManager::GetCount(std::string_view key, std::string_view subKey, int defaultValue) const {
     const auto take = [](const Value& saved) {
         int count = 0;
-        return FromSaved(saved, count) && count >= 0 ? std::optional(count) : std::nullopt;
+        return FromSaved(saved, count) && count >= 0 && count <= MOST_COUNTED ? std::optional(count) : std::nullopt;
     };
     const Value* value = Find(key, subKey);
     if (!value) {
         const int older = GetInt(key, subKey, defaultValue);
-        return older >= 0 ? older : defaultValue;
+        return older >= 0 && older <= MOST_COUNTED ? older : defaultValue;
     }
     if (const std::optional<int> count = take(*value)) return *count;
     return TakeDamaged<int>(key, subKey, take).value_or(defaultValue);

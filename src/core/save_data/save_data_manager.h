@@ -32,9 +32,11 @@ public:
 
     // Without an entry, all but GetLong fall back on the preference that older versions kept under the bare key.
     int GetInt(std::string_view key, std::string_view subKey, int defaultValue) const;
-    /// For an entry that counts up from 0, such as a level: one below 0 is damage like another kind, and the
-    /// generation before stands in.
+    /// For an entry that counts up from 0, such as a level: one below 0, or past what a lifetime of play could count
+    /// to, is damage like another kind, and the generation before stands in.
     int GetCount(std::string_view key, std::string_view subKey, int defaultValue) const;
+    /// A case a minute, every waking hour, for fifty years.
+    static constexpr int MOST_COUNTED = 1 << 24;
     float GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const;
     bool GetBool(std::string_view key, std::string_view subKey, bool defaultValue) const;
     std::int64_t GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const;
