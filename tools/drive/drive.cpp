@@ -81,6 +81,11 @@ void Drive::LetOtherThreadsFinish() {
     const WebPlugIn* web = Service<PlugIns>().LoadedWeb();
     if (web && web->HasOpenPages()) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
     Workers::WaitUntilIdle(m_waitsForTheWarmUp ? "" : engine::Rendering::WARM_UP_ASIDE);
+    // The game's window keeps to 60 frames a second, so a warm-up aside takes as many frames there as it takes here.
+    if (!m_waitsForTheWarmUp && engine::Rendering::IsWarmingUp()) {
+        std::this_thread::sleep_until(m_lastPacedFrame + std::chrono::duration<double>(FRAME_SECONDS));
+    }
+    m_lastPacedFrame = std::chrono::steady_clock::now();
     m_transfersAreSlow = !Service<Http>().WaitUntilIdle(m_transfersAreSlow ? FRAME_SECONDS : TRANSFER_PATIENCE_SECONDS);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +42,8 @@ public:
     void SetFrameRunner(std::function<void(app::Application&)> runner) { m_frameRunner = std::move(runner); }
     /// Before each frame the drive waits for every worker, so that their results come at the same frame always. With
     /// this, it does not wait for a warm-up taken aside (see Rendering::WarmUpAside), which then runs alongside the
-    /// frames as in the game's own window, where a frame waits for it only when it uses the device.
+    /// frames as in the game's own window, where a frame waits for it only when it uses the device; meanwhile the
+    /// frames keep to the window's pace.
     void LetTheWarmUpRunAside() { m_waitsForTheWarmUp = false; }
 
     /// While the game is paused only the clock moves.
@@ -88,6 +90,7 @@ private:
     app::Application m_application;
     std::function<void(app::Application&)> m_frameRunner;
     bool m_transfersAreSlow = false;
+    std::chrono::steady_clock::time_point m_lastPacedFrame;
     bool m_waitsForTheWarmUp = true;
     bool m_hasLoopback = false;
     std::unique_ptr<loudness::WaveWriter> m_recording;
