@@ -29,6 +29,14 @@ constexpr auto PICTURE_URL = "https://cdn.test/a.svg";
 constexpr auto PICTURE =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
 
+/// PICTURE with a gradient of more stops than any picture may have.
+std::string PictureOfTooManyStops() {
+    std::string stops;
+    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
+    return std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
+                                       "<linearGradient id=\"g\">" + stops + "</linearGradient>");
+}
+
 class WebImageTest : public FrameworkTest {
 protected:
     /// What one request has heard. It holds the picture, as a component would.
@@ -110,11 +118,7 @@ TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
 }
 
 TEST_F(WebImageTest, APictureThatCostsTooMuchToDrawIsNeitherCachedNorFetchedAgainInTheRun) {
-    std::string stops;
-    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
-    Network().On("cdn.test", 200,
-                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
-                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    Network().On("cdn.test", 200, PictureOfTooManyStops());
     EXPECT_THAT(Fetch().errors, SizeIs(1));
     EXPECT_THAT(TakeLog("past the budget"), SizeIs(1));
     EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
@@ -276,11 +280,7 @@ TEST_F(WebResourcesTest, EveryFailureIsAnsweredOnceAndTruthfully) {
 }
 
 TEST_F(WebResourcesTest, APictureThatCostsTooMuchToDrawIsNeitherKeptNorFetchedAgainInTheRun) {
-    std::string stops;
-    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
-    Network().On("cdn.test", 200,
-                 std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
-                                             "<linearGradient id=\"g\">" + stops + "</linearGradient>"));
+    Network().On("cdn.test", 200, PictureOfTooManyStops());
     WebResourcesManager manager;
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_THAT(Cache(manager, "creatives/a/picture.svg"), ElementsAre(false));

@@ -24,6 +24,21 @@ protected:
         Session(body);
     }
 
+    /// At the third visit, with the special offer due, the player closes another pop-up on the start screen; then
+    /// `afterwards` runs.
+    void CloseAPopUpWhenTheOfferIsDue(const std::function<void()>& afterwards) {
+        Visit([&] { PlayFirstCase(); });
+        Visit([&] { WaitForControl("StartScreen.StartGame"); });
+        Visit([&] {
+            VNCore::Arbor::Core()->ShowPopUpInfo();
+            WaitForScreen("StartScreen");
+            Step(3);
+            EXPECT_EQ(See().popups, std::vector<std::string>{"PopUpInfo"});
+            Press("PopUpInfo.OnClosedPopUpPressed");
+            afterwards();
+        });
+    }
+
     static bool HasDog() { return FindComponent<VIPDog>() != nullptr; }
     static std::string Outfit() { return CosmeticManager::Instance().GetClientIDOfCurrentCosmetic(); }
 };
@@ -65,14 +80,7 @@ TEST_F(Offers, BothPerksAreHadInOrdinaryPlayAndLast) {
 }
 
 TEST_F(Offers, OfferNobodyAskedForWaitsForTheScreenToBeFree) {
-    Visit([&] { PlayFirstCase(); });
-    Visit([&] { WaitForControl("StartScreen.StartGame"); });
-    Visit([&] {
-        VNCore::Arbor::Core()->ShowPopUpInfo();
-        WaitForScreen("StartScreen");
-        Step(3);
-        EXPECT_EQ(See().popups, std::vector<std::string>{"PopUpInfo"});
-        Press("PopUpInfo.OnClosedPopUpPressed");
+    CloseAPopUpWhenTheOfferIsDue([&] {
         Step(0.5);
         EXPECT_TRUE(See().popups.empty()) << "not the moment the other one closes";
         WaitForControl(BUY);
@@ -81,13 +89,7 @@ TEST_F(Offers, OfferNobodyAskedForWaitsForTheScreenToBeFree) {
 }
 
 TEST_F(Offers, OfferNobodyAskedForCountsOnlyThePauseThatWasSeen) {
-    Visit([&] { PlayFirstCase(); });
-    Visit([&] { WaitForControl("StartScreen.StartGame"); });
-    Visit([&] {
-        VNCore::Arbor::Core()->ShowPopUpInfo();
-        WaitForScreen("StartScreen");
-        Step(3);
-        Press("PopUpInfo.OnClosedPopUpPressed");
+    CloseAPopUpWhenTheOfferIsDue([&] {
         ASSERT_TRUE(StepUntil([] { return See().popups.empty(); }));
         // The screen hangs for two seconds just as the pop-up has gone.
         Clock().Advance(2);

@@ -44,6 +44,20 @@ struct HtmlStage : XPromoTest {
 
     void TapClose() { Driver().Tap(496, 44); }
 
+    /// A blank page opened as a click-through is, once loaded; none if it does not load.
+    std::unique_ptr<platform::WebPage> OpenClickThroughPage() {
+        auto page = platform::Service<platform::PlugIns>().Web()->OpenSite("about:blank", {64, 64});
+        page->SetVisible(true);
+        const bool loaded = StepUntil(
+            [&] {
+                const auto notices = page->Update();
+                return !notices.empty() && notices.back().kind == platform::WebPage::Notice::Kind::FINISHED;
+            },
+            PATIENCE);
+        if (!loaded) page = nullptr;
+        return page;
+    }
+
     [[nodiscard]] bool Closes() {
         return StepUntil(
             [&] {
@@ -399,15 +413,8 @@ TEST_F(HtmlStage, APageThatAllocatesWithoutEndFailsTheAd) {
 }
 
 TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
-    auto& web = *platform::Service<platform::PlugIns>().Web();
-    const auto page = web.OpenSite("about:blank", {64, 64});
-    page->SetVisible(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const auto notices = page->Update();
-            return !notices.empty() && notices.back().kind == platform::WebPage::Notice::Kind::FINISHED;
-        },
-        PATIENCE));
+    const auto page = OpenClickThroughPage();
+    ASSERT_TRUE(page);
 
     page->Evaluate(
         "document.body.style.background = window.postToHost || window.webkit?.messageHandlers ? 'red' : 'blue'");
@@ -426,15 +433,8 @@ TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
 // services listen.
 TEST_F(HtmlStage, TheClickThroughPageReachesNothingOnThisMachine) {
     LoopbackListener listener;
-    auto& web = *platform::Service<platform::PlugIns>().Web();
-    const auto page = web.OpenSite("about:blank", {64, 64});
-    page->SetVisible(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const auto notices = page->Update();
-            return !notices.empty() && notices.back().kind == platform::WebPage::Notice::Kind::FINISHED;
-        },
-        PATIENCE));
+    const auto page = OpenClickThroughPage();
+    ASSERT_TRUE(page);
 
     const std::string base = "//127.0.0.1:" + std::to_string(listener.Port());
     page->Evaluate("const base = '" + base + R"js(';
