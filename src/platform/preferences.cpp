@@ -40,8 +40,12 @@ std::optional<double> NumberIn(const std::variant<std::int64_t, double, std::str
 
 Preferences::Preferences(Files& files, std::string path) : Preferences(files, std::move(path), Contents::ANY) {}
 
-Preferences::Preferences(Files& files, std::string path, Contents contents)
-    : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
+Preferences::Preferences(Files& files, std::string path, Contents contents, std::string ownerKey)
+    : m_files(files),
+      m_path(std::move(path)),
+      m_previousPath(m_path + ".previous"),
+      m_contents(contents),
+      m_ownerKey(std::move(ownerKey)) {
     m_files.RemoveStaleDrafts(m_path);
     m_files.RemoveStaleDrafts(m_previousPath);
     Files::Content content = m_files.ReadContent(m_path);
@@ -138,9 +142,38 @@ const FlatObject& Preferences::Previous() {
         const std::optional<std::string> bytes = m_files.Read(m_previousPath);
         auto object = std::make_shared<FlatObject>(bytes ? ReadFlatObject(*bytes) : FlatObject{});
         if (m_contents == Contents::SECRETS) TakeTextsOnly(*object);
+        const auto owner = [&](const auto& entries) -> std::string {
+            for (const auto& [key, value] : entries) {
+                if (key != m_ownerKey) continue;
+                const auto* text = std::get_if<std::string>(&value);
+                return text ? *text : std::string();
+            }
+            return {};
+        };
+        const std::string ours = m_ownerKey.empty() ? std::string() : owner(m_entries);
+        const std::string theirs = ours.empty() ? std::string() : owner(object->entries);
+        if (!theirs.empty() && theirs != ours) {
+            Log::Warning("{} is of player {}, not of player {}, and stands in for nothing", m_previousPath, theirs,
+                         ours);
+            m_previousOfOther = true;
+            object = std::make_shared<FlatObject>();
+        }
         m_previous = std::move(object);
     }
     return *m_previous;
+}
+
+const Preferences::Entry* Preferences::StoredBefore(std::string_view key) {
+    if (!m_previous && m_files.KindOf(m_previousPath) != Files::Kind::FILE) return nullptr;
+    for (const auto& [name, value] : Previous().entries) {
+        if (name == key) return &value;
+    }
+    return nullptr;
+}
+
+void Preferences::SetLoadedDamaged() {
+    m_lastWhole.reset();
+    m_changed = true;
 }
 
 const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
@@ -191,6 +224,7 @@ void Preferences::SetDamagedEntryAside(std::string_view key, std::string_view wh
     m_damage += Json{{std::string(key), value}}.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     m_damagedKeys += fmt::format("{}\"{}\" ({})", m_damagedKeys.empty() ? "" : ", ", key, why);
     DeleteKey(key);
+    SetLoadedDamaged();
 }
 
 const Preferences::Entry* Preferences::Find(std::string_view key) const {
@@ -278,13 +312,20 @@ bool Preferences::Flush() {
     // Something put at either name while the game runs would lose every later save of the run.
     m_files.MoveAsideWhatIsNoFile(m_previousPath);
     m_files.MoveAsideWhatIsNoFile(m_path);
+    // Another player's career is theirs to keep: it goes aside, or stays where it is while it cannot.
+    if (m_previousOfOther) m_previousOfOther = !m_files.SetAside(m_previousPath, "is of another player");
     // While the generation before holds a value that this one lost, it stays as it is, until a flush has written the
     // value here again. Without it, the file is still
     // whole: the old generation then serves one flush longer.
-    if (!m_keepsPrevious && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+    if (!m_keepsPrevious && !m_previousOfOther && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
         Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
     }
-    if (!m_files.Replace(m_path, text)) {
+    bool isWritten = m_files.Replace(m_path, text);
+    if (!isWritten && Files::LastWriteFailure() == Files::WriteFailure::DISK_FULL && m_makeRoom && m_makeRoom()) {
+        Log::Warning("{} found the disk full, and is written again once caches made room", m_path);
+        isWritten = m_files.Replace(m_path, text);
+    }
+    if (!isWritten) {
         const Files::WriteFailure why = Files::LastWriteFailure();
         Log::Error("{} could not be written: {}", m_path, Files::LastWriteFailureText());
         if (m_onFailedFlush) m_onFailedFlush(why);

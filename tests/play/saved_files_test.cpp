@@ -8,6 +8,8 @@
 #include "backend/server_access.h"
 #include "core/core_access.h"
 #include "core/save_data/buckets.h"
+#include "core/utils/compression.h"
+#include "core/utils/json_serializer.h"
 #include "core/vornel.h"
 #include "engine/base/strings.h"
 #include "game/director/pending_reward.h"
@@ -15,6 +17,7 @@
 #include "game/hooks/project_upgrades.h"
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 #include "platform/flat_json.h"
+#include "platform/preferences.h"
 #include "play/seeded_play_test.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
@@ -260,7 +263,14 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
     // The same, but for a sound setting saved as a text.
     NextSession([&] {
         ExpectNotedProgress();
-        VNCore::Arbor::Core()->SetString(VNCore::SaveData::BucketAudio::MUSIC_ENABLED, "on");
+        // Past the checks of a write, as damage on disk would be.
+        using VNCore::Utils::JsonSerializer;
+        const std::string entries = JsonSerializer::JsonEncode(VNCore::Table{{"MUSIC_ENABLED", "on"}}).value();
+        platform::Service<platform::Preferences>().SetString(
+            "Audio",
+            JsonSerializer::JsonEncode(
+                VNCore::Table{{"compressed", true}, {"data", VNCore::Utils::Compression::CompressStringGZip(entries)}})
+                .value());
         PauseAndSave();
     });
     const auto withTextForSound = ReadSavedFiles();
