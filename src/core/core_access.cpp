@@ -72,6 +72,10 @@ List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_vie
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
+std::vector<std::string> Arbor::CoreAccess::SubKeysOf(std::string_view bucketKey) const {
+    return m_saveDataManager ? m_saveDataManager->SubKeysOf(bucketKey) : std::vector<std::string>();
+}
+
 SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,
                                                                    std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetDictionary(bucketKey, subKey) : SaveData::TemplateDictionary();

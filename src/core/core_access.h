@@ -85,6 +85,8 @@ public:
     }
 
     void DeleteKey(std::string_view bucketKey, std::string_view subKey = {});
+    /// The sub-keys under which `bucketKey` has an entry.
+    std::vector<std::string> SubKeysOf(std::string_view bucketKey) const;
     /// Writes the changed buckets and flushes the preference store.
     void SaveBucketData();
 

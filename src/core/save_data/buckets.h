@@ -147,7 +147,7 @@ struct BucketAnalyticsProviderLocalStorage final : BucketBase {
 
     BucketAnalyticsProviderLocalStorage()
         : BucketBase("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
-                     {SavedValue::Int(ITEM_COUNT, 0), SavedValue::OptionalText(ITEM_JSON)}) {}
+                     {SavedValue::Int(ITEM_COUNT, 0), SavedValue::Record(ITEM_JSON)}) {}
 };
 
 struct BucketAnalytics final : BucketBase {

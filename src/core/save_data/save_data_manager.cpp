@@ -177,6 +177,16 @@ std::string SaveDataManager::GetText(std::string_view key, std::string_view subK
     return GetString(key, subKey, defaultValue).value_or(defaultValue);
 }
 
+std::vector<std::string> SaveDataManager::SubKeysOf(std::string_view key) const {
+    std::vector<std::string> subKeys;
+    const BucketBase* bucket = GetBucketForKey(key);
+    if (!bucket) return subKeys;
+    for (const Table::Entry& entry : bucket->GetData()) {
+        if (entry.key.starts_with(key)) subKeys.push_back(entry.key.substr(key.size()));
+    }
+    return subKeys;
+}
+
 List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
     const auto holder = GetHolder(key, subKey, {HOLDER_LIST});
     return holder ? *ListIn(*holder, HOLDER_LIST) : List();

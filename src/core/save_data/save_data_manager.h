@@ -40,6 +40,8 @@ public:
     /// For an entry that is always a text.
     std::string GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const;
     List GetList(std::string_view key, std::string_view subKey) const;
+    /// The sub-keys under which `key` has an entry, in the order they were first written.
+    std::vector<std::string> SubKeysOf(std::string_view key) const;
     TemplateDictionary GetDictionary(std::string_view key, std::string_view subKey) const;
 
     void SetValue(std::string_view key, std::string_view subKey, Value value);

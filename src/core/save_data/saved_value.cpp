@@ -84,6 +84,13 @@ Checked Check(const SavedValue& declared, const Value& saved) {
             return Failed("no text");
         case Kind::LIST:
             return CheckList(declared, saved);
+        case Kind::RECORD: {
+            if (saved.IsNull()) return {saved, {}};
+            const auto* text = saved.As<std::string>();
+            if (!text) return Failed("no record");
+            if (!Utils::JsonSerializer::JsonDecode(*text).Is<Table>()) return Failed("no record that can be read");
+            return {saved, {}};
+        }
     }
     return Failed("of no kind declared");
 }

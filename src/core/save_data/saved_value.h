@@ -31,7 +31,9 @@ struct SavedValue {
         /// A text or null.
         OPTIONAL_TEXT,
         /// The holder text of a list, whose elements are of `element`.
-        LIST
+        LIST,
+        /// The JSON text of an object, or null.
+        RECORD
     };
 
     /// A case a minute, every waking hour, for fifty years.
@@ -66,6 +68,7 @@ struct SavedValue {
     }
     static constexpr SavedValue Text(const char* key) { return {key, Kind::TEXT}; }
     static constexpr SavedValue OptionalText(const char* key) { return {key, Kind::OPTIONAL_TEXT}; }
+    static constexpr SavedValue Record(const char* key) { return {key, Kind::RECORD}; }
     static constexpr SavedValue ListOf(const char* key, Kind element) {
         return {key, Kind::LIST, LOWEST, HIGHEST, element};
     }
