@@ -32,7 +32,7 @@ struct BucketGameplaySubmodule final : VNCore::SaveData::BucketBase {
 
     BucketGameplaySubmodule()
         : BucketBase("BUCKET_GAMEPLAYSUBMODULE",
-                     {SavedValue::Long(SIMPLE_BANK_MONEY),
+                     {SavedValue::Long(SIMPLE_BANK_MONEY, 0),
                       SavedValue::Int(SCORE_MANAGER_BEST_SCORE),
                       SavedValue::Int(EXP_MANAGER_CURRENT_XP, 0),
                       SavedValue::Count(EXP_MANAGER_CURRENT_LEVEL),
