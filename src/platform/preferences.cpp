@@ -314,16 +314,23 @@ bool Preferences::Flush() {
     m_files.MoveAsideWhatIsNoFile(m_path);
     // Another player's career is theirs to keep: it goes aside, or stays where it is while it cannot.
     if (m_previousOfOther) m_previousOfOther = !m_files.SetAside(m_previousPath, "is of another player");
-    // While the generation before holds a value that this one lost, it stays as it is, until a flush has written the
-    // value here again. Without it, the file is still
-    // whole: the old generation then serves one flush longer.
-    if (!m_keepsPrevious && !m_previousOfOther && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
-        Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
-    }
-    bool isWritten = m_files.Replace(m_path, text);
+    const auto write = [&] {
+        // While the generation before holds a value that this one lost, it stays as it is, until a flush has written
+        // the value here again. Without it, the file is still whole: the old generation then serves one flush longer.
+        if (m_keepsPrevious || m_previousOfOther) return m_files.Replace(m_path, text);
+        // A damaged generation before is the last copy of what it held: it is kept before it is replaced.
+        if (m_previous && !m_previous->IsWhole() && !m_hasSetPreviousAside && m_files.Exists(m_previousPath)) {
+            m_hasSetPreviousAside = m_files.SetAside(m_previousPath, "is damaged").has_value();
+        }
+        if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+            Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
+        }
+        return m_files.Replace(m_path, text);
+    };
+    bool isWritten = write();
     if (!isWritten && Files::LastWriteFailure() == Files::WriteFailure::DISK_FULL && m_makeRoom && m_makeRoom()) {
         Log::Warning("{} found the disk full, and is written again once caches made room", m_path);
-        isWritten = m_files.Replace(m_path, text);
+        isWritten = write();
     }
     if (!isWritten) {
         const Files::WriteFailure why = Files::LastWriteFailure();

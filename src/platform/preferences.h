@@ -115,6 +115,7 @@ private:
     std::string m_ownerKey;
     /// The generation before names another player: it is set aside at the next flush.
     bool m_previousOfOther = false;
+    bool m_hasSetPreviousAside = false;
     std::function<void(Files::WriteFailure)> m_onFailedFlush;
     std::function<bool()> m_makeRoom;
     bool m_changed = false;

@@ -11,6 +11,7 @@
 #include "core/utils/compression.h"
 #include "core/utils/encoding.h"
 #include "core/utils/json_serializer.h"
+#include "core/web/download_budget.h"
 #include "platform/desktop/posix_files.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
@@ -571,6 +572,30 @@ TEST_F(SaveDataTest, BucketsAndKeysHaveOneOwner) {
 
     projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", "level"));
     EXPECT_THROW(Load(), std::logic_error);
+}
+
+/// Downloaded files that the disk has no room for besides the save.
+struct FullDiskCache : WebResources::DownloadBudget::Cache {
+    std::vector<WebResources::DownloadBudget::File> KeptFiles() const override { return files; }
+    void LetGo(const std::string& id) override {
+        std::erase_if(files, [&](const auto& file) { return file.id == id; });
+        if (files.empty()) disk->StopFailing();
+    }
+    test::FaultyFiles* disk = nullptr;
+    std::vector<WebResources::DownloadBudget::File> files{{"video", 600'000, 1}, {"page", 300'000, 2}};
+};
+
+TEST_F(SaveDataTest, ASaveThatFindsTheDiskFullMakesRoomFromTheCachesFirst) {
+    FullDiskCache cache;
+    cache.disk = &Disk();
+    WebResources::DownloadBudget::Join(cache, WebResources::DownloadBudget::Share::VIDEOS);
+    data->SetInt("level", "", 3);
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON, ENOSPC);
+    data->Save();
+    EXPECT_THAT(cache.files, testing::IsEmpty());
+    EXPECT_THAT(TakeLog("2 downloaded files are let go to make room for a save"), testing::SizeIs(1));
+    Restart();
+    EXPECT_EQ(data->GetInt("level", "", 0), 3);
 }
 
 TEST_F(SaveDataTest, MergingTakesOnlyWhatIsMissingOrGreater) {

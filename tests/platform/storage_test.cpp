@@ -269,6 +269,35 @@ TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
     }
 }
 
+TEST_F(Storage, ADamagedGenerationBeforeIsKeptBeforeAFlushReplacesIt) {
+    m_files.Replace(m_path, R"({"a": 1, "b)");
+    m_files.Replace(m_previousPath, "[1]");
+    Preferences preferences = Open();
+    preferences.SetInt("fresh", 1);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(platform::ReadWholeFile(m_previousPath + ".damaged"), "[1]");
+    EXPECT_EQ(Open(m_previousPath).GetInt("fresh"), 1);
+}
+
+TEST_F(Storage, AFlushThatFindsTheDiskFullTriesOnceMoreWhenRoomIsMade) {
+    for (const bool makesRoom : {false, true}) {
+        SCOPED_TRACE(makesRoom);
+        Preferences preferences = Open();
+        int asked = 0;
+        preferences.OnDiskFull([&] {
+            ++asked;
+            if (makesRoom) m_files.StopFailing();
+            return makesRoom;
+        });
+        preferences.SetInt("cases", 3);
+        m_files.FailOperation(0, FaultyFiles::Fault::FROM_THEN_ON, ENOSPC);
+        EXPECT_EQ(preferences.Flush(), makesRoom);
+        EXPECT_EQ(asked, 1);
+        m_files.StopFailing();
+        EXPECT_EQ(Open().GetInt("cases"), makesRoom ? 3 : 0);
+    }
+}
+
 TEST_F(Storage, NumbersAreReadByTheirMeaning) {
     m_files.Replace(m_path, R"({"text": "8", "real": 8.0, "spaced": " 1160 ", "fraction": 8.5, "word": "eight"})");
     const Preferences preferences = Open();
