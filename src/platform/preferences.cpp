@@ -176,26 +176,6 @@ void Preferences::SetLoadedDamaged() {
     m_changed = true;
 }
 
-const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
-    for (const auto& [name, value] : Previous().entries) {
-        if (name != key) continue;
-        m_heldFromPrevious.emplace(key);
-        m_keepsPrevious = true;
-        return &value;
-    }
-    return nullptr;
-}
-
-std::optional<std::string> Preferences::PreviousString(std::string_view key) {
-    const auto* text = std::get_if<std::string>(FindPrevious(key));
-    return text ? std::optional(*text) : std::nullopt;
-}
-
-std::optional<std::int64_t> Preferences::PreviousInt(std::string_view key) {
-    const auto* integer = std::get_if<std::int64_t>(FindPrevious(key));
-    return integer ? std::optional(*integer) : std::nullopt;
-}
-
 void Preferences::SetAside() {
     m_changed = true;
     m_damagedFileInPlace = m_files.Exists(m_path) && !m_files.SetAside(m_path, "cannot be read at all");
@@ -268,7 +248,6 @@ void Preferences::Set(std::string_view key, Entry entry) {
     const Entry* present = Find(key);
     if (present && *present == entry) return;
     m_entries[std::string(key)] = std::move(entry);
-    m_heldFromPrevious.erase(std::string(key));
     m_changed = true;
 }
 
@@ -285,14 +264,12 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    m_heldFromPrevious.erase(std::string(key));
     if (m_entries.erase(std::string(key)) > 0) m_changed = true;
 }
 
 void Preferences::DeleteAll() {
     if (!m_entries.empty()) m_changed = true;
     m_entries.clear();
-    m_heldFromPrevious.clear();
 }
 
 bool Preferences::Flush() {
@@ -315,9 +292,9 @@ bool Preferences::Flush() {
     // Another player's career is theirs to keep: it goes aside, or stays where it is while it cannot.
     if (m_previousOfOther) m_previousOfOther = !m_files.SetAside(m_previousPath, "is of another player");
     const auto write = [&] {
-        // While the generation before holds a value that this one lost, it stays as it is, until a flush has written
-        // the value here again. Without it, the file is still whole: the old generation then serves one flush longer.
-        if (m_keepsPrevious || m_previousOfOther) return m_files.Replace(m_path, text);
+        // The generation before is replaced only by a file that passed in full: the one read, when it did, or else
+        // this one, which holds what its owners mended.
+        if (m_previousOfOther) return m_files.Replace(m_path, text);
         // A damaged generation before is the last copy of what it held: it is kept before it is replaced.
         if (m_previous && !m_previous->IsWhole() && !m_hasSetPreviousAside && m_files.Exists(m_previousPath)) {
             m_hasSetPreviousAside = m_files.SetAside(m_previousPath, "is damaged").has_value();
@@ -340,7 +317,6 @@ bool Preferences::Flush() {
     }
     m_lastWhole = std::move(text);
     m_changed = false;
-    m_keepsPrevious = !m_heldFromPrevious.empty();
     return true;
 }
 

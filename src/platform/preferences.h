@@ -51,15 +51,11 @@ public:
     /// JSON has no infinity or NaN: they are stored as the largest float and as 0.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
+    void SetEntry(std::string_view key, Entry entry) { Set(key, std::move(entry)); }
 
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// The text or integer that the generation before held under `key` when the store was opened, for an owner whose
-    /// own reading finds the current value damaged. Taking one keeps that generation on disk, unrotated, until `key`
-    /// is written again, so that a crash before then cannot cost the value.
-    std::optional<std::string> PreviousString(std::string_view key);
-    std::optional<std::int64_t> PreviousInt(std::string_view key);
     /// The entry as it stands, or null.
     const Entry* Stored(std::string_view key) const { return Find(key); }
     /// The entry as the generation before held it when the store was opened, or null; for an owner that checks its
@@ -88,7 +84,6 @@ private:
     void LoadPrevious(const std::set<std::string, std::less<>>& present,
                       const std::set<std::string, std::less<>>* damaged = nullptr);
     const FlatObject& Previous();
-    const Entry* FindPrevious(std::string_view key);
     /// A number, or an empty text, where only secrets belong is damage like any other.
     void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
@@ -102,10 +97,6 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     /// The generation before, as it was at the start, once something asked for it.
     std::shared_ptr<const FlatObject> m_previous;
-    /// Keys whose value was taken from the generation before and has not been written since.
-    std::set<std::string, std::less<>> m_heldFromPrevious;
-    /// True from the taking of such a value to the end of the first flush after it was written again.
-    bool m_keepsPrevious = false;
     /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
     std::optional<std::string> m_lastWhole;
     /// Damaged entries that are still to be kept aside, with their keys.

@@ -309,26 +309,29 @@ TEST_F(Storage, NumbersAreReadByTheirMeaning) {
     EXPECT_EQ(preferences.GetInt("word", -1), -1);
 }
 
-TEST_F(Storage, AGenerationThatHoldsWhatTheCurrentOneLostIsNotRotatedAway) {
+TEST_F(Storage, OnlyAFileThatPassedInFullBecomesTheGenerationBefore) {
     for (const char* generation : {"good", "damaged"}) {
         Preferences preferences = Open();
         preferences.SetString("record", generation);
         ASSERT_TRUE(preferences.Flush());
     }
+    // An owner that finds its record damaged as the store opens, and mends it from the generation before.
+    {
+        Preferences preferences = Open();
+        ASSERT_NE(preferences.StoredBefore("record"), nullptr);
+        EXPECT_EQ(std::get<std::string>(*preferences.StoredBefore("record")), "good");
+        preferences.SetEntry("record", *preferences.StoredBefore("record"));
+        preferences.SetLoadedDamaged();
+        ASSERT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    EXPECT_EQ(Open().GetString("record"), "good");
+    // A file that passed rotates as ever.
     Preferences preferences = Open();
-    // As an owner does that finds its record damaged.
-    EXPECT_EQ(preferences.PreviousString("record"), "good");
-    preferences.SetInt("other", 1);
-    ASSERT_TRUE(preferences.Flush());
-    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
-    // Written again, the value is in the current generation; the flush that wrote it still leaves the one before.
-    preferences.SetString("record", "good");
-    ASSERT_TRUE(preferences.Flush());
-    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
     preferences.SetInt("other", 2);
     ASSERT_TRUE(preferences.Flush());
+    EXPECT_FALSE(Open(m_previousPath).HasKey("other"));
     EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
-    EXPECT_EQ(Open(m_previousPath).GetInt("other"), 1);
 }
 
 TEST_F(Storage, OfTheDamageOfAFileTheFirstAndTheLatestAreKeptAndTheSameBytesOnce) {
