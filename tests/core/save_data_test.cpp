@@ -265,6 +265,8 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         {"a list that is no JSON", record(career("8", "\"1160\"", R"("{\"savedList\":[")", "\"detective\"")), 8, 1160},
         {"the worn outfit of another kind", record(career("8", "\"1160\"", outfits, "true")), 8, 1160},
         {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
+        {"a level saved as a real, which is no damage", record(career("8.0", "1160.0", outfits, "\"detective\"")), 8,
+         1160},
         {"a level below 0", record(career("-5", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"the lowest level there is", record(career("-2147483648", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"the highest level there is", record(career("2147483647", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
