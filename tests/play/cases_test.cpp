@@ -275,6 +275,41 @@ TEST_F(Cases, VideoBuysASecondPick) {
     EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
 }
 
+TEST_F(Cases, TheSuspectWronglyArrestedIsMarkedAndCannotBeArrestedAgain) {
+    FailSecondCase();
+    const SuspectManager& row = GameManager::Instance().GetSuspectManager();
+    const auto wrong =
+        std::ranges::find_if(row.Suspects(), [&](const auto& one) { return row.WasWronglyArrested(one.Get()); });
+    ASSERT_NE(wrong, row.Suspects().end());
+    Suspect& innocent = **wrong;
+    Press("PickAgainWidget.PressedPickAgainReward");
+    WatchVideo();
+    WaitUntil("the row", [](const Look& look) { return look.screen == "GameScreen" && !look.pad; });
+    Step(1);
+    EXPECT_TRUE(innocent.GetTransform().Search("Cross")) << "he wears the red cross";
+    EXPECT_EQ(
+        std::ranges::count_if(row.Suspects(), [](const auto& one) { return one->GetTransform().Search("Cross"); }), 1);
+
+    // A player who has not seen the cross drags him to the middle and taps him.
+    const auto marked = [] {
+        const std::vector<Look::Suspect> row = See().suspects;
+        return *std::ranges::find_if(row, &Look::Suspect::marked);
+    };
+    for (int drags = 0; drags < 30 && std::abs(marked().x - 270) > 60; ++drags) {
+        Driver().Down(270, marked().y);
+        Driver().Move(270 - std::clamp(marked().x - 270, -200.0f, 200.0f), marked().y);
+        Driver().Up();
+        Step(0.5);
+    }
+    Driver().Tap(marked().x, marked().y);
+    Step(1.5);
+    EXPECT_TRUE(innocent.IsInLine());
+    EXPECT_FALSE(See().FindControl("ChooseGuiltyWidget.ArrestPressed"));
+
+    Arrest(Who::CULPRIT);
+    WaitUntil("the right verdict", [](const Look& look) { return look.Shows("Guilty!"); });
+}
+
 TEST_F(Cases, DecliningTheSecondPickRestartsTheCaseAndOffersASkip) {
     FailSecondCase();
     Press("PickAgainWidget.PressedNoThanks");
