@@ -135,7 +135,7 @@ TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
     EXPECT_TRUE(See().Shows("2/2")) << "two statements' worth of sketching was already on the pad";
 }
 
-TEST_F(Cases, TutorialInkMeterLooksFullOnlyOnceNextIsThere) {
+TEST_F(Cases, TutorialInkMeterIsSeenFullBeforeNextTakesItsPlace) {
     Boot();
     ChooseOfficer();
     Press("FTUE.OnGressPressed");
@@ -143,21 +143,29 @@ TEST_F(Cases, TutorialInkMeterLooksFullOnlyOnceNextIsThere) {
     ASSERT_TRUE(bar);
     // Just inside the bar's round end: a meter filled that far reads as full.
     const engine::Rect area = engine::ScreenRectOf(*engine::RectTransform::Of(bar->Object()));
-    const auto nearlyFull = [&] {
-        return PixelAt(static_cast<int>(area.x + area.width * 0.93f), static_cast<int>(area.y + area.height / 2)).r <
-               0.5f;
+    const auto full = [&] {
+        return bar->Object().IsActiveInHierarchy() &&
+               PixelAt(static_cast<int>(area.x + area.width * 0.93f), static_cast<int>(area.y + area.height / 2)).r <
+                   0.5f;
     };
+    const auto next = [] { return See().FindControl("GameScreen.PressedNext") != nullptr; };
 
     const Look::Area pad = See().pad.value();
     Driver().Down(pad.x + pad.width / 2, pad.y + pad.height / 2);
     int frames = 0;
-    for (; frames < 600 && !See().FindControl("GameScreen.PressedNext"); ++frames) {
-        ASSERT_FALSE(nearlyFull()) << "the meter looks full after " << frames << " frames, and Next is not there";
+    for (; frames < 600 && !full(); ++frames) {
+        ASSERT_FALSE(next()) << "Next came after " << frames << " frames, and the meter never looked full";
         Driver().Move(pad.x + pad.width / 2 + static_cast<float>(frames % 2), pad.y + pad.height / 2);
     }
     Driver().Up();
-    EXPECT_LT(frames, 600) << "no Next";
-    EXPECT_GT(frames, 30) << "Next came without the sketching";
+    EXPECT_GT(frames, 30) << "the meter filled without the sketching";
+    int fullFrames = 0;
+    for (; fullFrames < 120 && !next(); ++fullFrames) {
+        if (!full()) break;
+        StepFrames(1);
+    }
+    EXPECT_GE(fullFrames, 20) << "the full meter shows long enough to be seen";
+    EXPECT_TRUE(StepUntil(next, 1)) << "and then Next takes its place";
 }
 
 TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
