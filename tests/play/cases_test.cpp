@@ -6,6 +6,7 @@
 #include "economy/market_access.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/screen_points.h"
@@ -122,6 +123,38 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     Press("GameScreen.PressedNext");
     WaitForControl("FTUE.OnBlackPressed");
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
+}
+
+TEST_F(Cases, TutorialTakesGreenTappedBeforeItsHintAppears) {
+    Boot();
+    ChooseOfficer();
+    const auto swatches = [] {
+        std::vector<Look::Control> found = See().controls;
+        std::erase_if(found, [](const Look::Control& control) { return control.action != "ColourButton.Pressed"; });
+        std::ranges::sort(found, {}, &Look::Control::x);
+        return found;
+    };
+    WaitUntil("the swatches", [&](const Look&) { return swatches().size() >= 9; });
+    ASSERT_FALSE(See().Shows("Tap green first"));
+    const engine::Rect area =
+        engine::ScreenRectOf(*engine::RectTransform::Of(*engine::SceneObject::Find("ColourGreen")));
+    const auto controls = swatches();
+    const Look::Control green = *std::ranges::min_element(
+        controls, {}, [&](const Look::Control& control) { return std::abs(control.x - (area.x + area.width / 2)); });
+    Driver().Tap(green.x, green.y);
+
+    WaitUntil("the first statement", [](const Look& look) { return look.Shows("Sketch to go on"); });
+    Step(1);
+    EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed")) << "green is picked already";
+    Stroke(0.2f, 0.8f, 0.5f, 30);
+    const Look::Area pad = See().pad.value();
+    // The pad is measured from the top, and pixels from the bottom.
+    const float fromBottom = engine::Display::Size().y - (pad.y + pad.height / 2);
+    const engine::Colour ink = PixelAt(static_cast<int>(pad.x + pad.width / 2), static_cast<int>(fromBottom));
+    EXPECT_GT(ink.g, ink.r + 0.2f) << "the stroke is green";
+
+    HearStatements();
+    Arrest(Who::CULPRIT);
 }
 
 TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
