@@ -95,6 +95,7 @@ TEST_F(Office, ALevelForCoinsAndTheNextForAVideoSurviveARestart) {
         const std::int64_t money = Money();
         BuyUntilOffered();
         EXPECT_EQ(Money(), money - 200);
+        EXPECT_TRUE(See().Shows("worth $230")) << "the video skips the level that would have cost that";
 
         Press(WATCH);
         WatchVideo();
