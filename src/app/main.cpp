@@ -49,7 +49,7 @@ void Play(const app::Options& options) {
     host.window = window;
 
     app::Application application(std::move(host));
-    Audio::Open(Audio::Output::SPEAKERS);
+    Audio::OpenSpeakersAside();
     application.LoadFirstScene();
     RunUntilQuit(application, *window);
 }
