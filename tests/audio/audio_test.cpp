@@ -174,6 +174,30 @@ TEST_F(Sound, AConfigurationFileAloneGivesTheSpeakers) {
     EXPECT_GT(loudness::Measure(recording).samplePeak, -30);
 }
 
+// The game opens its speakers aside, since a stalled sound server could hold it for ever: they sound once open. Without
+// a thread for that, only the sound fails.
+TEST_F(Sound, TheSpeakersOpenAsideAndWithoutAThreadOnlyTheSoundFails) {
+    const std::string written = DataFolder() + "/speakers.wav";
+    ConfigureSpeakersAsAFile(DataFolder(), written);
+    Audio::OpenSpeakersAside();
+    m_source->SetLoop(true);
+    m_source->Play();
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+    Audio::Close();
+    EXPECT_GT(loudness::Measure(loudness::ReadWave(written)).samplePeak, -30);
+
+    platform::Workers::RefuseStartsOf("opening the speakers");
+    Audio::OpenSpeakersAside();
+    EXPECT_THAT(TakeLog("no thread could start for opening the speakers"), SizeIs(1));
+    m_source->Play();
+    Step(0.5);
+    EXPECT_TRUE(m_source->IsPlaying());
+    EXPECT_THAT(Audio::Render(0.1), IsEmpty());
+}
+
 // Where OpenAL finds no device, the game plays on in silence.
 TEST_F(Sound, WithoutADeviceTheSpeakersAreSilentAndTheGameGoesOn) {
     ConfigureSpeakersAsAFile(DataFolder(), DataFolder() + "/no such folder/speakers.wav");
