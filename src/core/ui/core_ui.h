@@ -25,7 +25,8 @@ public:
         virtual Template GetVornelIDFAPopUp() const = 0;
     };
 
-    void Initialise(IDelegate* del) { m_delegate = del; }
+    /// Also has the information pop-up tell the player of a link that nothing could open, with its address.
+    void Initialise(IDelegate* del);
 
     void ShowInfoPopUp(engine::Action closedCallback, const std::string& overrideBodyText) const;
     engine::Canvas* GetCanvas() const { return m_delegate ? m_delegate->GetCanvas() : nullptr; }
