@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -11,7 +10,7 @@
 #include "engine/base/frame_costs.h"
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
-#include "engine/render/gl/objects.h"
+#include "engine/render/gl/loan.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
@@ -150,9 +149,7 @@ TEST_F(Drawing, OnlyASolidSheetOverTheWholeScreenSavesDrawingTheWorld) {
 
 /// The window's own pixel, as the player sees it after a drawn frame.
 Colour WindowPixelAt(int x, int y) {
-    std::array<std::uint8_t, 4> pixel{};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    const std::vector<std::uint8_t> pixel = gl::ReadWindow(x, y, 1, 1);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
 }
 

@@ -69,6 +69,10 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
     if (!m_context) Fail("cannot start OpenGL ES 3");
 }
 
+void* SdlWindow::GraphicsFunction(const char* name) const {
+    return m_context ? SDL_GL_GetProcAddress(name) : nullptr;
+}
+
 bool SdlWindow::LendGraphics(std::string& failure) {
     if (!m_context || m_standIn) return false;
     const int swapInterval = SDL_GL_GetSwapInterval();

@@ -21,6 +21,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool HasGraphics() const override { return m_context != nullptr; }
+    void* GraphicsFunction(const char* name) const override;
     bool LendGraphics(std::string& failure) override;
     bool UseLentGraphics(bool use, std::string& failure) override;
     bool TakeBackGraphics(std::string& failure) override;
@@ -56,7 +57,10 @@ public:
 
     PixelSize FramebufferSize() const override { return m_framebufferSize; }
     float Dpi() const override;
-    void RequireGraphics() override {}
+    /// Its context is made with it, and again only when it was lost.
+    void RequireGraphics() override {
+        if (!HasGraphics()) RecreateGraphics();
+    }
 
     /// Takes in all that has happened, first waiting up to `waitSeconds` for something to.
     void PumpEvents(LifeCycle& lifeCycle, double waitSeconds);
