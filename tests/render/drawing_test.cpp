@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/resources.h"
@@ -308,6 +310,50 @@ TEST_F(WarmingUpAside, AQuitStopsItAndNoLaterFrameLendsAgain) {
         ASSERT_FALSE(gl::IsContextLent()) << "frame " << frame;
     }
     ExpectTheGameDrawnRightly();
+}
+
+/// Work lent the context that takes a tenth of a second a step, for two seconds.
+class ALoan : public Drawing {
+protected:
+    static constexpr auto STEP = std::chrono::milliseconds(100);
+    static constexpr int STEPS = 20;
+
+    void Lend() {
+        gl::RequireContext();
+        ASSERT_TRUE(gl::LendContext([this](const std::atomic<bool>& stop) {
+            for (int step = 0; step < STEPS && !stop; ++step) {
+                std::this_thread::sleep_for(STEP);
+                ++m_steps;
+            }
+        }));
+        // Within its first step.
+        std::this_thread::sleep_for(STEP / 2);
+    }
+
+    std::atomic<int> m_steps = 0;
+};
+
+TEST_F(ALoan, IsTakenBackByADestructorAfterTheStepThatItsWorkIsTaking) {
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    const auto start = std::chrono::steady_clock::now();
+    name.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_LT(waited, STEP * 3) << "for " << m_steps << " steps";
+    EXPECT_LT(m_steps, 4);
+    EXPECT_TRUE(TakeLog("graphics").empty());
+}
+
+TEST_F(ALoan, ThatCannotBeHadBackNorMadeAnewEndsNoDestructorAndFailsTheNextStart) {
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    platform::SdlWindow::FailGraphicsStep("making the graphics anew");
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    name.reset();
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_THAT(TakeLog("nor could they be made anew"), testing::SizeIs(1));
+    EXPECT_THROW(gl::RequireContext(), std::runtime_error);
 }
 
 /// A step of lending the context that fails, and the words of the one line that says so.

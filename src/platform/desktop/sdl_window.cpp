@@ -118,8 +118,12 @@ void SdlWindow::RecreateGraphics() {
     SDL_GL_MakeCurrent(m_window, nullptr);
     // Another thread may still hold it; the driver then frees it when that thread lets it go.
     if (m_context) SDL_GL_DeleteContext(std::exchange(m_context, nullptr));
-    m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) Fail("cannot start OpenGL ES 3 again");
+    failure.clear();
+    if (!Take(
+            "making the graphics anew", [&] { return (m_context = SDL_GL_CreateContext(m_window)) != nullptr; },
+            failure)) {
+        throw std::runtime_error("cannot start OpenGL ES 3 again: " + failure);
+    }
 }
 
 }  // namespace platform

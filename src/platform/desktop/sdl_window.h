@@ -29,7 +29,8 @@ public:
 
     /// For tests: every later try at that step of a loan fails, as on a driver that refuses it. The steps are "creating
     /// the hidden window", "creating the stand-in context", "making the lent graphics current", "letting the lent
-    /// graphics go" (which leaves them current on the borrowing thread) and "taking the graphics back".
+    /// graphics go" (which leaves them current on the borrowing thread), "taking the graphics back" and, after that,
+    /// "making the graphics anew".
     static void FailGraphicsStep(std::string_view step);
 
 protected:

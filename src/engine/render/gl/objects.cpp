@@ -200,6 +200,8 @@ Name::~Name() {
     // nothing, or another object of the new one.
     if (m_value == 0 || !IsFromThisContext(m_generation)) return;
     Guard();
+    // Taking a lent context back may have made it anew.
+    if (!IsFromThisContext(m_generation)) return;
     switch (m_kind) {
         case Kind::TEXTURE:
             glDeleteTextures(1, &m_value);
