@@ -2,7 +2,10 @@
 
 #include <libsecret/secret.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/flat_json.h"
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -16,10 +19,47 @@ const SecretSchema SCHEMA = {
     {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}},
 };
 
+void AddCopy(std::vector<std::string>& copies, std::string secret) {
+    if (!secret.empty() && std::ranges::find(copies, secret) == copies.end()) copies.push_back(std::move(secret));
+}
+
+/// Every text of the object, those of a repeated name too.
+void AddCopies(std::map<std::string, std::vector<std::string>>& copies, std::string_view json) {
+    const FlatObject object = ReadFlatObject(json);
+    for (const auto& [key, value] : object.entries) {
+        if (const auto* text = std::get_if<std::string>(&value)) AddCopy(copies[key], *text);
+    }
+    for (const FlatObject::Damage& damage : object.damage) {
+        if (!damage.isRepeat) continue;
+        for (const auto& [key, value] : ReadFlatObject("{" + damage.bytes + "}").entries) {
+            if (const auto* text = std::get_if<std::string>(&value)) AddCopy(copies[key], *text);
+        }
+    }
+}
+
+/// What the file, its generation before and the damage kept aside from it hold, in that order.
+std::map<std::string, std::vector<std::string>> ReadEveryCopy(const Files& files, const std::string& path) {
+    std::map<std::string, std::vector<std::string>> copies;
+    for (const std::string& generation : {path, path + ".previous"}) {
+        if (const auto bytes = files.Read(generation)) AddCopies(copies, *bytes);
+    }
+    // Each entry set aside is a line of its own.
+    for (const std::string& aside : {path + ".damaged", path + ".damaged-2"}) {
+        const std::optional<std::string> bytes = files.Read(aside);
+        for (std::string_view rest = bytes ? std::string_view(*bytes) : ""; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            AddCopies(copies, "{" + std::string(rest.substr(0, end)) + "}");
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    return copies;
+}
+
 }  // namespace
 
 FileCredentials::FileCredentials(Files& files)
-    : m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::Contents::SECRETS) {
+    : m_copies(ReadEveryCopy(files, files.PersistentFolder() + "/credentials.json")),
+      m_store(files, files.PersistentFolder() + "/credentials.json", Preferences::Contents::SECRETS) {
     // Whatever was saved of a damaged file is written back whole at once, while the generation before is still there.
     m_store.Flush();
 }
@@ -27,6 +67,15 @@ FileCredentials::FileCredentials(Files& files)
 std::optional<std::string> FileCredentials::Get(const std::string& name) {
     if (!m_store.HasKey(name)) return std::nullopt;
     return m_store.GetString(name);
+}
+
+std::vector<std::string> FileCredentials::Generations(const std::string& name) {
+    std::vector<std::string> generations;
+    if (std::optional<std::string> current = Get(name)) AddCopy(generations, std::move(*current));
+    if (const auto copies = m_copies.find(name); copies != m_copies.end()) {
+        for (const std::string& copy : copies->second) AddCopy(generations, copy);
+    }
+    return generations;
 }
 
 bool FileCredentials::Set(const std::string& name, const std::string& secret) {

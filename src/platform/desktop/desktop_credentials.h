@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/credentials.h"
 #include "platform/preferences.h"
 
@@ -15,8 +17,13 @@ public:
     bool SetTogether(const std::vector<std::pair<std::string, std::string>>& secrets) override;
     void Delete(const std::string& name) override;
     void Keep() override { m_store.Flush(); }
+    /// The current text first, then every other that the file, its generation before or its damage kept aside held
+    /// when the store was opened, in that order.
+    std::vector<std::string> Generations(const std::string& name) override;
 
 private:
+    /// Read before the store opens, since opening it sets aside a repeated name and may rewrite the generation before.
+    std::map<std::string, std::vector<std::string>> m_copies;
     Preferences m_store;
 };
 
