@@ -508,8 +508,9 @@ KeyringCredentials::KeyringCredentials(Files& files) : m_file(files), m_keyring(
     }
     // A keyring that answers at once has given what it holds before the first read, as it did when it was asked there.
     std::unique_lock guard(m_keyring->lock);
-    m_keyring->changed.wait_for(guard, std::chrono::duration<double>(FIRST_ANSWER_WAIT_SECONDS),
-                                [this] { return !m_keyring->isReading; });
+    const bool hasAnswered = m_keyring->changed.wait_for(
+        guard, std::chrono::duration<double>(FIRST_ANSWER_WAIT_SECONDS), [this] { return !m_keyring->isReading; });
+    if (!hasAnswered) m_keyring->why = fmt::format("it has not answered within {} s", FIRST_ANSWER_WAIT_SECONDS);
 }
 
 KeyringCredentials::~KeyringCredentials() {
