@@ -84,6 +84,8 @@ play() {
     read -r _ <&"${GAME[0]}"
     local before_pause
     before_pause=$(now)
+    local played
+    played=$(echo "$before_pause - $answered" | bc)
     echo "pause" >&"${GAME[1]}"
     read -r _ <&"${GAME[0]}"
     paused=$(now)
@@ -96,8 +98,8 @@ play() {
     read -r _ <&"${GAME[0]}" || true
     wait "$GAME_PID" || fail "$name: the game did not end well"
     quitted=$(now)
-    printf '%-28s start %6.2f s   pause %6.2f s   quit %6.2f s\n' "$name" \
-        "$(echo "$answered - $start" | bc)" "$(echo "$paused - $before_pause" | bc)" \
+    printf '%-14s start %6.2f s   180 frames of play %6.2f s   pause %6.2f s   quit %6.2f s\n' "$name" \
+        "$(echo "$answered - $start" | bc)" "$played" "$(echo "$paused - $before_pause" | bc)" \
         "$(echo "$quitted - $before_quit" | bc)"
     echo "$answered - $start" | bc >"$work/$name.start"
     echo "$paused - $before_pause" | bc >"$work/$name.pause"
@@ -148,5 +150,20 @@ kill -CONT "$keyring_pid"
 play answering
 [[ $(player) == "$first" && $(players) == 1 ]] || fail "after the keyring answered again, the player changed"
 fi
+# 3. The same at a first start, which makes the player and stores his key.
+if want first-silent; then
+set_home "$work/fresh"
+kill -STOP "$keyring_pid"
+play first-silent
+[[ -n $(player) && $(players) == 1 ]] || fail "a first start with a silent keyring made no player"
+for phase in start pause quit; do
+    bound=10
+    [[ $phase != start ]] && bound=3
+    at_most "$(cat "$work/first-silent.$phase")" "$bound" ||
+        fail "with a silent keyring, the first start's $phase took $(cat "$work/first-silent.$phase") s"
+done
+kill -CONT "$keyring_pid"
+fi
+
 [[ $failures == 0 ]] || exit 1
 echo "the player stayed $first"

@@ -122,9 +122,10 @@ void AuthDetails::AskForKeyAgain() {
     if (!authCreationKey.empty()) {
         platform::Log::Info("the signing key of player {} is back", authPlayerId);
     } else if (platform::Service<platform::Credentials>().IsReadable()) {
-        platform::Log::Warning("the signing key of player {} is lost, so the next start makes a new player",
-                               authPlayerId);
-        authPlayerId.clear();
+        // The player's fetch, which waited for the key, fails unsigned, and a new player is made as after any
+        // failed fetch.
+        platform::Log::Warning("the signing key of player {} is lost, so a new player is made", authPlayerId);
+        lostPlayerId = std::exchange(authPlayerId, "");
         Preferences().SetString(PLAYER_ID, "");
     }
 }

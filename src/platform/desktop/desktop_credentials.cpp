@@ -483,6 +483,9 @@ void KeyringCredentials::Keyring::Run() {
     }
     guard.unlock();
     if (m_service) g_object_unref(m_service);
+    // What the service's end left to be done on this context, such as the ends of its signal subscriptions.
+    while (g_main_context_iteration(m_context, FALSE)) {
+    }
     g_main_context_pop_thread_default(m_context);
     g_main_context_unref(m_context);
 }
