@@ -185,6 +185,12 @@ TEST_F(RealKeyring, ItemsFollowTheDataFolderWhenTheHomeIsMovedAndThoseKeptByAnEa
         EXPECT_EQ(credentials.Get("authCreationKey"), "key");
         EXPECT_TRUE(credentials.IsReadable());
     }
+    // With the folder's id lost, both generations of it, they are still found, as the only items of the game.
+    for (const char* name : {"/keyring_id", "/keyring_id.previous"}) std::filesystem::remove(moved + name);
+    {
+        PosixFiles files(moved, moved);
+        EXPECT_EQ(KeyringCredentials(files).Get("authCreationKey"), "key");
+    }
 
     // A folder whose items were kept by its path before, a path that is gone: its player, named by the preferences,
     // tells its items from another folder's.

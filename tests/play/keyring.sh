@@ -107,7 +107,7 @@ play() {
 }
 
 player() { grep -o '"authPlayerId": *"[^"]*"' "$data/preferences.json" | sed 's/.*"\([^"]*\)"$/\1/'; }
-players() { ls "$data"/local_backend/players/*.json | wc -l; }
+players() { find "$data/local_backend/players" -name "*.json" | wc -l; }
 at_most() { [[ $(echo "$1 <= $2" | bc) == 1 ]]; }
 
 start_keyring unlocked

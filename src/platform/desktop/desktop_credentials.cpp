@@ -54,12 +54,16 @@ void AddCopies(std::map<std::string, std::vector<std::string>>& copies, std::str
 /// What the file, its generation before and the damage kept aside from it hold, in that order.
 std::map<std::string, std::vector<std::string>> ReadEveryCopy(const Files& files, const std::string& path) {
     std::map<std::string, std::vector<std::string>> copies;
+    // What is no plain file is the store's to tell of.
+    const auto read = [&files](const std::string& name) {
+        return files.KindOf(name) == Files::Kind::FILE ? files.Read(name) : std::nullopt;
+    };
     for (const std::string& generation : {path, path + ".previous"}) {
-        if (const auto bytes = files.Read(generation)) AddCopies(copies, *bytes);
+        if (const auto bytes = read(generation)) AddCopies(copies, *bytes);
     }
     // Each entry set aside is a line of its own.
     for (const std::string& aside : {path + ".damaged", path + ".damaged-2"}) {
-        const std::optional<std::string> bytes = files.Read(aside);
+        const std::optional<std::string> bytes = read(aside);
         for (std::string_view rest = bytes ? std::string_view(*bytes) : ""; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             AddCopies(copies, "{" + std::string(rest.substr(0, end)) + "}");
@@ -353,15 +357,17 @@ bool KeyringCredentials::Keyring::Clear(const std::string& name, Failure& failur
 
 namespace {
 
-/// What the items of `items` that are of this game hold, by folder and name; true when one of them is locked.
-bool Collect(GList* items, const std::string& key, std::map<std::string, Secrets>& found) {
+/// What the items of `items` that are of this game hold, by name, in groups named "data=ID" or "folder=PATH" for the
+/// attribute that keys them; true when one of them is locked.
+bool Collect(GList* items, std::map<std::string, Secrets>& found) {
     bool isLocked = false;
     for (GList* entry = items; entry; entry = entry->next) {
         auto* item = static_cast<SecretItem*>(entry->data);
         if (!item) continue;
         GHashTable* attributes = secret_item_get_attributes(item);
         const std::string schema = AttributeOf(attributes, "xdg:schema");
-        const std::string group = AttributeOf(attributes, key.c_str());
+        const std::string data = AttributeOf(attributes, "data");
+        const std::string folder = AttributeOf(attributes, EARLIER_KEY);
         const std::string name = AttributeOf(attributes, "name");
         g_hash_table_unref(attributes);
         // A locked item shows a schema of its keyring's own in place of the one it was stored with, so it may be ours
@@ -370,9 +376,10 @@ bool Collect(GList* items, const std::string& key, std::map<std::string, Secrets
             isLocked = true;
             continue;
         }
-        if (!schema.empty() && schema != SCHEMA_NAME) continue;
+        if ((!schema.empty() && schema != SCHEMA_NAME) || (data.empty() && folder.empty())) continue;
         SecretValue* value = secret_item_get_secret(item);
         const char* text = value ? secret_value_get_text(value) : nullptr;
+        const std::string group = data.empty() ? fmt::format("{}={}", EARLIER_KEY, folder) : "data=" + data;
         if (text && *text && !name.empty()) found[group].emplace(name, text);
         if (value) secret_value_unref(value);
     }
@@ -391,10 +398,10 @@ KeyringCredentials::Keyring::State KeyringCredentials::Keyring::Read(Secrets& fo
     GList* items = Search({{"data", dataId}}, failure);
     if (!items) return failure.isSilent ? State::SILENT : State::UNREACHABLE;
     std::map<std::string, Secrets> groups;
-    const bool isLocked = Collect(items, "data", groups);
+    const bool isLocked = Collect(items, groups);
     FreeItems(items);
     if (isLocked) return State::LOCKED;
-    found = std::move(groups[dataId]);
+    found = std::move(groups["data=" + dataId]);
     return found.empty() ? ReadEarlier(found, failure) : State::ANSWERED;
 }
 
@@ -402,22 +409,24 @@ KeyringCredentials::Keyring::State KeyringCredentials::Keyring::ReadEarlier(Secr
     GList* items = Search({{"name", "authCreationKey"}}, failure);
     if (!items) return failure.isSilent ? State::SILENT : State::UNREACHABLE;
     std::map<std::string, Secrets> keys;
-    const bool isLocked = Collect(items, EARLIER_KEY, keys);
+    const bool isLocked = Collect(items, keys);
     FreeItems(items);
     // One of them may be this folder's.
     if (isLocked) return State::LOCKED;
-    keys.erase("");
 
+    // Each key's companions: those kept by the same path, or by the same id, as when the folder's id was lost.
     std::map<std::string, Secrets> groups;
-    for (const auto& path : keys | std::views::keys) {
-        GList* group = Search({{EARLIER_KEY, path}}, failure);
-        if (!group) return failure.isSilent ? State::SILENT : State::UNREACHABLE;
-        const bool isGroupLocked = Collect(group, EARLIER_KEY, groups);
-        FreeItems(group);
+    for (const std::string& group : keys | std::views::keys) {
+        const std::size_t equals = group.find('=');
+        const std::string attribute = group.substr(0, equals);
+        GList* held = Search({{attribute.c_str(), group.substr(equals + 1)}}, failure);
+        if (!held) return failure.isSilent ? State::SILENT : State::UNREACHABLE;
+        const bool isGroupLocked = Collect(held, groups);
+        FreeItems(held);
         if (isGroupLocked) return State::LOCKED;
     }
     std::erase_if(groups, [](const auto& group) { return !group.second.contains("authCreationKey"); });
-    auto chosen = groups.find(folder);
+    auto chosen = groups.find(fmt::format("{}={}", EARLIER_KEY, folder));
     if (chosen == groups.end()) {
         chosen = std::ranges::find_if(groups, [this](const auto& group) {
             const auto id = group.second.find("authPlayerId");
@@ -428,7 +437,7 @@ KeyringCredentials::Keyring::State KeyringCredentials::Keyring::ReadEarlier(Secr
     if (chosen == groups.end()) return State::ANSWERED;
 
     found = chosen->second;
-    Log::Info("the keyring's items of {} are copied to be found by the data folder's id", chosen->first);
+    Log::Info("the keyring's items kept under {} are copied, to be found by the data folder's id", chosen->first);
     for (const auto& [name, secret] : found) {
         Failure failed;
         if (!Store(name, secret, failed)) Log::Warning("the keyring did not take {} again ({})", name, failed.why);
