@@ -2,7 +2,7 @@
 # The game's player against the desktop's keyring, on a session bus of its own: a keyring that is locked, one that
 # does not answer, and a home folder that is renamed must each leave the player as he was.
 #   keyring.sh PARADE_DRIVE
-# Prints how long the start, a pause and the quit of each run took.
+# Prints how long the start, a pause and the quit of each run took; SHOTS=FOLDER keeps a picture of each run.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -86,6 +86,11 @@ play() {
     before_pause=$(now)
     local played
     played=$(echo "$before_pause - $answered" | bc)
+    if [[ -n ${SHOTS:-} ]]; then
+        echo "shot $SHOTS/$name.png" >&"${GAME[1]}"
+        read -r _ <&"${GAME[0]}"
+        before_pause=$(now)
+    fi
     echo "pause" >&"${GAME[1]}"
     read -r _ <&"${GAME[0]}"
     paused=$(now)
