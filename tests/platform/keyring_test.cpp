@@ -1,15 +1,17 @@
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <gmock/gmock.h>
 #include <libsecret/secret.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/desktop/desktop_credentials.h"
@@ -48,44 +50,63 @@ protected:
 
     void TearDown() override {
         StopKeyring();
-        if (m_bus > 0) kill(m_bus, SIGTERM);
+        if (m_bus > 0) {
+            kill(m_bus, SIGTERM);
+            waitpid(m_bus, nullptr, 0);
+        }
     }
 
     std::string Path(const std::string& name) const { return m_folder.Path() + name; }
 
+    /// The daemons end with the test, however it ends.
+    static pid_t StartChild(const std::function<void()>& run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            run();
+            _exit(127);
+        }
+        return child;
+    }
+
     void StartBus() {
-        FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
-        ASSERT_NE(out, nullptr);
-        char address[512] = {};
-        long pid = 0;
-        ASSERT_TRUE(fgets(address, sizeof address, out)) << "dbus-daemon gave no address";
-        ASSERT_EQ(fscanf(out, "%ld", &pid), 1);
-        pclose(out);
-        m_bus = static_cast<pid_t>(pid);
-        std::string text = address;
-        if (!text.empty() && text.back() == '\n') text.pop_back();
+        int address[2];
+        ASSERT_EQ(pipe(address), 0);
+        // Made before the fork: the child of a process with threads may only call what is safe in a signal handler.
+        const std::string printAddress = "--print-address=" + std::to_string(address[1]);
+        m_bus = StartChild([&] {
+            close(address[0]);
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", printAddress.c_str(), nullptr);
+        });
+        ASSERT_GT(m_bus, 0);
+        close(address[1]);
+        std::string text;
+        char byte = 0;
+        while (read(address[0], &byte, 1) == 1 && byte != '\n') text += byte;
+        close(address[0]);
+        ASSERT_FALSE(text.empty()) << "dbus-daemon gave no address";
         setenv("DBUS_SESSION_BUS_ADDRESS", text.c_str(), 1);
     }
 
     void StartKeyring(bool isUnlocked) {
         int input[2];
         ASSERT_EQ(pipe(input), 0);
-        m_keyring = fork();
-        ASSERT_GE(m_keyring, 0);
-        if (m_keyring == 0) {
+        const int log = open(Path("/keyring.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        ASSERT_GE(log, 0);
+        m_keyring = StartChild([&] {
             dup2(input[0], STDIN_FILENO);
             close(input[1]);
-            const std::string log = Path("/keyring.log");
-            freopen(log.c_str(), "a", stdout);
-            freopen(log.c_str(), "a", stderr);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
             if (isUnlocked) {
                 execlp("gnome-keyring-daemon", "gnome-keyring-daemon", "--foreground", "--components=secrets",
                        "--unlock", nullptr);
             } else {
                 execlp("gnome-keyring-daemon", "gnome-keyring-daemon", "--foreground", "--components=secrets", nullptr);
             }
-            _exit(127);
-        }
+        });
+        close(log);
+        ASSERT_GT(m_keyring, 0);
         close(input[0]);
         if (isUnlocked) ASSERT_EQ(write(input[1], "password", 8), 8);
         close(input[1]);

@@ -15,6 +15,7 @@ finish() {
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"; echo "work: $work" >&2
 }
 trap finish EXIT
+trap 'exit 1' INT TERM
 
 # KEEP_GOING=1 goes on past a failure, to see every case; ONLY=silent (or locked, moved) plays that case alone.
 want() { [[ -z ${ONLY:-} || ${ONLY} == "$1" ]]; }
