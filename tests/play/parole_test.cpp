@@ -339,10 +339,11 @@ TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndOrBelow0StartsOver) {
     EXPECT_EQ(hearings(10), "..H.H..H.H");
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 5);
     EXPECT_EQ(hearings(4), "...H");
-    // The game never counts below 0: such a counter is damage, and the next hearings come as from the start.
+    // The game never counts below 0: such a counter is damage, which the store does not keep, and the next hearings
+    // come as from the start.
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, -1000);
     EXPECT_EQ(hearings(3), "..H");
-    EXPECT_THAT(TakeLog("parole_levels of BUCKET_GAMEPLAY is damaged"), testing::SizeIs(1));
+    EXPECT_THAT(TakeLog("BUCKET_GAMEPLAY is damaged: parole_levels ("), testing::SizeIs(1));
 }
 
 TEST_F(Parole, WithoutSettingsThereIsNoHearing) {

@@ -83,7 +83,7 @@ bool ParoleSystem::IsParoleLevel() {
     const auto& hearings = settings->paroleLevelSequence;
     if (hearings.empty()) return false;
 
-    const int solved = engine::SaturatingAdd(Vornel::GetCount(BucketGameplay::PAROLE_LEVELS, 0), 1);
+    const int solved = engine::SaturatingAdd(Vornel::GetInt(BucketGameplay::PAROLE_LEVELS, 0), 1);
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, solved);
     if (solved >= hearings.back().paroleLevelID) Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 0);
 
