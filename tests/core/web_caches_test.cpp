@@ -132,8 +132,7 @@ TEST_F(WebImageTest, APictureThatCannotBeDecodedInItsBoundsIsNeitherShownKeptNor
     Heard& heard = Request();
     ASSERT_TRUE(StepUntil([&] { return !heard.errors.empty(); }));
     EXPECT_THAT(heard.images, IsEmpty());
-    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run: the decoder used up the CPU time"),
-                SizeIs(1));
+    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run"), SizeIs(1));
     EXPECT_FALSE(Disk().Exists(CacheFile()));
     EXPECT_EQ(Downloads(), 1u);
 

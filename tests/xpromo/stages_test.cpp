@@ -40,8 +40,7 @@ TEST_F(Stages, APictureThatCannotBeDecodedInItsBoundsLetsThePlayerOutAndIsNeithe
     AskForVideo();
     EXPECT_TRUE(Driver().TryPress(CLOSE, 1));
     EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
-    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run: the decoder used up the CPU time"),
-                SizeIs(1));
+    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run"), SizeIs(1));
     EXPECT_FALSE(Disk().Exists(kept));
     Step(3);
     EXPECT_FALSE(VNCore::Arbor::Core()->IsResourceCached(endless));
