@@ -68,6 +68,10 @@ bool Arbor::CoreAccess::IsResourceCached(const std::string& url) {
     return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
 }
 
+void Arbor::CoreAccess::RefuseResource(const std::string& url, const std::string& why) {
+    if (m_webResourcesManager) m_webResourcesManager->Refuse(url, why);
+}
+
 List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }

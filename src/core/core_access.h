@@ -116,6 +116,8 @@ public:
     void CacheResource(const std::string& url, const std::string& resourceId, WebResources::CacheDelegate* del);
     std::optional<std::string> GetCachedResource(const std::string& url);
     bool IsResourceCached(const std::string& url);
+    /// For a file that cannot be shown: it goes from the cache, and is not fetched again in this run.
+    void RefuseResource(const std::string& url, const std::string& why);
 
 private:
     List GetSavedList(std::string_view bucketKey, std::string_view subKey) const;

@@ -378,10 +378,12 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
         {"the preferences cut at a half", [&](Files& files) { cut(files["preferences.json"], 0.5); }, true, ""},
         {"the preferences cut near their end", [&](Files& files) { cut(files["preferences.json"], 0.95); }, true, ""},
         {"the credentials cut", [&](Files& files) { cut(files["credentials.json"], 0.5); }, true, ""},
-        {"the credentials and their previous generation cut",
+        {"the credentials and their previous generation cut within the key",
          [&](Files& files) {
-             cut(files["credentials.json"], 0.5);
-             cut(files["credentials.json.previous"], 0.5);
+             for (const char* name : {"credentials.json", "credentials.json.previous"}) {
+                 std::string& bytes = files[name];
+                 bytes.resize(bytes.find("\"authCreationKey\"") + 30);
+             }
          },
          false, ""},
         {"a sound setting of the wrong kind", [&](Files& files) { files = withTextForSound; }, true,

@@ -48,7 +48,7 @@ void WebResourcesManager::CacheResource(const std::string& url, const std::strin
     const auto finished = [delegate = engine::Handle(del), resourceId](bool succeeded) {
         if (delegate) delegate->GetWebResourceCacheFinished(resourceId, succeeded);
     };
-    if (url.empty()) {
+    if (url.empty() || m_refused.contains(url)) {
         finished(false);
     } else if (IsResourceCached(url, true)) {
         finished(true);
@@ -94,6 +94,12 @@ std::string WebResourcesManager::ComposeResourcePath(const std::string& url, con
 void WebResourcesManager::RemoveUrlFromCachedList(const std::string& url) {
     m_cachedResources.erase(url);
     SaveListToDisk();
+}
+
+void WebResourcesManager::Refuse(const std::string& url, const std::string& why) {
+    if (!m_refused.insert(url).second) return;
+    platform::Log::Warning("the file {} is not shown, kept or fetched again in this run: {}", url, why);
+    LetGo(url);
 }
 
 void WebResourcesManager::DeleteFromDisk(const std::string& url) {

@@ -140,7 +140,7 @@ void ParoleSystem::SitInChair() {
 
 void ParoleSystem::SetUpParoleScreen() {
     m_statements->InitialiseStatements();
-    m_prisonerNameBoard->SetInmateNumber();
+    m_prisonerNameBoard->SetInmateNumber(m_paroledCriminalData->name);
     m_paroleScreen->SetCaseName(m_paroledCriminalData->GetDescriptionText());
 
     // The generator was last seeded for the case just solved, which would give every player the same folder.
