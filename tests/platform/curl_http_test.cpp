@@ -140,15 +140,17 @@ TEST_F(Curl, AnswersUnderWayHoldNoMoreTogetherThanTheirSharedLimit) {
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
     for (int count = 0; count < 4; ++count) transfers.push_back(m_http->Send({.url = Url("/flood")}));
     std::int64_t mostHeld = 0;
+    std::int64_t mostReceived = 0;
     ASSERT_TRUE(Await([&] {
-        std::int64_t held = 0;
-        for (const auto& transfer : transfers) held += transfer->HasEnded() ? 0 : transfer->ReceivedBytes();
-        mostHeld = std::max(mostHeld, held);
+        mostHeld = std::max(mostHeld, CurlExchange::HeldBytes());
+        for (const auto& transfer : transfers) mostReceived = std::max(mostReceived, transfer->ReceivedBytes());
         return std::ranges::all_of(transfers, [](const auto& transfer) { return transfer->HasEnded(); });
     }));
+    EXPECT_GE(mostReceived, CurlExchange::MOST_HELD_BYTES / 4) << "the answers came";
     EXPECT_LE(mostHeld, CurlExchange::MOST_HELD_BYTES);
     Completions::Run();
     for (const auto& transfer : transfers) EXPECT_TRUE(transfer->Response().error);
+    EXPECT_EQ(CurlExchange::HeldBytes(), 0);
 }
 
 TEST_F(Curl, ShowsProgressAbortsAndCallsBackInFinishingOrderOnTheMainThread) {

@@ -187,6 +187,10 @@ bool CurlExchange::Hold(std::size_t more) {
     return true;
 }
 
+std::int64_t CurlExchange::HeldBytes() {
+    return s_heldBytes.load();
+}
+
 void CurlExchange::ReleaseBody() {
     s_heldBytes -= std::exchange(m_heldBytes, 0);
     std::free(std::exchange(m_body, {}).bytes);

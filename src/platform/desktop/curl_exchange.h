@@ -16,6 +16,8 @@ public:
     /// What the bodies of all answers under way may hold together, whatever each may hold alone: answers that come as
     /// bombs, or without end, would otherwise take that much each at once.
     static constexpr std::int64_t MOST_HELD_BYTES = std::int64_t{32} << 20;
+    /// What they hold now.
+    static std::int64_t HeldBytes();
 
     CurlExchange(HttpRequest request, std::shared_ptr<HttpTransfer> transfer, const std::string& caFile,
                  TlsWarnings& tlsWarnings);
