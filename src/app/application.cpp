@@ -44,7 +44,9 @@ Application::Application(Host host) : m_host(std::move(host)), m_router(std::mak
     Provide(std::make_shared<LifeCycle>());
     Provide(std::make_shared<PlugIns>(Machine::ProgramFolder()));
     Provide<PictureDecoder>(std::make_shared<PictureProcess>(Machine::ProgramFolder() + "/parade-decode"));
-    Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json"));
+    // Each generation names the player it is of, so that another player's never stands in for this one's.
+    Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json",
+                                          Preferences::Contents::ANY, "authPlayerId"));
     Resources::Mount(m_host.assetsFolder);
 
     ProvideStandIns();

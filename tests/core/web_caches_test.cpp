@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include "core/utils/base_behaviour.h"
 #include "core/utils/coroutine_helper.h"
 #include "core/utils/digests.h"
+#include "core/utils/json_serializer.h"
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
 #include "engine/render/bitmap.h"
@@ -354,6 +356,26 @@ TEST_F(WebResourcesTest, ADamagedIndexIsKeptAsideAndAFolderInItsPlaceIsLeftAlone
     EXPECT_EQ(nextRun.GetResourcePath(PAGE), std::nullopt);
     EXPECT_THAT(Cache(nextRun), ElementsAre(true));
     EXPECT_EQ(Disk().Read(IndexFile() + "/inside"), "kept");
+}
+
+TEST_F(WebResourcesTest, ADamagedEntryOfTheIndexCostsItselfAloneAndANameTwiceKeepsItsFirst) {
+    Network().On("https://cdn.test/creatives/a/index.html", 200, "page");
+    Listener listener;
+    Arbor::Core()->CacheResource(PAGE, "ad", &listener);
+    StepFrames(2);
+    ASSERT_THAT(listener.outcomes, ElementsAre(true));
+    const VNCore::Value index = VNCore::Utils::JsonSerializer::JsonDecode(Disk().Read(IndexFile()).value());
+    const auto stamp = index.As<VNCore::Table>()->Get(PAGE).As<VNCore::Table>()->Get("timeStamp").AsInteger().value();
+    // The time stamp as a real, an entry of no kind, and the page again with other fields, last.
+    Disk().Replace(IndexFile(),
+                   fmt::format(R"({{"{0}": {{"url": "{0}", "timeStamp": {1}.0, "format": "html"}},)"
+                               R"( "creatives/b/x.png": 5, "{0}": {{"url": "{0}", "timeStamp": 1, "format": "exe"}}}})",
+                               PAGE, stamp));
+    WebResourcesManager nextRun;
+    nextRun.Initialise();
+    EXPECT_THAT(TakeLog("1 damaged entries are dropped, and 1 named twice keep their first"), SizeIs(1));
+    EXPECT_EQ(nextRun.GetCachedResource(PAGE), FileOf(PAGE, "html"));
+    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
 }
 
 TEST_F(WebResourcesTest, AskingForAFileKeepsItFromExpiring) {

@@ -1,17 +1,18 @@
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/base/frame_costs.h"
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
-#include "engine/render/gl/objects.h"
+#include "engine/render/gl/loan.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
@@ -150,9 +151,7 @@ TEST_F(Drawing, OnlyASolidSheetOverTheWholeScreenSavesDrawingTheWorld) {
 
 /// The window's own pixel, as the player sees it after a drawn frame.
 Colour WindowPixelAt(int x, int y) {
-    std::array<std::uint8_t, 4> pixel{};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    const std::vector<std::uint8_t> pixel = gl::ReadWindow(x, y, 1, 1);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
 }
 
@@ -311,6 +310,50 @@ TEST_F(WarmingUpAside, AQuitStopsItAndNoLaterFrameLendsAgain) {
         ASSERT_FALSE(gl::IsContextLent()) << "frame " << frame;
     }
     ExpectTheGameDrawnRightly();
+}
+
+/// Work lent the context that takes a tenth of a second a step, for two seconds.
+class ALoan : public Drawing {
+protected:
+    static constexpr auto STEP = std::chrono::milliseconds(100);
+    static constexpr int STEPS = 20;
+
+    void Lend() {
+        gl::RequireContext();
+        ASSERT_TRUE(gl::LendContext([this](const std::atomic<bool>& stop) {
+            for (int step = 0; step < STEPS && !stop; ++step) {
+                std::this_thread::sleep_for(STEP);
+                ++m_steps;
+            }
+        }));
+        // Within its first step.
+        std::this_thread::sleep_for(STEP / 2);
+    }
+
+    std::atomic<int> m_steps = 0;
+};
+
+TEST_F(ALoan, IsTakenBackByADestructorAfterTheStepThatItsWorkIsTaking) {
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    const auto start = std::chrono::steady_clock::now();
+    name.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_LT(waited, STEP * 3) << "for " << m_steps << " steps";
+    EXPECT_LT(m_steps, 4);
+    EXPECT_TRUE(TakeLog("graphics").empty());
+}
+
+TEST_F(ALoan, ThatCannotBeHadBackNorMadeAnewEndsNoDestructorAndFailsTheNextStart) {
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    platform::SdlWindow::FailGraphicsStep("making the graphics anew");
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    name.reset();
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_THAT(TakeLog("nor could they be made anew"), testing::SizeIs(1));
+    EXPECT_THROW(gl::RequireContext(), std::runtime_error);
 }
 
 /// A step of lending the context that fails, and the words of the one line that says so.
