@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/render/bitmap.h"
 #include "platform/desktop/machine.h"
@@ -156,6 +157,21 @@ TEST_F(PictureProcessTest, EveryPictureHasItsOwnCpuSecondsWhileOneProcessServesM
         ASSERT_EQ(m_process.DecodeNow(slow, 2048).outcome, Outcome::DECODED) << "picture " << picture;
         ASSERT_EQ(m_process.ProcessId(), process);
     }
+}
+
+// A hostile picture would otherwise hold the game's exit until its deadline, and each one queued behind it as long.
+TEST_F(PictureProcessTest, StoppingEndsTheDecodingUnderWayAndEveryLaterOne) {
+    m_process.TryNext(Trial::SLEEP);
+    std::thread stopper([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        m_process.Stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const PictureDecoder::Result result = m_process.DecodeNow(GreenPng(), 256);
+    stopper.join();
+    EXPECT_EQ(result.outcome, Outcome::FAILED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "long before its deadline";
+    EXPECT_EQ(m_process.DecodeNow(GreenPng(), 256).outcome, Outcome::FAILED);
 }
 
 TEST_F(PictureProcessTest, AnUnstartableDecoderFailsItsPicturesAlone) {
