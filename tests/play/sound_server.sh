@@ -52,11 +52,15 @@ sys.exit(0 if samples and max(abs(sample) for sample in samples) > 1000 else 1)"
     return 1
 }
 
+# An instrumented build takes longer over its exit, checking its memory, whatever the sound server does.
+patience=100
+grep -q __asan_init "$parade" && patience=400
+
 # ends_within_a_second PID
 ends_within_a_second() {
     kill -TERM "$1"
     local tries
-    for ((tries = 0; tries < 100; tries++)); do
+    for ((tries = 0; tries < patience; tries++)); do
         kill -0 "$1" 2>/dev/null || return 0
         sleep 0.01
     done
