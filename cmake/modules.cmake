@@ -2,7 +2,8 @@
 
 # What every file is compiled with.
 add_library(parade_common INTERFACE)
-target_include_directories(parade_common INTERFACE ${CMAKE_SOURCE_DIR}/src)
+include(${CMAKE_CURRENT_LIST_DIR}/device_guard.cmake)
+target_include_directories(parade_common INTERFACE ${CMAKE_SOURCE_DIR}/src ${PARADE_DRIVER_HEADERS_DIR})
 target_compile_definitions(parade_common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY GLM_FORCE_LEFT_HANDED)
 target_link_libraries(parade_common INTERFACE fmt::fmt glm::glm Threads::Threads)
 

@@ -56,6 +56,9 @@ public:
     /// multisampling. Throws std::runtime_error when there is no context to be had.
     virtual void RequireGraphics() = 0;
     virtual bool HasGraphics() const = 0;
+    /// The address of a function of the graphics driver, by its name, once there are graphics: the same for every
+    /// context of the window, and for the stand-in. Null when the driver has none of that name.
+    virtual void* GraphicsFunction(const char* /*name*/) const { return nullptr; }
 
     /// Lends the context to another thread, for work that would hold frames up. This thread keeps a context of its
     /// own meanwhile, which knows none of the game's objects: it can draw into framebuffer 0, and the window shows

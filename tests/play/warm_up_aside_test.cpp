@@ -1,9 +1,9 @@
-#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <vector>
 
-#include "engine/render/gl/objects.h"
+#include "engine/render/gl/loan.h"
 #include "engine/render/rendering.h"
 #include "platform/service.h"
 #include "platform/window.h"
@@ -15,9 +15,9 @@ namespace {
 /// The window's own pixels, as the player sees them after a drawn frame: every tenth of each row and column.
 std::vector<std::uint32_t> WindowPixels() {
     const platform::PixelSize size = platform::Service<platform::Window>().FramebufferSize();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<std::uint8_t> bytes = engine::gl::ReadWindow(0, 0, size.width, size.height);
+    std::vector<std::uint32_t> pixels(bytes.size() / 4);
+    std::memcpy(pixels.data(), bytes.data(), bytes.size());
     std::vector<std::uint32_t> samples;
     for (int y = size.height / 20; y < size.height; y += size.height / 10) {
         for (int x = size.width / 20; x < size.width; x += size.width / 10)

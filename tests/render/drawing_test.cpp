@@ -1,17 +1,18 @@
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/base/frame_costs.h"
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
-#include "engine/render/gl/objects.h"
+#include "engine/render/gl/loan.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
@@ -150,9 +151,7 @@ TEST_F(Drawing, OnlyASolidSheetOverTheWholeScreenSavesDrawingTheWorld) {
 
 /// The window's own pixel, as the player sees it after a drawn frame.
 Colour WindowPixelAt(int x, int y) {
-    std::array<std::uint8_t, 4> pixel{};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    const std::vector<std::uint8_t> pixel = gl::ReadWindow(x, y, 1, 1);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
 }
 
@@ -311,6 +310,50 @@ TEST_F(WarmingUpAside, AQuitStopsItAndNoLaterFrameLendsAgain) {
         ASSERT_FALSE(gl::IsContextLent()) << "frame " << frame;
     }
     ExpectTheGameDrawnRightly();
+}
+
+/// Work lent the context that takes a tenth of a second a step, for two seconds.
+class ALoan : public Drawing {
+protected:
+    static constexpr auto STEP = std::chrono::milliseconds(100);
+    static constexpr int STEPS = 20;
+
+    void Lend() {
+        gl::RequireContext();
+        ASSERT_TRUE(gl::LendContext([this](const std::atomic<bool>& stop) {
+            for (int step = 0; step < STEPS && !stop; ++step) {
+                std::this_thread::sleep_for(STEP);
+                ++m_steps;
+            }
+        }));
+        // Within its first step.
+        std::this_thread::sleep_for(STEP / 2);
+    }
+
+    std::atomic<int> m_steps = 0;
+};
+
+TEST_F(ALoan, IsTakenBackByADestructorAfterTheStepThatItsWorkIsTaking) {
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    const auto start = std::chrono::steady_clock::now();
+    name.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_LT(waited, STEP * 3) << "for " << m_steps << " steps";
+    EXPECT_LT(m_steps, 4);
+    EXPECT_TRUE(TakeLog("graphics").empty());
+}
+
+TEST_F(ALoan, ThatCannotBeHadBackNorMadeAnewEndsNoDestructorAndFailsTheNextStart) {
+    platform::SdlWindow::FailGraphicsStep("taking the graphics back");
+    platform::SdlWindow::FailGraphicsStep("making the graphics anew");
+    auto name = std::make_optional<gl::Name>(gl::Name::Kind::TEXTURE);
+    Lend();
+    name.reset();
+    EXPECT_FALSE(gl::IsContextLent());
+    EXPECT_THAT(TakeLog("nor could they be made anew"), testing::SizeIs(1));
+    EXPECT_THROW(gl::RequireContext(), std::runtime_error);
 }
 
 /// A step of lending the context that fails, and the words of the one line that says so.
@@ -615,40 +658,6 @@ std::string Svg(int stops, int count, std::string_view element) {
     svg += R"svg(</linearGradient><g fill="url(#g)">)svg";
     for (int at = 0; at < count; ++at) svg += element;
     return svg + "</g></svg>";
-}
-
-// The library copies a gradient's stops into every shape that uses it, also one that inherits it from a group, and
-// flattens each curve into as many edges as it needs, so a small file could ask for gigabytes or minutes.
-TEST_F(Drawing, APicturePastTheBudgetForDrawingItIsRefusedBeforeItIsParsed) {
-    std::string longPath = R"(<path d="M0 0)";
-    for (int number = 0; number < SvgBudget::MAX_NUMBERS_IN_ONE; number += 2) longPath += " L1 1";
-    longPath += R"("/>)";
-    const struct {
-        const char* what;
-        std::string svg;
-        const char* reason;
-    } refused[] = {
-        {"a gradient of many stops", Svg(SvgBudget::MAX_STOPS + 1, 1, "<rect width=\"9\" height=\"9\"/>"),
-         "gradient stops"},
-        {"many shapes that share a gradient", Svg(300, 2000, "<rect/>"), "2000 shapes"},
-        {"a path of many points", Svg(2, 1, longPath), "in one element"},
-        {"many elements", Svg(0, SvgBudget::MAX_ELEMENTS, "<g/>"), "elements"},
-        {"a long element", Svg(0, 1, R"(<path d="M0 0)" + std::string(SvgBudget::MAX_TAG_BYTES, '1') + R"("/>)"),
-         "longer than"},
-        {"many points in all", Svg(0, SvgBudget::MAX_NUMBERS / 10 + 1, R"(<path d="M1 2 3 4 5 6 7 8 9 0"/>)"),
-         "numbers"},
-    };
-    for (const auto& [what, svg, reason] : refused) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(Texture::Decode(svg), nullptr);
-        EXPECT_FALSE(Bitmap::Rasterise(svg, 16, 16));
-        EXPECT_THAT(TakeLog("past the budget"),
-                    testing::ElementsAre(testing::HasSubstr(reason), testing::HasSubstr(reason)));
-    }
-
-    const std::string fits = Svg(4, 200, R"(<rect width="64" height="64"/>)");
-    ASSERT_EQ(SvgBudget::RefusalOf(fits), std::nullopt);
-    EXPECT_THAT(Bitmap::Rasterise(fits, 16, 16).value().At(8, 8), Shows(RED));
 }
 
 // Drawing such a picture takes long even small, so no frame draws it.

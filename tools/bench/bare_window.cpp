@@ -1,4 +1,6 @@
-// The yardstick for the game's start: it opens a window, clears it and leaves, and links nothing else.
+// The yardstick for the game's start: it opens a window, clears it and leaves, and links nothing else. Like the game,
+// it links no graphics driver, and has the window load the driver's functions.
+#define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -15,7 +17,13 @@ int main() {
         std::fprintf(stderr, "parade-bare-window: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
+    const auto clear = reinterpret_cast<PFNGLCLEARPROC>(SDL_GL_GetProcAddress("glClear"));
+    const auto finish = reinterpret_cast<PFNGLFINISHPROC>(SDL_GL_GetProcAddress("glFinish"));
+    if (!clear || !finish) {
+        std::fprintf(stderr, "parade-bare-window: the driver has no glClear or glFinish\n");
+        return EXIT_FAILURE;
+    }
+    clear(GL_COLOR_BUFFER_BIT);
+    finish();
     std::_Exit(EXIT_SUCCESS);
 }

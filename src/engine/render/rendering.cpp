@@ -2,14 +2,13 @@
 
 #include "engine/render/gl/device.h"
 
-#include <atomic>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/time.h"
 #include "engine/camera/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/loan.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/warm_up.h"
@@ -41,8 +40,6 @@ std::int64_t s_lastWarmUpFrame = -1;
 bool s_warmsUpAside = false;
 /// Whether a frame has been drawn since the interface's states were met, which the stand-in can show.
 bool s_hasShownWithTheInterface = false;
-/// Asks a warm-up that runs aside to stop.
-std::atomic<bool> s_stopsWarmingUp = false;
 
 /// A camera's world or, when there is a painting, that over the camera or the screen.
 struct Pass {
@@ -157,8 +154,9 @@ bool IsWarmingUpAside() {
         const bool isInterfaceWarm = s_warmUp.IsInterfaceWarm();
         if (isInterfaceWarm && !s_hasShownWithTheInterface) return false;
         s_warmUp.Prepare();
-        s_stopsWarmingUp = false;
-        const auto work = [isInterfaceWarm] { s_warmUp.TakeEveryStep(s_stopsWarmingUp, !isInterfaceWarm); };
+        const auto work = [isInterfaceWarm](const std::atomic<bool>& stop) {
+            s_warmUp.TakeEveryStep(stop, !isInterfaceWarm);
+        };
         if (!gl::LendContext(work, isInterfaceWarm ? &s_screen : nullptr)) {
             s_warmsUpAside = false;
             return false;
@@ -272,8 +270,6 @@ void Rendering::WarmUpAside() {
 }
 
 void Rendering::FinishWarmingUpAside() {
-    if (!gl::IsContextLent()) return;
-    s_stopsWarmingUp = true;
     gl::TakeContextBack();
 }
 

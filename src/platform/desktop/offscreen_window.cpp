@@ -16,6 +16,8 @@ void OffscreenWindow::SetSafeInsets(int top, int bottom) {
 
 void OffscreenWindow::RequireGraphics() {
     if (HasGraphics()) return;
+    // Its context was lost, and could not be made anew then.
+    if (m_window) return RecreateGraphics();
     StartVideo("offscreen");
     Open(m_size, SDL_WINDOW_HIDDEN);
 }

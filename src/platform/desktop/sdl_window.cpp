@@ -88,6 +88,10 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
     if (!m_context || !s_refusedRequest.empty()) Fail("cannot start OpenGL ES 3");
 }
 
+void* SdlWindow::GraphicsFunction(const char* name) const {
+    return m_context ? SDL_GL_GetProcAddress(name) : nullptr;
+}
+
 bool SdlWindow::LendGraphics(std::string& failure) {
     if (!m_context || m_standIn) return false;
     const int swapInterval = SDL_GL_GetSwapInterval();
@@ -133,8 +137,12 @@ void SdlWindow::RecreateGraphics() {
     SDL_GL_MakeCurrent(m_window, nullptr);
     // Another thread may still hold it; the driver then frees it when that thread lets it go.
     if (m_context) SDL_GL_DeleteContext(std::exchange(m_context, nullptr));
-    m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) Fail("cannot start OpenGL ES 3 again");
+    failure.clear();
+    if (!Take(
+            "making the graphics anew", [&] { return (m_context = SDL_GL_CreateContext(m_window)) != nullptr; },
+            failure)) {
+        throw std::runtime_error("cannot start OpenGL ES 3 again: " + failure);
+    }
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool HasGraphics() const override { return m_context != nullptr; }
+    void* GraphicsFunction(const char* name) const override;
     bool LendGraphics(std::string& failure) override;
     bool UseLentGraphics(bool use, std::string& failure) override;
     bool TakeBackGraphics(std::string& failure) override;
@@ -28,7 +29,8 @@ public:
 
     /// For tests: every later try at that step of a loan fails, as on a driver that refuses it. The steps are "creating
     /// the hidden window", "creating the stand-in context", "making the lent graphics current", "letting the lent
-    /// graphics go" (which leaves them current on the borrowing thread) and "taking the graphics back".
+    /// graphics go" (which leaves them current on the borrowing thread), "taking the graphics back" and, after that,
+    /// "making the graphics anew".
     static void FailGraphicsStep(std::string_view step);
 
 protected:
@@ -56,7 +58,10 @@ public:
 
     PixelSize FramebufferSize() const override { return m_framebufferSize; }
     float Dpi() const override;
-    void RequireGraphics() override {}
+    /// Its context is made with it, and again only when it was lost.
+    void RequireGraphics() override {
+        if (!HasGraphics()) RecreateGraphics();
+    }
 
     /// Takes in all that has happened, first waiting up to `waitSeconds` for something to.
     void PumpEvents(LifeCycle& lifeCycle, double waitSeconds);

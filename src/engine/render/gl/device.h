@@ -1,93 +1,123 @@
 #pragma once
 
-// The only way from the engine to the device. Include this, never the driver's header.
+// The only way from the engine to the device. The driver's headers declare none of its functions in this project,
+// and no target links the driver: its functions are loaded from the window into the entry points below, each of which
+// runs the guard first. So a call to the driver past the guard does not build.
+#define PARADE_GL_DEVICE
 #include <GLES3/gl3.h>
+#undef PARADE_GL_DEVICE
+
+#include <type_traits>
 
 namespace engine::gl {
 
-/// On the main thread, takes a lent context back, waiting for the work that borrowed it; nothing on the borrowing
-/// thread. Every call below runs it first.
-void Guard();
+/// On the main thread, takes a lent context back, after the step that the work that borrowed it is taking; nothing
+/// on the borrowing thread. Every call below runs it first. It throws nothing.
+void Guard() noexcept;
+
+template <class Function>
+class EntryPoint;
+
+/// One function of the driver. Until the window's graphics are first had, no context has been current, and each call
+/// does nothing, as the driver's would; it then returns zero.
+template <class Result, class... Arguments>
+class EntryPoint<Result (*)(Arguments...)> {
+public:
+    constexpr EntryPoint() = default;
+    EntryPoint(const EntryPoint&) = delete;
+    EntryPoint& operator=(const EntryPoint&) = delete;
+
+    Result operator()(Arguments... arguments) const {
+        Guard();
+        return Unguarded(arguments...);
+    }
+
+private:
+    /// The guard's own files: they load the functions, and the stand-in calls them while the context is lent.
+    friend struct Driver;
+
+    Result Unguarded(Arguments... arguments) const {
+        if (!m_function) return Result();
+        return m_function(arguments...);
+    }
+
+    Result (*m_function)(Arguments...) = nullptr;
+};
 
 }  // namespace engine::gl
 
-// Inside namespace engine each of these hides the driver's function of that name, and runs the guard before it, so
-// that no call on the main thread can reach the device while the context is lent. Only the stand-in, which draws
-// while the context is lent, calls the driver's own (::gl...).
-#define PARADE_GUARDED_GL(name)                \
-    template <class... Arguments>              \
-    inline auto name(Arguments... arguments) { \
-        ::engine::gl::Guard();                 \
-        return ::name(arguments...);           \
-    }
+/// The driver's functions that the engine calls: each name without its "gl", then in capitals as in its type.
+#define PARADE_GL_FUNCTIONS(X)                                        \
+    X(ActiveTexture, ACTIVETEXTURE)                                   \
+    X(AttachShader, ATTACHSHADER)                                     \
+    X(BindBuffer, BINDBUFFER)                                         \
+    X(BindFramebuffer, BINDFRAMEBUFFER)                               \
+    X(BindRenderbuffer, BINDRENDERBUFFER)                             \
+    X(BindTexture, BINDTEXTURE)                                       \
+    X(BindVertexArray, BINDVERTEXARRAY)                               \
+    X(BlendFunc, BLENDFUNC)                                           \
+    X(BlitFramebuffer, BLITFRAMEBUFFER)                               \
+    X(BufferData, BUFFERDATA)                                         \
+    X(Clear, CLEAR)                                                   \
+    X(ClearColor, CLEARCOLOR)                                         \
+    X(CompileShader, COMPILESHADER)                                   \
+    X(CreateProgram, CREATEPROGRAM)                                   \
+    X(CreateShader, CREATESHADER)                                     \
+    X(DeleteBuffers, DELETEBUFFERS)                                   \
+    X(DeleteFramebuffers, DELETEFRAMEBUFFERS)                         \
+    X(DeleteProgram, DELETEPROGRAM)                                   \
+    X(DeleteRenderbuffers, DELETERENDERBUFFERS)                       \
+    X(DeleteShader, DELETESHADER)                                     \
+    X(DeleteTextures, DELETETEXTURES)                                 \
+    X(DeleteVertexArrays, DELETEVERTEXARRAYS)                         \
+    X(DepthFunc, DEPTHFUNC)                                           \
+    X(DepthMask, DEPTHMASK)                                           \
+    X(Disable, DISABLE)                                               \
+    X(DrawArrays, DRAWARRAYS)                                         \
+    X(DrawElements, DRAWELEMENTS)                                     \
+    X(Enable, ENABLE)                                                 \
+    X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY)               \
+    X(Finish, FINISH)                                                 \
+    X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER)               \
+    X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D)                     \
+    X(FrontFace, FRONTFACE)                                           \
+    X(GenBuffers, GENBUFFERS)                                         \
+    X(GenFramebuffers, GENFRAMEBUFFERS)                               \
+    X(GenRenderbuffers, GENRENDERBUFFERS)                             \
+    X(GenTextures, GENTEXTURES)                                       \
+    X(GenVertexArrays, GENVERTEXARRAYS)                               \
+    X(GetBooleanv, GETBOOLEANV)                                       \
+    X(GetIntegerv, GETINTEGERV)                                       \
+    X(GetProgramInfoLog, GETPROGRAMINFOLOG)                           \
+    X(GetProgramiv, GETPROGRAMIV)                                     \
+    X(GetShaderInfoLog, GETSHADERINFOLOG)                             \
+    X(GetShaderiv, GETSHADERIV)                                       \
+    X(GetUniformLocation, GETUNIFORMLOCATION)                         \
+    X(IsEnabled, ISENABLED)                                           \
+    X(LinkProgram, LINKPROGRAM)                                       \
+    X(PixelStorei, PIXELSTOREI)                                       \
+    X(ReadPixels, READPIXELS)                                         \
+    X(RenderbufferStorageMultisample, RENDERBUFFERSTORAGEMULTISAMPLE) \
+    X(Scissor, SCISSOR)                                               \
+    X(ShaderSource, SHADERSOURCE)                                     \
+    X(TexImage2D, TEXIMAGE2D)                                         \
+    X(TexParameteri, TEXPARAMETERI)                                   \
+    X(TexStorage2D, TEXSTORAGE2D)                                     \
+    X(TexSubImage2D, TEXSUBIMAGE2D)                                   \
+    X(Uniform1f, UNIFORM1F)                                           \
+    X(Uniform1i, UNIFORM1I)                                           \
+    X(Uniform2f, UNIFORM2F)                                           \
+    X(Uniform3f, UNIFORM3F)                                           \
+    X(Uniform4f, UNIFORM4F)                                           \
+    X(Uniform4fv, UNIFORM4FV)                                         \
+    X(UniformMatrix4fv, UNIFORMMATRIX4FV)                             \
+    X(UseProgram, USEPROGRAM)                                         \
+    X(VertexAttribPointer, VERTEXATTRIBPOINTER)                       \
+    X(Viewport, VIEWPORT)
 
+// Inside namespace engine each is called by the driver's own name.
 namespace engine {
-PARADE_GUARDED_GL(glActiveTexture)
-PARADE_GUARDED_GL(glAttachShader)
-PARADE_GUARDED_GL(glBindBuffer)
-PARADE_GUARDED_GL(glBindFramebuffer)
-PARADE_GUARDED_GL(glBindRenderbuffer)
-PARADE_GUARDED_GL(glBindTexture)
-PARADE_GUARDED_GL(glBindVertexArray)
-PARADE_GUARDED_GL(glBlendFunc)
-PARADE_GUARDED_GL(glBlitFramebuffer)
-PARADE_GUARDED_GL(glBufferData)
-PARADE_GUARDED_GL(glClear)
-PARADE_GUARDED_GL(glClearColor)
-PARADE_GUARDED_GL(glCompileShader)
-PARADE_GUARDED_GL(glCreateProgram)
-PARADE_GUARDED_GL(glCreateShader)
-PARADE_GUARDED_GL(glDeleteBuffers)
-PARADE_GUARDED_GL(glDeleteFramebuffers)
-PARADE_GUARDED_GL(glDeleteProgram)
-PARADE_GUARDED_GL(glDeleteRenderbuffers)
-PARADE_GUARDED_GL(glDeleteShader)
-PARADE_GUARDED_GL(glDeleteTextures)
-PARADE_GUARDED_GL(glDeleteVertexArrays)
-PARADE_GUARDED_GL(glDepthFunc)
-PARADE_GUARDED_GL(glDepthMask)
-PARADE_GUARDED_GL(glDisable)
-PARADE_GUARDED_GL(glDrawArrays)
-PARADE_GUARDED_GL(glDrawElements)
-PARADE_GUARDED_GL(glEnable)
-PARADE_GUARDED_GL(glEnableVertexAttribArray)
-PARADE_GUARDED_GL(glFinish)
-PARADE_GUARDED_GL(glFramebufferRenderbuffer)
-PARADE_GUARDED_GL(glFramebufferTexture2D)
-PARADE_GUARDED_GL(glFrontFace)
-PARADE_GUARDED_GL(glGenBuffers)
-PARADE_GUARDED_GL(glGenFramebuffers)
-PARADE_GUARDED_GL(glGenRenderbuffers)
-PARADE_GUARDED_GL(glGenTextures)
-PARADE_GUARDED_GL(glGenVertexArrays)
-PARADE_GUARDED_GL(glGetBooleanv)
-PARADE_GUARDED_GL(glGetIntegerv)
-PARADE_GUARDED_GL(glGetProgramInfoLog)
-PARADE_GUARDED_GL(glGetProgramiv)
-PARADE_GUARDED_GL(glGetShaderInfoLog)
-PARADE_GUARDED_GL(glGetShaderiv)
-PARADE_GUARDED_GL(glGetUniformLocation)
-PARADE_GUARDED_GL(glIsEnabled)
-PARADE_GUARDED_GL(glLinkProgram)
-PARADE_GUARDED_GL(glPixelStorei)
-PARADE_GUARDED_GL(glReadPixels)
-PARADE_GUARDED_GL(glRenderbufferStorageMultisample)
-PARADE_GUARDED_GL(glScissor)
-PARADE_GUARDED_GL(glShaderSource)
-PARADE_GUARDED_GL(glTexImage2D)
-PARADE_GUARDED_GL(glTexParameteri)
-PARADE_GUARDED_GL(glTexStorage2D)
-PARADE_GUARDED_GL(glTexSubImage2D)
-PARADE_GUARDED_GL(glUniform1f)
-PARADE_GUARDED_GL(glUniform1i)
-PARADE_GUARDED_GL(glUniform2f)
-PARADE_GUARDED_GL(glUniform3f)
-PARADE_GUARDED_GL(glUniform4f)
-PARADE_GUARDED_GL(glUniform4fv)
-PARADE_GUARDED_GL(glUniformMatrix4fv)
-PARADE_GUARDED_GL(glUseProgram)
-PARADE_GUARDED_GL(glVertexAttribPointer)
-PARADE_GUARDED_GL(glViewport)
+#define PARADE_GL_DECLARE(name, NAME) extern gl::EntryPoint<PFNGL##NAME##PROC> gl##name;
+PARADE_GL_FUNCTIONS(PARADE_GL_DECLARE)
+#undef PARADE_GL_DECLARE
 }  // namespace engine
-
-#undef PARADE_GUARDED_GL

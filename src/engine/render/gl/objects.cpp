@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,11 +11,6 @@
 
 #include "engine/base/frame_costs.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/rendering.h"
-#include "platform/log.h"
-#include "platform/service.h"
-#include "platform/window.h"
-#include "platform/workers.h"
 
 namespace engine::gl {
 namespace {
@@ -122,187 +114,20 @@ struct DrawState {
 /// The states that draws have met, which the driver has compiled for.
 std::set<DrawState> s_metStates;
 
-/// The context lent for work on another thread, until it is taken back.
-struct Loan {
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool hasEnded = false;
-    /// What the borrower could not do with the context, if anything.
-    std::string failure;
-};
-
-/// The main thread's alone; the borrower never reads it.
-std::shared_ptr<Loan> s_loan;
-thread_local bool t_isBorrower = false;
 /// Which context the names belong to; each made anew counts one more.
 std::uint32_t s_generation = 0;
 
-/// The picture that the stand-in shows, in the stand-in's own objects.
-struct StandInPicture {
-    GLuint texture = 0;
-    GLuint framebuffer = 0;
-    int width = 0;
-    int height = 0;
-};
-StandInPicture s_standInPicture;
+}  // namespace
 
-/// Once the context is lent: the stand-in's copy of what `shown` holds, read while the game's context was current.
-void CopyForStandIn(const std::vector<std::uint8_t>& pixels, int width, int height) {
-    // The driver's own calls: these are the stand-in's objects, made while the game's context is lent.
-    ::glGenTextures(1, &s_standInPicture.texture);
-    ::glBindTexture(GL_TEXTURE_2D, s_standInPicture.texture);
-    ::glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    ::glGenFramebuffers(1, &s_standInPicture.framebuffer);
-    ::glBindFramebuffer(GL_FRAMEBUFFER, s_standInPicture.framebuffer);
-    ::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_standInPicture.texture, 0);
-    s_standInPicture.width = width;
-    s_standInPicture.height = height;
-}
-
-/// Takes the context back from whatever holds it, or failing that makes a new one, whose names all start empty.
-/// Says whether the old one was had back.
-bool TakeBack(std::string& failure) {
-    auto& window = platform::Service<platform::Window>();
-    // The stand-in's objects go with its context.
-    s_standInPicture = {};
-    if (window.TakeBackGraphics(failure)) return true;
+void ForgetContext() {
     ++s_generation;
-    window.RecreateGraphics();
     // The new context has nothing bound, and its driver has compiled nothing yet.
     s_boundShapes = {};
     s_metStates.clear();
-    return false;
-}
-
-}  // namespace
-
-void Guard() {
-    if (!t_isBorrower && s_loan) TakeContextBack();
-}
-
-bool LendContext(std::function<void()> work, const Target* shown) {
-    RequireContext();
-    std::vector<std::uint8_t> picture;
-    const int width = shown ? static_cast<int>(shown->Area().width) : 0;
-    const int height = shown ? static_cast<int>(shown->Area().height) : 0;
-    if (shown && width > 0 && height > 0) {
-        picture.resize(static_cast<std::size_t>(width) * height * CHANNELS);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->Id());
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-    }
-    auto& window = platform::Service<platform::Window>();
-    std::string failure;
-    // Nothing borrowed them, so nothing is waited for.
-    const auto fail = [&] {
-        std::string takeBackFailure;
-        const bool isBack = TakeBack(takeBackFailure);
-        // The workers have said already that no thread could start.
-        if (isBack && failure.empty()) return false;
-        platform::Log::Error("the graphics could not be lent to another thread, {}{}",
-                             failure.empty() ? "as no thread could start" : failure,
-                             isBack ? "" : "; taking them back, " + takeBackFailure + ", so they were made anew");
-        return false;
-    };
-    if (!window.LendGraphics(failure)) return failure.empty() ? false : fail();
-    if (!picture.empty()) CopyForStandIn(picture, width, height);
-
-    const auto loan = std::make_shared<Loan>();
-    s_loan = loan;
-    const bool started = platform::Workers::Start(Rendering::WARM_UP_ASIDE, [loan, &window, work = std::move(work)] {
-        // Whatever `work` throws, the context is let go and the lender hears of it.
-        struct Ending {
-            Loan& loan;
-            platform::Window& window;
-            bool isCurrent = false;
-
-            ~Ending() {
-                std::string failure;
-                if (isCurrent) {
-                    ::glFinish();
-                    if (!window.UseLentGraphics(false, failure)) failure = "the thread that borrowed them, " + failure;
-                }
-                t_isBorrower = false;
-                {
-                    const std::lock_guard lock(loan.mutex);
-                    loan.hasEnded = true;
-                    if (loan.failure.empty()) loan.failure = std::move(failure);
-                }
-                loan.ended.notify_all();
-            }
-        } ending{*loan, window};
-        t_isBorrower = true;
-        std::string failure;
-        if (!window.UseLentGraphics(true, failure)) {
-            const std::lock_guard lock(loan->mutex);
-            loan->failure = "the thread that borrowed them, " + failure;
-            return;
-        }
-        ending.isCurrent = true;
-        work();
-    });
-    if (started) return true;
-    s_loan.reset();
-    return fail();
-}
-
-bool IsContextLent() {
-    return !t_isBorrower && s_loan;
-}
-
-bool HasLentWorkEnded() {
-    if (!IsContextLent()) return true;
-    const std::lock_guard lock(s_loan->mutex);
-    return s_loan->hasEnded;
-}
-
-bool TakeContextBack() {
-    if (!IsContextLent()) return true;
-    std::string failure;
-    {
-        std::unique_lock lock(s_loan->mutex);
-        s_loan->ended.wait(lock, [] { return s_loan->hasEnded; });
-        failure = std::move(s_loan->failure);
-    }
-    s_loan.reset();
-    std::string takeBackFailure;
-    const bool isBack = TakeBack(takeBackFailure);
-    if (failure.empty() && isBack) return true;
-    if (failure.empty()) failure = "the work that borrowed them ended";
-    platform::Log::Error("the graphics lent to another thread failed at {}{}", failure,
-                         isBack ? "" : "; taking them back, " + takeBackFailure + ", so they were made anew");
-    return false;
-}
-
-void ShowStandIn(const Colour& colour, const platform::PixelRect& to) {
-    if (!IsContextLent()) return;
-    // The driver's own calls: the stand-in's context is current on this thread, and the guard would take the
-    // game's back.
-    ::glDisable(GL_SCISSOR_TEST);
-    ::glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ::glClearColor(colour.r, colour.g, colour.b, colour.a);
-    ::glClear(GL_COLOR_BUFFER_BIT);
-    if (!s_standInPicture.framebuffer) return;
-    ::glBindFramebuffer(GL_READ_FRAMEBUFFER, s_standInPicture.framebuffer);
-    ::glBlitFramebuffer(0, 0, s_standInPicture.width, s_standInPicture.height, to.x, to.y, to.x + to.width,
-                        to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    ::glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void FinishDrawing() {
-    // While the context is lent, what this thread draws is the stand-in's.
-    IsContextLent() ? ::glFinish() : glFinish();
 }
 
 bool IsFromThisContext(std::uint32_t generation) {
     return generation == s_generation;
-}
-
-void RequireContext() {
-    Guard();
-    auto& window = platform::Service<platform::Window>();
-    if (window.HasGraphics()) return;
-    const FrameCosts::Timer timer(FrameCosts::Kind::DEVICE);
-    window.RequireGraphics();
 }
 
 void SetBlend(Blend blend) {
@@ -375,6 +200,8 @@ Name::~Name() {
     // nothing, or another object of the new one.
     if (m_value == 0 || !IsFromThisContext(m_generation)) return;
     Guard();
+    // Taking a lent context back may have made it anew.
+    if (!IsFromThisContext(m_generation)) return;
     switch (m_kind) {
         case Kind::TEXTURE:
             glDeleteTextures(1, &m_value);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -16,38 +15,18 @@ namespace engine {
 struct Bitmap;
 }
 
-namespace platform {
-struct PixelRect;
-}
-
 // Thin owners of OpenGL objects, for the code inside engine/render. Each is empty until it is first filled, and asks
 // for the context only then. All colour on the device has premultiplied alpha.
 namespace engine::gl {
 
-/// Makes sure that the window's context exists and is current. Throws when it cannot be had. On the main thread, a
-/// lent context is first taken back.
+/// Makes sure that the window's context exists and is current, and that the driver's functions are loaded (see
+/// device.h). Throws when it cannot be had. On the main thread, a lent context is first taken back.
 void RequireContext();
 
-class Target;
-
-/// Runs `work` on a thread of its own with the window's context, which this thread lends it meanwhile; ShowStandIn
-/// then fills the window, with what `shown` holds now if it is given. False, with nothing run and the context current
-/// here, when the window cannot lend it; every step that fails is logged. Main thread.
-bool LendContext(std::function<void()> work, const Target* shown = nullptr);
-/// Whether the context is lent, and whether the work it was lent for has ended and let it go.
-bool IsContextLent();
-bool HasLentWorkEnded();
-/// Waits for the work to end and makes the context current here again; nothing when it is not lent. False, with one
-/// line logged, when the work could not have the context, or could not let it go, or it could not be had back, in
-/// which case it was made anew and every object on the device is lost: each is then made again where it is next
-/// used. Every call to the device on the main thread does this first (see device.h), so none races the work.
-bool TakeContextBack();
-/// While the context is lent: the window shows `colour`, with over `to` the picture that was lent with it.
-void ShowStandIn(const Colour& colour, const platform::PixelRect& to);
-/// Returns once what this thread drew is complete, without waiting for lent work.
-void FinishDrawing();
 /// Whether a name of that generation belongs to the context that is current, and not to one thrown away.
 bool IsFromThisContext(std::uint32_t generation);
+/// Once the context is made anew: the names of the old one read as empty, and nothing is bound or met.
+void ForgetContext();
 
 enum class Blend { REPLACE, OVER };
 void SetBlend(Blend blend);
