@@ -279,14 +279,14 @@ TEST_F(WebResourcesTest, EveryFailureIsAnsweredOnceAndTruthfully) {
     EXPECT_TRUE(manager.IsResourceCached(PAGE, false));
 }
 
-TEST_F(WebResourcesTest, APictureThatCostsTooMuchToDrawIsNeitherKeptNorFetchedAgainInTheRun) {
-    Network().On("cdn.test", 200, PictureOfTooManyStops());
+TEST_F(WebResourcesTest, AFileIsKeptAsItCameWhateverItsBytesLookLike) {
+    // A creative whose inline drawing states no size, and one that its sniffed bytes would take for a huge picture.
+    const std::string page = R"(<!doctype html><svg viewBox="0 0 9 9"><circle r="4"/></svg>)";
+    Network().On("cdn.test", 200, page);
     WebResourcesManager manager;
-    for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_THAT(Cache(manager, "creatives/a/picture.svg"), ElementsAre(false));
-    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
-    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
-    EXPECT_FALSE(Disk().Exists(FileOf("creatives/a/picture.svg", "svg")));
+    EXPECT_THAT(Cache(manager), ElementsAre(true));
+    EXPECT_EQ(Disk().Read(FileOf(PAGE, "html")), page);
+    EXPECT_THAT(TakeLog("costs too much"), IsEmpty());
 }
 
 TEST_F(WebResourcesTest, NeitherAUrlNorTheIndexCanNameAFileOutsideTheCache) {

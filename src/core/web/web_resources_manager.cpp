@@ -5,7 +5,6 @@
 #include "core/utils/time_utils.h"
 #include "core/web/content_address.h"
 #include "engine/base/saturate.h"
-#include "engine/render/bitmap.h"
 #include "platform/download.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -48,7 +47,7 @@ void WebResourcesManager::CacheResource(const std::string& url, const std::strin
     const auto finished = [delegate = engine::Handle(del), resourceId](bool succeeded) {
         if (delegate) delegate->GetWebResourceCacheFinished(resourceId, succeeded);
     };
-    if (url.empty() || m_pastBudget.contains(url)) {
+    if (url.empty()) {
         finished(false);
     } else if (IsResourceCached(url, true)) {
         finished(true);
@@ -174,12 +173,6 @@ void WebResourcesManager::DownloadResource(const std::string& url, std::function
 }
 
 bool WebResourcesManager::Store(const std::string& url, const std::string& bytes) {
-    if (engine::Bitmap::IsPastBudget(bytes)) {
-        platform::Log::Warning("the picture {} costs too much to draw; it is not kept, nor fetched again in this run",
-                               url);
-        m_pastBudget.insert(url);
-        return false;
-    }
     Files& files = Service<Files>();
     const std::string format = platform::SafeExtension(ContentAddress(url));
     const auto size = static_cast<std::int64_t>(bytes.size());

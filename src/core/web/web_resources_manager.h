@@ -31,8 +31,8 @@ public:
 
     void Initialise() { LoadListFromDisk(); }
 
-    /// Answers inside the call when the url is cached, empty, already being downloaded or a picture that came earlier
-    /// in the run but costs too much to draw; all but the first are failures.
+    /// Answers inside the call when the url is cached, empty or already being downloaded; all but the first are
+    /// failures. A file is kept as it came: what it is for decides how it is checked, where it is used.
     void CacheResource(const std::string& url, const std::string& resourceId, IDelegate* del);
     /// The path of the local file.
     std::optional<std::string> GetCachedResource(const std::string& url);
@@ -74,8 +74,6 @@ private:
 
     Index m_cachedResources;
     std::set<std::string> m_downloadingResources;
-    /// Pictures that came whole but cost too much to draw: the same bytes would only come again.
-    std::set<std::string> m_pastBudget;
     std::int64_t m_expireTimeSeconds = MIN_EXPIRE_TIME_SECONDS;
 };
 
