@@ -11,4 +11,8 @@ void Arbor::RatingAccess::TryShowRatingPopUp() {
     if (m_ratingsManager) m_ratingsManager->TryShowRatingsPopUp();
 }
 
+bool Arbor::RatingAccess::IsWaitingForQuiet() const {
+    return m_ratingsManager && !m_ratingsManager->IsQuiet();
+}
+
 }  // namespace VNCore

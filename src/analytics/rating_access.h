@@ -16,6 +16,8 @@ public:
 
     /// Shows the prompt if it is due; it shows once per install.
     void TryShowRatingPopUp();
+    /// Whether the prompt is held back only until a pop-up that closed a moment ago is some seconds behind.
+    bool IsWaitingForQuiet() const;
 
 private:
     engine::Handle<VNRating::Rating::RatingsManager> m_ratingsManager;

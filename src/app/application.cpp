@@ -10,6 +10,7 @@
 #include "platform/app_config.h"
 #include "platform/completions.h"
 #include "platform/desktop/machine.h"
+#include "platform/desktop/picture_process.h"
 #include "platform/files.h"
 #include "platform/http_router.h"
 #include "platform/life_cycle.h"
@@ -42,7 +43,10 @@ Application::Application(Host host) : m_host(std::move(host)), m_router(std::mak
     Provide(std::make_shared<Device>(m_host.device));
     Provide(std::make_shared<LifeCycle>());
     Provide(std::make_shared<PlugIns>(Machine::ProgramFolder()));
-    Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json"));
+    Provide<PictureDecoder>(std::make_shared<PictureProcess>(Machine::ProgramFolder() + "/parade-decode"));
+    // Each generation names the player it is of, so that another player's never stands in for this one's.
+    Provide(std::make_shared<Preferences>(*m_host.files, m_host.files->PersistentFolder() + "/preferences.json",
+                                          Preferences::Contents::ANY, "authPlayerId"));
     Resources::Mount(m_host.assetsFolder);
 
     ProvideStandIns();

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/render/rendering.h"
+#include "engine/ui/interface.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/life_cycle.h"
@@ -34,6 +35,8 @@ void RunUntilQuit(app::Application& application, DesktopWindow& window) {
 
         if (application.IsPaused()) {
             if (!window.NeedsRedraw()) continue;
+            // The frame is laid out again for a window that has changed its size meanwhile.
+            Interface::LayOut();
             Rendering::DrawFrame();
         }
         window.Present();
@@ -46,7 +49,7 @@ void Play(const app::Options& options) {
     host.window = window;
 
     app::Application application(std::move(host));
-    Audio::Open(Audio::Output::SPEAKERS);
+    Audio::OpenSpeakersAside();
     application.LoadFirstScene();
     RunUntilQuit(application, *window);
 }

@@ -81,9 +81,10 @@ int RunProgram(int argc, char** argv, const std::string& name, const std::string
     Options options;
     CLI::App parser(description, name);
     Declare(parser, options);
+    // Before anything can go wrong: a quit request is heard while a refusal is on screen too.
+    platform::Machine::PrepareProcess();
     try {
         parser.parse(argc, argv);
-        platform::Machine::PrepareProcess();
         run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {

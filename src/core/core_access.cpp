@@ -31,10 +31,6 @@ int Arbor::CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std:
     return m_saveDataManager ? m_saveDataManager->GetInt(bucketKey, subKey, defaultValue) : defaultValue;
 }
 
-int Arbor::CoreAccess::GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey) const {
-    return m_saveDataManager ? m_saveDataManager->GetCount(bucketKey, subKey, defaultValue) : defaultValue;
-}
-
 float Arbor::CoreAccess::GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetFloat(bucketKey, subKey, defaultValue) : defaultValue;
 }
@@ -72,17 +68,16 @@ bool Arbor::CoreAccess::IsResourceCached(const std::string& url) {
     return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
 }
 
+void Arbor::CoreAccess::RefuseResource(const std::string& url, const std::string& why) {
+    if (m_webResourcesManager) m_webResourcesManager->Refuse(url, why);
+}
+
 List Arbor::CoreAccess::GetSavedList(std::string_view bucketKey, std::string_view subKey) const {
     return m_saveDataManager ? m_saveDataManager->GetList(bucketKey, subKey) : List();
 }
 
-void Arbor::CoreAccess::KeepWhatIsLeftOfList(std::string_view bucketKey, std::string_view subKey, List left) const {
-    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfList(bucketKey, subKey, std::move(left));
-}
-
-void Arbor::CoreAccess::KeepWhatIsLeftOfDictionary(std::string_view bucketKey, std::string_view subKey,
-                                                   SaveData::TemplateDictionary left) const {
-    if (m_saveDataManager) m_saveDataManager->KeepWhatIsLeftOfDictionary(bucketKey, subKey, std::move(left));
+std::vector<std::string> Arbor::CoreAccess::SubKeysOf(std::string_view bucketKey) const {
+    return m_saveDataManager ? m_saveDataManager->SubKeysOf(bucketKey) : std::vector<std::string>();
 }
 
 SaveData::TemplateDictionary Arbor::CoreAccess::GetSavedDictionary(std::string_view bucketKey,

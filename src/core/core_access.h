@@ -52,15 +52,13 @@ public:
     Stats::UseStatsManager* GetUseStats() const { return m_useStatsManager.Get(); }
 
     int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;
-    /// Of an entry that counts up from 0: one below 0 is damage.
-    int GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;
     float GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey = {}) const;
     bool GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey = {}) const;
     std::int64_t GetLong(std::string_view bucketKey, std::int64_t defaultValue, std::string_view subKey = {}) const;
     std::optional<std::string> GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                          std::string_view subKey = {}) const;
 
-    /// For an entry that is always a text, so that a null is damage.
+    /// For an entry that is always a text.
     std::string GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey = {}) const;
 
     void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});
@@ -71,10 +69,7 @@ public:
 
     template <class T>
     std::vector<T> GetList(std::string_view bucketKey, std::string_view subKey = {}) const {
-        const List saved = GetSavedList(bucketKey, subKey);
-        std::vector<T> list = SaveData::UnpackList<T>(saved);
-        if (list.size() != saved.size()) KeepWhatIsLeftOfList(bucketKey, subKey, SaveData::PackList(list));
-        return list;
+        return SaveData::UnpackList<T>(GetSavedList(bucketKey, subKey));
     }
     template <class T>
     void SetList(std::string_view bucketKey, const std::vector<T>& list, std::string_view subKey = {}) {
@@ -82,12 +77,7 @@ public:
     }
     template <class Key, class T>
     std::map<Key, T> GetDictionary(std::string_view bucketKey, std::string_view subKey = {}) const {
-        const SaveData::TemplateDictionary saved = GetSavedDictionary(bucketKey, subKey);
-        std::map<Key, T> dictionary = SaveData::UnpackDictionary<Key, T>(saved);
-        if (dictionary.size() != saved.key.size() || saved.key.size() != saved.value.size()) {
-            KeepWhatIsLeftOfDictionary(bucketKey, subKey, SaveData::PackDictionary(dictionary));
-        }
-        return dictionary;
+        return SaveData::UnpackDictionary<Key, T>(GetSavedDictionary(bucketKey, subKey));
     }
     template <class Key, class T>
     void SetDictionary(std::string_view bucketKey, const std::map<Key, T>& dictionary, std::string_view subKey = {}) {
@@ -95,6 +85,8 @@ public:
     }
 
     void DeleteKey(std::string_view bucketKey, std::string_view subKey = {});
+    /// The sub-keys under which `bucketKey` has an entry.
+    std::vector<std::string> SubKeysOf(std::string_view bucketKey) const;
     /// Writes the changed buckets and flushes the preference store.
     void SaveBucketData();
 
@@ -124,13 +116,11 @@ public:
     void CacheResource(const std::string& url, const std::string& resourceId, WebResources::CacheDelegate* del);
     std::optional<std::string> GetCachedResource(const std::string& url);
     bool IsResourceCached(const std::string& url);
+    /// For a file that cannot be shown: it goes from the cache, and is not fetched again in this run.
+    void RefuseResource(const std::string& url, const std::string& why);
 
 private:
     List GetSavedList(std::string_view bucketKey, std::string_view subKey) const;
-    /// An entry whose elements are of the wrong kind is kept aside and reads as absent.
-    void KeepWhatIsLeftOfList(std::string_view bucketKey, std::string_view subKey, List left) const;
-    void KeepWhatIsLeftOfDictionary(std::string_view bucketKey, std::string_view subKey,
-                                    SaveData::TemplateDictionary left) const;
     void SetSavedList(std::string_view bucketKey, List list, std::string_view subKey);
     SaveData::TemplateDictionary GetSavedDictionary(std::string_view bucketKey, std::string_view subKey) const;
     void SetSavedDictionary(std::string_view bucketKey, SaveData::TemplateDictionary dictionary,

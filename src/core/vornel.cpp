@@ -161,10 +161,6 @@ int Vornel::GetInt(std::string_view bucketKey, int defaultValue, std::string_vie
     return Arbor::Core()->GetInt(bucketKey, defaultValue, subKey);
 }
 
-int Vornel::GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey) {
-    return Arbor::Core()->GetCount(bucketKey, defaultValue, subKey);
-}
-
 float Vornel::GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey) {
     return Arbor::Core()->GetFloat(bucketKey, defaultValue, subKey);
 }

@@ -75,15 +75,13 @@ public:
     static void Save();
 
     static int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {});
-    /// Of an entry that counts up from 0, such as a level: one below 0 is damage.
-    static int GetCount(std::string_view bucketKey, int defaultValue, std::string_view subKey = {});
     static float GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey = {});
     static bool GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey = {});
     static std::int64_t GetLong(std::string_view bucketKey, std::int64_t defaultValue, std::string_view subKey = {});
     static std::optional<std::string> GetString(std::string_view bucketKey, std::optional<std::string> defaultValue,
                                                 std::string_view subKey = {});
 
-    /// For an entry that is always a text, so that a null is damage.
+    /// For an entry that is always a text.
     static std::string GetText(std::string_view bucketKey, std::string defaultValue, std::string_view subKey = {});
 
     static void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});

@@ -133,6 +133,10 @@ bool IsSecret(const std::string& text) {
     return text.size() == 2 * SECRET_BYTES && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+std::string CheckOf(const std::string& secret) {
+    return Sign(secret, "the check of the backend's secret");
+}
+
 }  // namespace
 
 Shelf::Shelf(platform::Files& files, const platform::Clock& clock, std::string path)
@@ -200,31 +204,49 @@ std::optional<Player> Store::OpenPlayer(const std::string& id) const {
 }
 
 std::string Store::SigningKeyOf(const std::string& playerId) {
-    if (m_secret.empty()) {
-        const std::string path = m_folder + "/secret";
-        if (m_files.KindOf(path) == platform::Files::Kind::FILE) {
-            // Every player's key is lost with it; the copy is for whoever can mend it.
-            const std::optional<std::string> secret = m_files.Read(path);
-            if (!secret || !IsSecret(*secret)) SetAside(m_files, path, secret.has_value());
-        }
-        if (!m_files.Exists(path)) {
-            // It never changes, so its generation before is the same secret.
-            const std::optional<std::string> earlier = m_files.Read(PreviousOf(path));
-            const bool isEarlierGood = earlier && IsSecret(*earlier);
-            if (isEarlierGood) {
-                platform::Log::Warning("{} is taken from the generation before", path);
-            } else if (m_files.Exists(m_folder + "/players")) {
-                platform::Log::Warning("{} is lost, so no player's key is known any more", path);
-            }
-            WriteFile(m_files, path, isEarlierGood ? *earlier : RandomHex(SECRET_BYTES));
-        }
-        if (m_files.KindOf(PreviousOf(path)) == platform::Files::Kind::MISSING) {
-            if (const auto secret = m_files.Read(path)) m_files.Replace(PreviousOf(path), *secret);
-        }
-        m_secret = m_files.Read(path).value_or("");
-        if (!IsSecret(m_secret)) throw std::runtime_error("cannot read " + path);
-    }
+    if (m_secret.empty()) m_secret = ReadSecret();
     return Sign(m_secret, playerId);
+}
+
+std::string Store::ReadSecret() {
+    const std::string path = m_folder + "/secret";
+    // Beside it, so that damage that still leaves 64 hex digits, a flipped bit, is seen; a secret made before there
+    // were checks has none until it is read.
+    const std::string checkPath = path + ".check";
+    const std::optional<std::string> check =
+        m_files.KindOf(checkPath) == platform::Files::Kind::FILE ? m_files.Read(checkPath) : std::nullopt;
+    const auto isSound = [&check](const std::optional<std::string>& secret) {
+        return secret && IsSecret(*secret) && (!check || CheckOf(*secret) == *check);
+    };
+    if (m_files.KindOf(path) == platform::Files::Kind::FILE) {
+        // Every player's key is lost with it; the copy is for whoever can mend it.
+        const std::optional<std::string> secret = m_files.Read(path);
+        if (!secret || !IsSecret(*secret)) {
+            SetAside(m_files, path, secret.has_value());
+        } else if (!isSound(secret) && isSound(m_files.Read(PreviousOf(path)))) {
+            if (!m_files.SetAside(path, "does not match its check"))
+                throw std::runtime_error("cannot set aside " + path);
+        }
+    }
+    if (!m_files.Exists(path)) {
+        // It never changes, so its generation before is the same secret.
+        const std::optional<std::string> earlier = m_files.Read(PreviousOf(path));
+        const bool isEarlierGood = earlier && IsSecret(*earlier);
+        if (isEarlierGood) {
+            platform::Log::Warning("{} is taken from the generation before", path);
+        } else if (m_files.Exists(m_folder + "/players")) {
+            platform::Log::Warning("{} is lost, so no player's key is known any more", path);
+        }
+        WriteFile(m_files, path, isEarlierGood ? *earlier : RandomHex(SECRET_BYTES));
+    }
+    if (m_files.KindOf(PreviousOf(path)) == platform::Files::Kind::MISSING) {
+        if (const auto secret = m_files.Read(path)) m_files.Replace(PreviousOf(path), *secret);
+    }
+    std::string secret = m_files.Read(path).value_or("");
+    if (!IsSecret(secret)) throw std::runtime_error("cannot read " + path);
+    // A check that matches no sound copy is the damaged one.
+    if (check != CheckOf(secret)) WriteFile(m_files, checkPath, CheckOf(secret));
+    return secret;
 }
 
 }  // namespace local_backend

@@ -73,6 +73,9 @@ public:
     std::string SigningKeyOf(const std::string& playerId);
 
 private:
+    /// From `secret`, or from its generation before where that one is damaged or does not match `secret.check`.
+    std::string ReadSecret();
+
     platform::Files& m_files;
     const platform::Clock& m_clock;
     std::string m_folder;

@@ -27,6 +27,14 @@ public:
     /// False when the last read could not reach the storage, or found it locked, so that a secret it did not give may
     /// still be in it; true when the storage answered.
     virtual bool IsReadable() const { return true; }
+    /// Every copy of the secret that the storage holds, the one that Get gives first: an earlier generation, or a copy
+    /// that a damaged file repeats, may be the sound one where the first is not.
+    virtual std::vector<std::string> Generations(const std::string& name) {
+        std::optional<std::string> secret = Get(name);
+        return secret ? std::vector<std::string>{std::move(*secret)} : std::vector<std::string>{};
+    }
+    /// Has storage that did not answer asked again, without waiting for it; a later Get gives what it answers.
+    virtual void AskAgain() {}
 };
 
 }  // namespace platform

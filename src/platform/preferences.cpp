@@ -40,8 +40,12 @@ std::optional<double> NumberIn(const std::variant<std::int64_t, double, std::str
 
 Preferences::Preferences(Files& files, std::string path) : Preferences(files, std::move(path), Contents::ANY) {}
 
-Preferences::Preferences(Files& files, std::string path, Contents contents)
-    : m_files(files), m_path(std::move(path)), m_previousPath(m_path + ".previous"), m_contents(contents) {
+Preferences::Preferences(Files& files, std::string path, Contents contents, std::string ownerKey)
+    : m_files(files),
+      m_path(std::move(path)),
+      m_previousPath(m_path + ".previous"),
+      m_contents(contents),
+      m_ownerKey(std::move(ownerKey)) {
     m_files.RemoveStaleDrafts(m_path);
     m_files.RemoveStaleDrafts(m_previousPath);
     Files::Content content = m_files.ReadContent(m_path);
@@ -138,29 +142,38 @@ const FlatObject& Preferences::Previous() {
         const std::optional<std::string> bytes = m_files.Read(m_previousPath);
         auto object = std::make_shared<FlatObject>(bytes ? ReadFlatObject(*bytes) : FlatObject{});
         if (m_contents == Contents::SECRETS) TakeTextsOnly(*object);
+        const auto owner = [&](const auto& entries) -> std::string {
+            for (const auto& [key, value] : entries) {
+                if (key != m_ownerKey) continue;
+                const auto* text = std::get_if<std::string>(&value);
+                return text ? *text : std::string();
+            }
+            return {};
+        };
+        const std::string ours = m_ownerKey.empty() ? std::string() : owner(m_entries);
+        const std::string theirs = ours.empty() ? std::string() : owner(object->entries);
+        if (!theirs.empty() && theirs != ours) {
+            Log::Warning("{} is of player {}, not of player {}, and stands in for nothing", m_previousPath, theirs,
+                         ours);
+            m_previousOfOther = true;
+            object = std::make_shared<FlatObject>();
+        }
         m_previous = std::move(object);
     }
     return *m_previous;
 }
 
-const Preferences::Entry* Preferences::FindPrevious(std::string_view key) {
+const Preferences::Entry* Preferences::StoredBefore(std::string_view key) {
+    if (!m_previous && m_files.KindOf(m_previousPath) != Files::Kind::FILE) return nullptr;
     for (const auto& [name, value] : Previous().entries) {
-        if (name != key) continue;
-        m_heldFromPrevious.emplace(key);
-        m_keepsPrevious = true;
-        return &value;
+        if (name == key) return &value;
     }
     return nullptr;
 }
 
-std::optional<std::string> Preferences::PreviousString(std::string_view key) {
-    const auto* text = std::get_if<std::string>(FindPrevious(key));
-    return text ? std::optional(*text) : std::nullopt;
-}
-
-std::optional<std::int64_t> Preferences::PreviousInt(std::string_view key) {
-    const auto* integer = std::get_if<std::int64_t>(FindPrevious(key));
-    return integer ? std::optional(*integer) : std::nullopt;
+void Preferences::SetLoadedDamaged() {
+    m_lastWhole.reset();
+    m_changed = true;
 }
 
 void Preferences::SetAside() {
@@ -191,6 +204,7 @@ void Preferences::SetDamagedEntryAside(std::string_view key, std::string_view wh
     m_damage += Json{{std::string(key), value}}.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     m_damagedKeys += fmt::format("{}\"{}\" ({})", m_damagedKeys.empty() ? "" : ", ", key, why);
     DeleteKey(key);
+    SetLoadedDamaged();
 }
 
 const Preferences::Entry* Preferences::Find(std::string_view key) const {
@@ -234,7 +248,6 @@ void Preferences::Set(std::string_view key, Entry entry) {
     const Entry* present = Find(key);
     if (present && *present == entry) return;
     m_entries[std::string(key)] = std::move(entry);
-    m_heldFromPrevious.erase(std::string(key));
     m_changed = true;
 }
 
@@ -251,14 +264,12 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    m_heldFromPrevious.erase(std::string(key));
     if (m_entries.erase(std::string(key)) > 0) m_changed = true;
 }
 
 void Preferences::DeleteAll() {
     if (!m_entries.empty()) m_changed = true;
     m_entries.clear();
-    m_heldFromPrevious.clear();
 }
 
 bool Preferences::Flush() {
@@ -278,13 +289,27 @@ bool Preferences::Flush() {
     // Something put at either name while the game runs would lose every later save of the run.
     m_files.MoveAsideWhatIsNoFile(m_previousPath);
     m_files.MoveAsideWhatIsNoFile(m_path);
-    // While the generation before holds a value that this one lost, it stays as it is, until a flush has written the
-    // value here again. Without it, the file is still
-    // whole: the old generation then serves one flush longer.
-    if (!m_keepsPrevious && !m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
-        Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
+    // Another player's career is theirs to keep: it goes aside, or stays where it is while it cannot.
+    if (m_previousOfOther) m_previousOfOther = !m_files.SetAside(m_previousPath, "is of another player");
+    const auto write = [&] {
+        // The generation before is replaced only by a file that passed in full: the one read, when it did, or else
+        // this one, which holds what its owners mended.
+        if (m_previousOfOther) return m_files.Replace(m_path, text);
+        // A damaged generation before is the last copy of what it held: it is kept before it is replaced.
+        if (m_previous && !m_previous->IsWhole() && !m_hasSetPreviousAside && m_files.Exists(m_previousPath)) {
+            m_hasSetPreviousAside = m_files.SetAside(m_previousPath, "is damaged").has_value();
+        }
+        if (!m_files.Replace(m_previousPath, m_lastWhole.value_or(text))) {
+            Log::Warning("{} could not be written: {}", m_previousPath, Files::LastWriteFailureText());
+        }
+        return m_files.Replace(m_path, text);
+    };
+    bool isWritten = write();
+    if (!isWritten && Files::LastWriteFailure() == Files::WriteFailure::DISK_FULL && m_makeRoom && m_makeRoom()) {
+        Log::Warning("{} found the disk full, and is written again once caches made room", m_path);
+        isWritten = write();
     }
-    if (!m_files.Replace(m_path, text)) {
+    if (!isWritten) {
         const Files::WriteFailure why = Files::LastWriteFailure();
         Log::Error("{} could not be written: {}", m_path, Files::LastWriteFailureText());
         if (m_onFailedFlush) m_onFailedFlush(why);
@@ -292,7 +317,6 @@ bool Preferences::Flush() {
     }
     m_lastWhole = std::move(text);
     m_changed = false;
-    m_keepsPrevious = !m_heldFromPrevious.empty();
     return true;
 }
 

@@ -35,7 +35,10 @@ public:
         /// Texts only, none of which may be lost: for a damaged one, that of the generation before stands in.
         SECRETS
     };
-    Preferences(Files& files, std::string path, Contents contents);
+    /// With an `ownerKey`, each generation names its player under that key: a generation before that names another
+    /// player than this one stands in for nothing, and is kept aside before a flush replaces it.
+    Preferences(Files& files, std::string path, Contents contents, std::string ownerKey = {});
+    using Entry = std::variant<std::int64_t, double, std::string>;
 
     bool HasKey(std::string_view key) const;
     /// Every key that begins with `prefix`, in byte order.
@@ -48,15 +51,20 @@ public:
     /// JSON has no infinity or NaN: they are stored as the largest float and as 0.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
+    void SetEntry(std::string_view key, Entry entry) { Set(key, std::move(entry)); }
 
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// The text or integer that the generation before held under `key` when the store was opened, for an owner whose
-    /// own reading finds the current value damaged. Taking one keeps that generation on disk, unrotated, until `key`
-    /// is written again, so that a crash before then cannot cost the value.
-    std::optional<std::string> PreviousString(std::string_view key);
-    std::optional<std::int64_t> PreviousInt(std::string_view key);
+    /// The entry as it stands, or null.
+    const Entry* Stored(std::string_view key) const { return Find(key); }
+    /// The entry as the generation before held it when the store was opened, or null; for an owner that checks its
+    /// values at the start and writes back at once what it takes.
+    const Entry* StoredBefore(std::string_view key);
+    /// For an owner whose check at the start found damage in the file as it was read: no flush keeps that file as the
+    /// generation before, which only a file that passed in full replaces.
+    void SetLoadedDamaged();
+
     /// For an owner whose reading finds a value damaged: the entry is taken out, and kept aside with the rest of the
     /// store's damage at the next flush, which logs it by its name and `why`. No flush replaces the file before.
     void SetDamagedEntryAside(std::string_view key, std::string_view why);
@@ -66,16 +74,16 @@ public:
     bool Flush();
     /// Called with the reason whenever a flush could not write the file.
     void OnFailedFlush(std::function<void(Files::WriteFailure)> listener) { m_onFailedFlush = std::move(listener); }
+    /// Called when a flush finds the disk full, to make room from what the game can do without; true when it freed
+    /// something, and the flush is tried once more.
+    void OnDiskFull(std::function<bool()> makeRoom) { m_makeRoom = std::move(makeRoom); }
 
 private:
-    using Entry = std::variant<std::int64_t, double, std::string>;
-
     void Load(std::string bytes);
     /// Takes from the generation before the entries named in `damaged`; when that is null, all that `present` lacks.
     void LoadPrevious(const std::set<std::string, std::less<>>& present,
                       const std::set<std::string, std::less<>>* damaged = nullptr);
     const FlatObject& Previous();
-    const Entry* FindPrevious(std::string_view key);
     /// A number, or an empty text, where only secrets belong is damage like any other.
     void TakeTextsOnly(FlatObject& object) const;
     void SetAside();
@@ -89,17 +97,18 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     /// The generation before, as it was at the start, once something asked for it.
     std::shared_ptr<const FlatObject> m_previous;
-    /// Keys whose value was taken from the generation before and has not been written since.
-    std::set<std::string, std::less<>> m_heldFromPrevious;
-    /// True from the taking of such a value to the end of the first flush after it was written again.
-    bool m_keepsPrevious = false;
     /// What the file held when it was last read or written whole: the next flush keeps it as the previous generation.
     std::optional<std::string> m_lastWhole;
     /// Damaged entries that are still to be kept aside, with their keys.
     std::string m_damage;
     std::string m_damagedKeys;
     Contents m_contents = Contents::ANY;
+    std::string m_ownerKey;
+    /// The generation before names another player: it is set aside at the next flush.
+    bool m_previousOfOther = false;
+    bool m_hasSetPreviousAside = false;
     std::function<void(Files::WriteFailure)> m_onFailedFlush;
+    std::function<bool()> m_makeRoom;
     bool m_changed = false;
     bool m_damagedFileInPlace = false;
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/completions.h"
 #include "platform/life_cycle.h"
 #include "platform/log.h"
 #include "platform/service.h"
@@ -28,6 +29,7 @@ struct Opened {
 };
 
 std::optional<Opened> s_lastOpened;
+std::function<void(const std::string&)> s_tellNotOpened;
 std::set<std::string, std::less<>> s_mailAddresses;
 
 /// A query of `subject=...&body=...`, either way round, whose values are percent-escaped text.
@@ -70,6 +72,17 @@ std::optional<std::string> RefusalOf(std::string_view url) {
 
 }  // namespace
 
+void OnUrlNotOpened(std::function<void(const std::string& url)> tell) {
+    s_tellNotOpened = std::move(tell);
+}
+
+void TellUrlNotOpened(const std::string& url) {
+    Completions::Post([url] {
+        Log::Warning("no program could open the link");
+        if (s_tellNotOpened) s_tellNotOpened(url);
+    });
+}
+
 void AllowMailTo(std::string address) {
     s_mailAddresses.insert(std::move(address));
 }
@@ -81,7 +94,10 @@ bool OpenUrl(const std::string& url) {
     }
     const double now = Service<Clock>().RealSeconds();
     if (s_lastOpened && s_lastOpened->url == url && now - s_lastOpened->at < REOPEN_SECONDS) return true;
-    if (!Service<UrlOpener>().Open(url)) return false;
+    if (!Service<UrlOpener>().Open(url)) {
+        TellUrlNotOpened(url);
+        return false;
+    }
     s_lastOpened = Opened{url, now};
     CallLog::Record("UrlOpener", "Open", {{"url", url}});
     Service<LifeCycle>().Interrupt();

@@ -152,6 +152,40 @@ TEST_F(NamedEvents, TheDebugProviderShowsTheLastTenSeconds) {
               "tap x=1\nFLUSH SESSION\n");
 }
 
+TEST_F(AnalyticsRestartTest, APagePastAStaleCountIsNeitherSkippedNorWrittenOver) {
+    Launch([&] {
+        TakeBackendDown();
+        BootAndSettle();
+        SendMany("first", 60);
+    });
+    // As a count that a crash or damage left behind the pages.
+    const std::string path = DataFolder() + "/preferences.json";
+    std::string preferences = Disk().Read(path).value();
+    const std::string key = "\"num_analytics_pages\": ";
+    const std::size_t count = preferences.find(key);
+    ASSERT_NE(count, std::string::npos);
+    const std::size_t end = preferences.find_first_of(",\n", count);
+    const int pages = std::stoi(preferences.substr(count + key.size(), end - count - key.size()));
+    ASSERT_GE(pages, 2);
+    Disk().Replace(path, preferences.replace(count, end - count, key + "1"));
+    Launch([&] {
+        TakeBackendDown();
+        BootAndSettle();
+        SendMany("second", 30);
+        EXPECT_TRUE(Disk().Exists(DataFolder() + "/cached_analytics_" + std::to_string(pages)));
+        EXPECT_THAT(TakeLog(fmt::format("The analytics pages count 1, but reach {}", pages)), SizeIs(1));
+    });
+    Launch([&] {
+        BootAndSettle();
+        std::map<std::string, int> sent;
+        for (const List& batch : ListsSentTo("analytics_events", "events")) {
+            for (const Value& event : batch) ++sent[TextOf(event, "event_type")];
+        }
+        EXPECT_EQ(sent["first"], 60);
+        EXPECT_EQ(sent["second"], 30);
+    });
+}
+
 TEST_F(AnalyticsRestartTest, EventsOfAnOfflineFirstStartArePostedAtTheNext) {
     const std::string page = DataFolder() + "/cached_analytics_0";
     Launch([&] {

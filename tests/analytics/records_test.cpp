@@ -171,7 +171,21 @@ TEST_F(RecordsTest, AStoredCountPastTheStoredRecordsCostsNoTime) {
     EXPECT_THAT(storage.GetAllEvents(false), ElementsAre(Table{{"a", 1}}, Table{{"b", 2}}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(Arbor::Core()->GetInt("item_count", 0), 2);
-    EXPECT_THAT(TakeLog("count 2147483647, but 2 are stored"), SizeIs(1));
+    EXPECT_THAT(TakeLog("count 2147483647, but reach 2"), SizeIs(1));
+}
+
+TEST_F(RecordsTest, ARecordPastADamagedOneIsNeitherSkippedNorWrittenOver) {
+    Boot();
+    AnalyticProviderLocalStorage().SaveEvents({Table{{"a", 1}}, Table{{"b", 2}}, Table{{"c", 3}}});
+    // What the store does with a damaged record: it is kept aside, and leaves a gap.
+    Arbor::Core()->SetString("item_json", "{\"b\":", "1");
+    EXPECT_THAT(TakeLog("is damaged: item_json1 (no record that can be read"), SizeIs(1));
+    Arbor::Core()->SetInt("item_count", 1);
+    AnalyticProviderLocalStorage storage;
+    storage.Initialise();
+    storage.SaveEvents({Table{{"d", 4}}});
+    EXPECT_THAT(storage.GetAllEvents(false), ElementsAre(Table{{"a", 1}}, Table{{"c", 3}}, Table{{"d", 4}}));
+    EXPECT_THAT(TakeLog("count 1, but reach 3"), SizeIs(1));
 }
 
 TEST_F(RecordsTest, KeysCountUpAndAClashIsRefused) {

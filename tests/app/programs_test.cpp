@@ -75,6 +75,24 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
     }
 }
 
+// Only caches go to the cache folder, so the game plays on without one, and says so once.
+TEST_F(Programs, ACacheFolderThatCannotBeHadCostsOnlyTheCaches) {
+    const char* cases[] = {
+        "touch file && XDG_CACHE_HOME=\"$PWD/file\" parade-drive",
+        "XDG_CACHE_HOME=/sys parade-drive",
+        "mkdir data && touch data/cache && parade-drive --data-dir data",
+    };
+    for (const char* command : cases) {
+        const Outcome outcome = Run(fmt::format("printf 'step 20\\nlook\\n' >input && {} <input", command));
+        EXPECT_EQ(outcome.status, 0) << command << outcome.errors;
+        EXPECT_THAT(outcome.output, StartsWith("{\"ok\":true}\n{\"ok\":true,\"screen\":")) << command;
+        const std::size_t told = outcome.errors.find("; the game plays on without caches\n");
+        EXPECT_NE(told, std::string::npos) << command << outcome.errors;
+        EXPECT_EQ(told, outcome.errors.rfind("; the game plays on without caches\n")) << command << outcome.errors;
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("error:"))) << command;
+    }
+}
+
 TEST_F(Programs, TheGameStartsOverDamagedPreferencesAndSavesAtTheEndOfItsInput) {
     const Outcome outcome =
         Run("mkdir -p .local/share/parade && printf damaged >.local/share/parade/preferences.json && "

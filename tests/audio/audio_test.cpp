@@ -16,9 +16,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_device.h"
+#include "engine/audio/voice.h"
 #include "engine/base/time.h"
 #include "engine/scene/prefab.h"
 #include "loudness/loudness.h"
+#include "platform/workers.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -171,6 +174,30 @@ TEST_F(Sound, AConfigurationFileAloneGivesTheSpeakers) {
     EXPECT_GT(loudness::Measure(recording).samplePeak, -30);
 }
 
+// The game opens its speakers aside, since a stalled sound server could hold it for ever: they sound once open. Without
+// a thread for that, only the sound fails.
+TEST_F(Sound, TheSpeakersOpenAsideAndWithoutAThreadOnlyTheSoundFails) {
+    const std::string written = DataFolder() + "/speakers.wav";
+    ConfigureSpeakersAsAFile(DataFolder(), written);
+    Audio::OpenSpeakersAside();
+    m_source->SetLoop(true);
+    m_source->Play();
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+    Audio::Close();
+    EXPECT_GT(loudness::Measure(loudness::ReadWave(written)).samplePeak, -30);
+
+    platform::Workers::RefuseStartsOf("opening the speakers");
+    Audio::OpenSpeakersAside();
+    EXPECT_THAT(TakeLog("no thread could start for opening the speakers"), SizeIs(1));
+    m_source->Play();
+    Step(0.5);
+    EXPECT_TRUE(m_source->IsPlaying());
+    EXPECT_THAT(Audio::Render(0.1), IsEmpty());
+}
+
 // Where OpenAL finds no device, the game plays on in silence.
 TEST_F(Sound, WithoutADeviceTheSpeakersAreSilentAndTheGameGoesOn) {
     ConfigureSpeakersAsAFile(DataFolder(), DataFolder() + "/no such folder/speakers.wav");
@@ -239,6 +266,43 @@ TEST_F(Sound, PeaksAboveTheirLimitAreTurnedDownAndTheRestIsLeftAlone) {
         EXPECT_LE(peak, -18 + 0.01);
         EXPECT_GT(loudest, freeLoudest + (-18 - freePeak) + 1);
     }
+}
+
+/// Crossings from below zero to above it, per second, in `samples` of mono.
+int HertzOf(std::span<const float> samples) {
+    int crossings = 0;
+    for (std::size_t at = 1; at < samples.size(); ++at) crossings += samples[at - 1] < 0 && samples[at] >= 0;
+    return static_cast<int>(std::lround(crossings * double{AudioClip::SAMPLE_RATE} / samples.size()));
+}
+
+// Speakers that go, as when a sound server restarts, are replaced by others: a tune keeps its time meanwhile, and the
+// new output takes it up where it would be by then, not from its start.
+TEST_F(Sound, ATuneGoesOnWhereItWouldBeOnTheOutputThatTakesThePlaceOfOneGone) {
+    const auto tune = ClipOf(R"({"loop": true, "step": 1, "layers": [{"instrument": {"partials": [[1, 1]]},
+                                 "notes": "A4 A5 E5"}]})");
+    auto gone = SoundDevice::Open(Audio::Output::LOOPBACK);
+    ASSERT_TRUE(gone);
+    Voice voice(tune, 1, 0);
+    voice.loop = true;
+    // The samples of a long clip are made on a worker.
+    voice.Advance(0, gone.get());
+    platform::Workers::WaitUntilIdle();
+    voice.Advance(0, gone.get());
+    voice.Advance(0.5f, gone.get());
+    EXPECT_NEAR(HertzOf(gone->Render(AudioClip::SAMPLE_RATE / 10)), 440, 20);
+
+    voice.LoseChannel();
+    for (int frame = 0; frame < 60; ++frame) voice.Advance(1.f / 60, nullptr);
+    auto replacement = SoundDevice::Open(Audio::Output::LOOPBACK, false);
+    ASSERT_TRUE(replacement);
+    replacement->TakeSamplesOf(*gone);
+    gone.reset();
+    replacement->MakeCurrent();
+    voice.Advance(0, replacement.get());
+    // 1.5 s into the tune: its second note.
+    EXPECT_NEAR(HertzOf(replacement->Render(AudioClip::SAMPLE_RATE / 10)), 880, 20);
+    for (int frame = 0; frame < 6; ++frame) voice.Advance(1.f / 60, replacement.get());
+    EXPECT_NEAR(HertzOf(replacement->Render(AudioClip::SAMPLE_RATE / 10)), 880, 20);
 }
 
 /// Decibels of full scale: the root mean square of `seconds` of mono samples from `from`, which must have been heard.

@@ -8,6 +8,7 @@
 #include "backend/cache/built_in_cache.h"
 #include "backend/cache/cache_files.h"
 #include "backend/cache/cache_serializer.h"
+#include "backend/cache/value_codec.h"
 #include "backend/client_test.h"
 #include "backend/records/holdings.h"
 #include "backend/records/products.h"
@@ -65,6 +66,17 @@ protected:
     std::string File(const std::string& ending) const { return DataFolder() + "/tolva_cache." + ending; }
     static platform::Preferences& Preferences() { return platform::Service<platform::Preferences>(); }
 };
+
+TEST(CacheCodecTest, OfANameThatIsThereTwiceTheFirstStands) {
+    std::string bytes;
+    ASSERT_TRUE(VNServer::ValueCodec::Append(bytes, Table{{"a", 1}, {"b", 2}}));
+    // As damage would leave it: the second name made the same as the first.
+    bytes[bytes.rfind('b')] = 'a';
+    std::string_view rest = bytes;
+    Table table;
+    ASSERT_TRUE(VNServer::ValueCodec::Take(rest, table));
+    EXPECT_TRUE(table == (Table{{"a", 1}}));
+}
 
 TEST_F(Cache, ReadsEveryShapeOfAnswer) {
     const struct {

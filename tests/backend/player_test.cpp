@@ -235,6 +235,13 @@ protected:
         Disk().Replace(PathOf(name), bytes.replace(at, from.size(), to));
     }
 
+    /// One bit of the first digit, which stays a digit, or else of the sixth character.
+    static std::string Flipped(std::string text) {
+        const std::size_t digit = text.find_first_of("0123456789");
+        text.at(digit == std::string::npos ? 5 : digit) ^= 1;
+        return text;
+    }
+
     void Cut(const std::string& name, std::size_t length) {
         Disk().Replace(PathOf(name), Disk().Read(PathOf(name)).value().substr(0, length));
     }
@@ -278,6 +285,23 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
              std::filesystem::remove(PathOf("credentials.json.previous"));
          },
          true, nullptr},
+        {"one bit of the key is flipped, and the file still reads as whole",
+         [this](const std::string&, const std::string& key) {
+             Rewrite("credentials.json", "\"" + key + "\"", "\"" + Flipped(key) + "\"");
+         },
+         true, nullptr},
+        {"the key is there twice, a wrong copy first",
+         [this](const std::string&, const std::string& key) {
+             Rewrite("credentials.json", "\"authCreationKey\": \"" + key + "\"",
+                     "\"authCreationKey\": \"" + Flipped(key) + "\",\n  \"authCreationKey\": \"" + key + "\"");
+         },
+         true, "credentials.json.damaged"},
+        {"one digit of the backend's secret is changed, and it is still 64 hex digits",
+         [this](const std::string&, const std::string&) {
+             const std::string secret = Disk().Read(PathOf("local_backend/secret")).value();
+             Rewrite("local_backend/secret", secret, Flipped(secret));
+         },
+         true, "local_backend/secret.damaged"},
         {"the credentials and their generation before are damaged",
          [this](const std::string&, const std::string&) {
              Cut("credentials.json", 5);
@@ -311,6 +335,46 @@ TEST_F(Identity, ThePlayerOutlivesAnyDamageThatLeavesAReadableCopyOfItsKey) {
         EXPECT_EQ(Kept("authPlayerId") == id, damaged.keepsPlayer);
         if (damaged.setAside) EXPECT_TRUE(Disk().Exists(PathOf(damaged.setAside)));
     }
+}
+
+TEST_F(Identity, EachCopyOfAKeyThatHasNoCheckIsTriedBeforeANewPlayerIsMade) {
+    const auto hasPlayer = [] { return Arbor::Server()->GetHasAuthPlayer() && !Backend().Received().empty(); };
+    const auto creations = [] {
+        return std::ranges::count_if(Backend().Received("users"), [](const auto& exchange) {
+            return exchange.path == "users" && exchange.request.method == "POST";
+        });
+    };
+    LaunchFramework([&] { ASSERT_TRUE(StepUntil(hasPlayer)); });
+    const std::string id = Kept("authPlayerId");
+    const std::string key = Kept("authCreationKey");
+    const std::string check = Kept("authCreationKeyCheck");
+    ASSERT_FALSE(check.empty());
+    // As files were written before keys had checks: a flipped bit is seen only when the backend refuses the key.
+    for (const char* name : {"credentials.json", "credentials.json.previous"}) {
+        Rewrite(name, "\"authCreationKeyCheck\": \"" + check + "\",", "");
+    }
+    Rewrite("credentials.json", "\"" + key + "\"", "\"" + Flipped(key) + "\"");
+    LaunchFramework([&] {
+        ASSERT_TRUE(StepUntil(hasPlayer));
+        Step(3);
+        EXPECT_EQ(Arbor::Server()->GetPlayerID(), id);
+        EXPECT_EQ(creations(), 0);
+        EXPECT_THAT(TakeLog("another copy of it is tried"), SizeIs(1));
+        TakeLog();
+    });
+    EXPECT_EQ(Kept("authCreationKey"), key);
+    EXPECT_EQ(Kept("authCreationKeyCheck"), check);
+
+    // With no sound copy left, since the generation before is the damaged one, the player is given up once.
+    Rewrite("credentials.json", "\"" + key + "\"", "\"" + Flipped(key) + "\"");
+    LaunchFramework([&] {
+        ASSERT_TRUE(StepUntil([&] { return creations() == 1 && Arbor::Server()->GetHasAuthPlayer(); }));
+        Step(3);
+        EXPECT_NE(Arbor::Server()->GetPlayerID(), id);
+        EXPECT_EQ(Arbor::Server()->GetServer().GetAuthPlayer().lostPlayerId, id);
+        EXPECT_THAT(TakeLog("refuses the key of player " + id), SizeIs(1));
+        TakeLog();
+    });
 }
 
 TEST_F(Identity, ThePlayerOutlivesItsFilesBeingDeletedWhileTheGameRuns) {

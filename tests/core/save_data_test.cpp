@@ -11,6 +11,7 @@
 #include "core/utils/compression.h"
 #include "core/utils/encoding.h"
 #include "core/utils/json_serializer.h"
+#include "core/web/download_budget.h"
 #include "platform/desktop/posix_files.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
@@ -22,15 +23,33 @@ namespace {
 using namespace VNCore;
 using namespace VNCore::SaveData;
 
-constexpr const char* KEY = "AB_TEST_GROUP";
-constexpr const char* BUCKET = "BUCKET_CLIENT_AB";
+// A key of no declared kind, and a career whose values are declared.
+constexpr const char* KEY = "test_";
+constexpr const char* BUCKET = "BUCKET_TEST";
+constexpr const char* CAREER = "BUCKET_CAREER";
+
+struct TestBucket : BucketBase {
+    TestBucket() : BucketBase(BUCKET, {KEY}) {}
+};
+
+struct CareerBucket : BucketBase {
+    CareerBucket()
+        : BucketBase(CAREER, {SavedValue::Count("level"), SavedValue::Long("money"),
+                              SavedValue::ListOf("outfits", SavedValue::Kind::TEXT), SavedValue::Text("worn"),
+                              SavedValue::Float("progress", 0, 100), SavedValue::Bool("female"),
+                              SavedValue::OptionalText("group")}) {}
+};
 
 struct SaveDataTest : test::EngineTest, SaveDataManager::IDelegate {
     void SetUp() override {
         EngineTest::SetUp();
         Load();
     }
-    void CreateProjectBuckets(BucketList& buckets) override { buckets = std::exchange(projectBuckets, {}); }
+    void CreateProjectBuckets(BucketList& buckets) override {
+        buckets.push_back(std::make_unique<TestBucket>());
+        buckets.push_back(std::make_unique<CareerBucket>());
+        for (auto& bucket : std::exchange(projectBuckets, {})) buckets.push_back(std::move(bucket));
+    }
 
     void Load() {
         data = std::make_unique<SaveDataManager>();
@@ -43,10 +62,22 @@ struct SaveDataTest : test::EngineTest, SaveDataManager::IDelegate {
     /// As a new start would: everything flushed, the store opened again from its files.
     void Restart() {
         data->Save();
-        platform::Provide(std::make_shared<platform::Preferences>(Disk(), StorePath()));
+        platform::Provide(std::make_shared<platform::Preferences>(Disk(), StorePath(),
+                                                                  platform::Preferences::Contents::ANY, "player"));
         Load();
     }
     std::string StorePath() { return Disk().PersistentFolder() + "/preferences.json"; }
+    /// As damage would: the career's record in the store with `entry` as given, past the checks of a write.
+    void PutInCareer(const std::string& entry, const Value& value) {
+        data->SaveToDisk();
+        Table career = data->GetBucketForKey("level")->GetData();
+        career.Set(entry, value);
+        const auto entries = Utils::JsonSerializer::JsonEncode(career).value();
+        Store().SetString(CAREER,
+                          Utils::JsonSerializer::JsonEncode(
+                              Table{{"compressed", true}, {"data", Utils::Compression::CompressStringGZip(entries)}})
+                              .value());
+    }
     static platform::Preferences& Store() { return platform::Service<platform::Preferences>(); }
 
     BucketList projectBuckets;
@@ -80,7 +111,7 @@ TEST_F(SaveDataTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_EQ(data->GetString(KEY, "null", "default"), std::nullopt);
     EXPECT_EQ(UnpackList<std::string>(data->GetList(KEY, "list")), names);
     EXPECT_EQ((UnpackDictionary<std::int64_t, float>(data->GetDictionary(KEY, "dictionary"))), scores);
-    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData().Contains("AB_TEST_GROUPint"));
+    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData().Contains("test_int"));
 }
 
 /// The bytes that a damaged record or entry of the test's bucket was kept under, as the log names them.
@@ -97,41 +128,56 @@ TEST_F(SaveDataTest, WhatIsUnownedReadsAsTheDefault) {
     EXPECT_FALSE(data->GetBool(KEY, "two", true));
 }
 
-TEST_F(SaveDataTest, AnEntryOfTheWrongKindIsKeptAsideAndReadsAsAbsent) {
-    // Each load makes a new store.
+TEST_F(SaveDataTest, AnEntryThatFailsItsDeclarationIsKeptAsideOnceAndReadsAsItsDefault) {
     const auto core = [&] {
         return Arbor::CoreAccess(data.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     };
     using Read = std::function<std::string()>;
     const auto number = [](auto value) { return fmt::format("{}", value); };
+    const Read level = [&] { return number(data->GetInt("level", "", 7)); };
+    const Read money = [&] { return number(data->GetLong("money", "", 7)); };
+    const Read outfits = [&] { return number(core().GetList<std::string>("outfits").size()); };
+    const Read worn = [&] { return data->GetText("worn", "", "default"); };
+    const Read progress = [&] { return number(data->GetFloat("progress", "", 7)); };
+    const Read female = [&] { return number(data->GetInt("female", "", 7)); };
+    const Read group = [&] { return data->GetString("group", "", "none").value_or("null"); };
     const struct {
-        const char* what;
+        const char* entry;
         Value stored;
         Read read;
-        std::string first;
-        std::string later;
+        std::string expected;
     } damages[] = {
-        {"text read as an int", "text", [&] { return number(data->GetInt(KEY, "e", 7)); }, "7", "7"},
-        {"text read as a float", "text", [&] { return number(data->GetFloat(KEY, "e", 7)); }, "7", "7"},
-        {"a bool read as an int", true, [&] { return number(data->GetInt(KEY, "e", 7)); }, "7", "7"},
-        {"text that is no number read as a long", "text", [&] { return number(data->GetLong(KEY, "e", 7)); }, "0", "7"},
-        {"a number read as text", 5, [&] { return *data->GetString(KEY, "e", "default"); }, "default", "default"},
-        {"a list that is no JSON", "[", [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
-        {"a holder without a list", R"({"savedList": 5})",
-         [&] { return number(core().GetList<std::string>(KEY, "e").size()); }, "0", "0"},
-        {"a dictionary of more keys than values", R"({"key": ["a", "b"], "value": [1]})",
-         [&] { return number((core().GetDictionary<std::string, int>(KEY, "e").size())); }, "1", "1"},
+        {"level", "text", level, "7"},
+        {"level", true, level, "7"},
+        {"level", nullptr, level, "7"},
+        {"level", List{1}, level, "7"},
+        {"level", Table{{"a", 1}}, level, "7"},
+        {"level", -1, level, "7"},
+        {"level", 8.5, level, "7"},
+        {"money", "1160 dollars", money, "7"},
+        {"money", nullptr, money, "7"},
+        {"outfits", "[", outfits, "0"},
+        {"outfits", R"({"savedList": 5})", outfits, "0"},
+        {"outfits", "", outfits, "0"},
+        {"outfits", nullptr, outfits, "0"},
+        {"worn", nullptr, worn, "default"},
+        {"worn", 5, worn, "default"},
+        {"progress", 150, progress, "7"},
+        {"progress", -1, progress, "7"},
+        {"progress", "much", progress, "7"},
+        {"female", 2, female, "7"},
+        {"group", 5, group, "none"},
     };
-    for (const auto& [what, stored, read, first, later] : damages) {
-        SCOPED_TRACE(what);
+    for (const auto& [entry, stored, read, expected] : damages) {
+        SCOPED_TRACE(fmt::format("{} = {}", entry, Utils::JsonSerializer::JsonEncode(stored).value_or("?")));
         data->SetInt(KEY, "good", 3);
-        data->SetValue(KEY, "e", stored);
+        PutInCareer(entry, stored);
+        Load();
+        EXPECT_EQ(read(), expected);
+        EXPECT_THAT(TakeLog(fmt::format("{} is damaged: {} (", CAREER, entry)), testing::SizeIs(1));
+        EXPECT_EQ(KeptCopy(TakeLog("kept as")), Utils::JsonSerializer::JsonEncode(Table{{entry, stored}}));
         SaveAndLoad();
-        EXPECT_EQ(read(), first);
-        EXPECT_EQ(KeptCopy(TakeLog("AB_TEST_GROUPe of BUCKET_CLIENT_AB is damaged")),
-                  Utils::JsonSerializer::JsonEncode(Table{{"AB_TEST_GROUPe", stored}}));
-        SaveAndLoad();
-        EXPECT_EQ(read(), later);
+        EXPECT_EQ(read(), expected);
         EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
         EXPECT_EQ(data->GetInt(KEY, "good", 0), 3);
     }
@@ -150,10 +196,10 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         return Arbor::CoreAccess(data.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     };
     const auto saveCareer = [&](int level, std::int64_t money) {
-        data->SetInt(KEY, "level", level);
-        data->SetLong(KEY, "money", money);
-        core().SetList<std::string>(KEY, {"default", "detective"}, "outfits");
-        data->SetString(KEY, "worn", "detective");
+        data->SetInt("level", "", level);
+        data->SetLong("money", "", money);
+        core().SetList<std::string>("outfits", {"default", "detective"});
+        data->SetString("worn", "", "detective");
         data->Save();
     };
     const auto packed = [](std::string_view entries) {
@@ -161,15 +207,15 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
                    Table{{"compressed", true}, {"data", Utils::Compression::CompressStringGZip(entries)}})
             .value();
     };
-    std::string badCheck = Utils::Compression::GZip(R"({"AB_TEST_GROUPlevel":1})");
+    std::string badCheck = Utils::Compression::GZip(R"({"level":1})");
     badCheck[badCheck.size() - 6] ^= 1;
     const std::string badCheckRecord =
         Utils::JsonSerializer::JsonEncode(Table{{"compressed", true}, {"data", Utils::ToBase64(badCheck)}}).value();
-    const std::string older = packed(R"({"AB_TEST_GROUPlevel":2,"AB_TEST_GROUPmoney":"210"})");
+    const std::string older = packed(R"({"level":2,"money":"210"})");
 
     using Damage = std::function<std::string(const std::string&)>;
     const auto entry = [](std::string value) {
-        return Damage([value](const std::string& file) { return WithEntry(file, BUCKET, value); });
+        return Damage([value](const std::string& file) { return WithEntry(file, CAREER, value); });
     };
     const auto record = [&](const std::string& stored) {
         return entry(Utils::JsonSerializer::JsonEncode(Value(stored)).value());
@@ -177,8 +223,8 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
     // The whole career, with one entry as given.
     const auto career = [&](std::string_view level, std::string_view money, std::string_view outfits,
                             std::string_view worn) {
-        return packed(fmt::format(R"({{"AB_TEST_GROUPlevel":{},"AB_TEST_GROUPmoney":{},"AB_TEST_GROUPoutfits":{},)"
-                                  R"("AB_TEST_GROUPworn":{}}})",
+        return packed(fmt::format(R"({{"level":{},"money":{},"outfits":{},)"
+                                  R"("worn":{}}})",
                                   level, money, outfits, worn));
     };
     const std::string outfits = R"("{\"savedList\":[\"default\",\"detective\"]}")";
@@ -191,26 +237,27 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
     } damages[] = {
         {"a flipped bit of the gzip check", record(badCheckRecord), 2, 210},
         {"bad Base64", record(R"({"compressed":true,"data":"@@@@"})"), 2, 210},
-        {"a bad UTF-8 byte", [](const std::string& file) { return WithEntry(file, BUCKET, "\"{\xFF}\""); }, 2, 210},
+        {"a bad UTF-8 byte", [](const std::string& file) { return WithEntry(file, CAREER, "\"{\xFF}\""); }, 2, 210},
         {"a number", entry("1160"), 2, 210},
+        {"an empty text", entry("\"\""), 2, 210},
         {"true", entry("true"), 2, 210},
         {"null", entry("null"), 2, 210},
         {"a list", entry("[1]"), 2, 210},
         {"the record twice, an older one last",
          [&](const std::string& file) {
-             const std::size_t line = file.find(fmt::format("\"{}\"", BUCKET));
+             const std::size_t line = file.find(fmt::format("\"{}\"", CAREER));
              const std::size_t end = file.find('\n', line);
              const bool hasComma = file[end - 1] == ',';
              const std::string copy =
-                 fmt::format("\"{}\": {}", BUCKET, Utils::JsonSerializer::JsonEncode(Value(older)).value());
+                 fmt::format("\"{}\": {}", CAREER, Utils::JsonSerializer::JsonEncode(Value(older)).value());
              return file.substr(0, hasComma ? end - 1 : end) + ",\n  " + copy + (hasComma ? "," : "") +
                     file.substr(end);
          },
          8, 1160},
         {"an entry twice in the record, an older one last",
-         record(packed(R"({"AB_TEST_GROUPlevel":8,"AB_TEST_GROUPlevel":2,"AB_TEST_GROUPmoney":"1160",)"
-                       R"("AB_TEST_GROUPoutfits":"{\"savedList\":[\"default\",\"detective\"]}",)"
-                       R"("AB_TEST_GROUPworn":"detective"})")),
+         record(packed(R"({"level":8,"level":2,"money":"1160",)"
+                       R"("outfits":"{\"savedList\":[\"default\",\"detective\"]}",)"
+                       R"("worn":"detective"})")),
          8, 1160},
         {"a level of no kind it can have", record(career("true", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"money of no kind it can have", record(career("8", "[1]", outfits, "\"detective\"")), 8, 210},
@@ -218,6 +265,8 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         {"a list that is no JSON", record(career("8", "\"1160\"", R"("{\"savedList\":[")", "\"detective\"")), 8, 1160},
         {"the worn outfit of another kind", record(career("8", "\"1160\"", outfits, "true")), 8, 1160},
         {"the worn outfit as null", record(career("8", "\"1160\"", outfits, "null")), 8, 1160},
+        {"a level saved as a real, which is no damage", record(career("8.0", "1160.0", outfits, "\"detective\"")), 8,
+         1160},
         {"a level below 0", record(career("-5", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"the lowest level there is", record(career("-2147483648", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
         {"the highest level there is", record(career("2147483647", "\"1160\"", outfits, "\"detective\"")), 2, 1160},
@@ -232,13 +281,120 @@ TEST_F(SaveDataTest, DamageWhereverItLandsIsTakenBackFromTheGenerationBefore) {
         Disk().Replace(StorePath(), damage(good));
         for (int start = 0; start < 3; ++start) {
             Restart();
-            EXPECT_EQ(data->GetCount(KEY, "level", 0), level);
-            EXPECT_EQ(data->GetLong(KEY, "money", 0), money);
-            EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
-            EXPECT_EQ(data->GetText(KEY, "worn", "default"), "detective");
+            EXPECT_EQ(data->GetInt("level", "", 0), level);
+            EXPECT_EQ(data->GetLong("money", "", 0), money);
+            EXPECT_THAT(core().GetList<std::string>("outfits", ""), testing::ElementsAre("default", "detective"));
+            EXPECT_EQ(data->GetText("worn", "", "default"), "detective");
         }
         EXPECT_THAT(TakeLog("damaged"), testing::Not(testing::IsEmpty()));
     }
+}
+
+/// The career's entries as the file at `path` holds them.
+Table CareerIn(platform::Files& disk, const std::string& path) {
+    const auto text = platform::Preferences(disk, path).GetString(CAREER);
+    const Value record = Utils::JsonSerializer::JsonDecode(text);
+    const Table* table = record.As<Table>();
+    return table ? BucketBase::BuildDecompressedData(*table).value_or(Table()) : Table();
+}
+
+/// The file's text with one entry of the career's record replaced.
+std::string WithCareerEntry(platform::Files& disk, const std::string& path, const std::string& entry,
+                            const Value& value) {
+    Table career = CareerIn(disk, path);
+    career.Set(entry, value);
+    const std::string record =
+        Utils::JsonSerializer::JsonEncode(
+            Table{{"compressed", true},
+                  {"data", Utils::Compression::CompressStringGZip(Utils::JsonSerializer::JsonEncode(career).value())}})
+            .value();
+    return WithEntry(disk.Read(path).value(), CAREER, Utils::JsonSerializer::JsonEncode(Value(record)).value());
+}
+
+struct CareerTest : SaveDataTest {
+    std::string PreviousPath() { return StorePath() + ".previous"; }
+    /// Two generations of the same career, so that each holds it whole.
+    void SaveTwoGenerations() {
+        test::EmptyFolder(Disk().PersistentFolder());
+        Restart();
+        Store().SetString("player", "p-1");
+        data->SetInt("level", "", 2);
+        data->SetLong("money", "", 210);
+        data->SetList("outfits", "", PackList(std::vector<std::string>{"default", "detective"}));
+        data->SetString("worn", "", "detective");
+        data->SetBool("female", "", true);
+        data->SetFloat("progress", "", 40);
+        data->Save();
+        data->SetInt(KEY, "run", 1);
+        data->Save();
+    }
+    const Table good{{"level", 2},          {"money", "210"}, {"outfits", R"({"savedList":["default", "detective"]})"},
+                     {"worn", "detective"}, {"female", 1},    {"progress", 40.0f}};
+};
+
+TEST_F(CareerTest, AValueDamagedNowAndNeverReadIsGoodInBothGenerationsAfterAFlush) {
+    const struct {
+        const char* entry;
+        Value damage;
+    } damages[] = {
+        {"level", nullptr},   {"level", List{}},      {"level", Table{}}, {"level", -1},
+        {"level", ""},        {"money", nullptr},     {"money", "x"},     {"outfits", ""},
+        {"outfits", nullptr}, {"outfits", List{"a"}}, {"worn", nullptr},  {"worn", 5},
+        {"female", 2},        {"female", nullptr},    {"progress", -1},   {"progress", Table{}},
+    };
+    for (const auto& [entry, damage] : damages) {
+        SCOPED_TRACE(fmt::format("{} = {}", entry, Utils::JsonSerializer::JsonEncode(damage).value_or("?")));
+        SaveTwoGenerations();
+        Disk().Replace(StorePath(), WithCareerEntry(Disk(), StorePath(), entry, damage));
+        // A run that reads nothing of the career, and flushes.
+        Restart();
+        data->SetInt(KEY, "run", 2);
+        data->Save();
+        const auto json = [](const Table& career) { return Utils::JsonSerializer::JsonEncode(career); };
+        EXPECT_EQ(json(CareerIn(Disk(), StorePath())), json(good));
+        EXPECT_EQ(json(CareerIn(Disk(), PreviousPath())), json(good));
+        EXPECT_THAT(TakeLog(fmt::format("{} (", entry)), testing::SizeIs(1));
+        TakeLog("kept as");
+        // And the next start finds nothing wrong.
+        Restart();
+        EXPECT_EQ(data->GetInt("level", "", 0), 2);
+        EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
+    }
+}
+
+TEST_F(CareerTest, OfTwoDamagedGenerationsACopyOfEachIsKept) {
+    SaveTwoGenerations();
+    Disk().Replace(PreviousPath(), WithCareerEntry(Disk(), PreviousPath(), "level", -7));
+    Disk().Replace(StorePath(), WithCareerEntry(Disk(), StorePath(), "level", -8));
+    Restart();
+    EXPECT_EQ(data->GetInt("level", "", 0), 0);
+    EXPECT_EQ(data->GetLong("money", "", 0), 210);
+    const auto before = TakeLog("The previous generation of the saved data of BUCKET_CAREER is damaged: level (");
+    ASSERT_THAT(before, testing::SizeIs(1));
+    const std::string keptBefore = platform::ReadWholeFile(before[0].substr(before[0].find("kept as ") + 8)).value();
+    EXPECT_TRUE(
+        BucketBase::BuildDecompressedData(*Utils::JsonSerializer::JsonDecode(keptBefore).As<Table>())->Get("level") ==
+        Value(-7));
+    EXPECT_EQ(KeptCopy(TakeLog("damaged saved data of BUCKET_CAREER is kept as")), R"({"level":-8})");
+    TakeLog("damaged");
+    data->Save();
+    EXPECT_FALSE(CareerIn(Disk(), PreviousPath()).Contains("level"));
+}
+
+TEST_F(CareerTest, TheGenerationBeforeOfAnotherPlayerStandsInForNothing) {
+    SaveTwoGenerations();
+    Store().SetString("player", "p-2");
+    data->SetInt("level", "", 8);
+    data->Save();
+    // The generation before is now p-1's, this one p-2's.
+    Disk().Replace(StorePath(), WithCareerEntry(Disk(), StorePath(), "level", nullptr));
+    Restart();
+    EXPECT_EQ(data->GetInt("level", "", 0), 0);
+    EXPECT_THAT(TakeLog("is of player p-1, not of player p-2"), testing::SizeIs(1));
+    TakeLog("damaged");
+    data->Save();
+    EXPECT_THAT(TakeLog("is of another player; it is kept as"), testing::SizeIs(1));
+    EXPECT_EQ(platform::Preferences(Disk(), PreviousPath()).GetString("player"), "p-2");
 }
 
 TEST_F(SaveDataTest, ValuesAreReadByTheirMeaningAndAListLosesOnlyItsBadElements) {
@@ -253,34 +409,45 @@ TEST_F(SaveDataTest, ValuesAreReadByTheirMeaningAndAListLosesOnlyItsBadElements)
     for (const auto& [stored, asLong, asInt] : numbers) {
         SCOPED_TRACE(Utils::JsonSerializer::JsonEncode(stored).value_or("?"));
         data->SetValue(KEY, "n", stored);
+        // Declared values too: a whole number saved as a real is that number, not damage.
+        data->SetValue("level", "", stored);
+        data->SetValue("money", "", stored);
         SaveAndLoad();
         EXPECT_EQ(data->GetLong(KEY, "n", 0), asLong);
         EXPECT_EQ(data->GetInt(KEY, "n", 0), asInt);
         EXPECT_EQ(data->GetFloat(KEY, "n", 0), static_cast<float>(asInt));
+        EXPECT_EQ(data->GetInt("level", "", 0), asInt);
+        EXPECT_EQ(data->GetLong("money", "", 0), asLong);
     }
     EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
 
-    data->SetValue(KEY, "outfits", R"({"savedList":["default","detective",5]})");
+    // A bad element of a list costs itself alone, and is kept aside once.
     data->SetValue(KEY, "dictionary", R"({"key":["a",2,"c"],"value":[1,2,"x"]})");
-    SaveAndLoad();
-    EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
+    PutInCareer("outfits", R"({"savedList":["default","detective",5]})");
+    Load();
+    EXPECT_THAT(core().GetList<std::string>("outfits"), testing::ElementsAre("default", "detective"));
     EXPECT_EQ((core().GetDictionary<std::string, int>(KEY, "dictionary")), (std::map<std::string, int>{{"a", 1}}));
-    EXPECT_THAT(TakeLog("is damaged; it is kept as"), testing::SizeIs(2));
+    EXPECT_THAT(TakeLog("damaged: outfits (1 of its 3 elements are of another kind; the rest stands)"),
+                testing::SizeIs(1));
+    EXPECT_EQ(KeptCopy(TakeLog("kept as")), R"({"outfits":"{\"savedList\":[\"default\",\"detective\",5]}"})");
     SaveAndLoad();
-    EXPECT_THAT(core().GetList<std::string>(KEY, "outfits"), testing::ElementsAre("default", "detective"));
+    EXPECT_THAT(core().GetList<std::string>("outfits"), testing::ElementsAre("default", "detective"));
     EXPECT_THAT(TakeLog("damaged"), testing::IsEmpty());
 }
 
-TEST_F(SaveDataTest, AnEntryOfTheWrongKindStaysUntilItsCopyCanBeWritten) {
-    data->SetValue(KEY, "e", "text");
-    SaveAndLoad();
+TEST_F(SaveDataTest, AnEntryThatFailsItsDeclarationStaysUntilItsCopyCanBeWritten) {
+    PutInCareer("level", "text");
     Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON);
-    EXPECT_EQ(data->GetInt(KEY, "e", 7), 7);
+    Load();
+    EXPECT_EQ(data->GetInt("level", "", 7), 7);
     EXPECT_THAT(TakeLog("stays as it is"), testing::SizeIs(1));
+    data->SaveToDisk();
+    EXPECT_THAT(Store().GetString(CAREER), testing::Not(testing::IsEmpty()));
     Disk().StopFailing();
     SaveAndLoad();
-    EXPECT_EQ(data->GetInt(KEY, "e", 7), 7);
-    EXPECT_EQ(KeptCopy(TakeLog("kept as")), R"({"AB_TEST_GROUPe":"text"})");
+    EXPECT_EQ(data->GetInt("level", "", 7), 7);
+    EXPECT_EQ(KeptCopy(TakeLog("kept as")), R"({"level":"text"})");
+    TakeLog("damaged");
 }
 
 TEST_F(SaveDataTest, AnEntryThatCannotBeReadBackCostsOnlyItself) {
@@ -289,7 +456,7 @@ TEST_F(SaveDataTest, AnEntryThatCannotBeReadBackCostsOnlyItself) {
     data->SetValue(KEY, "exponent", 1e16);
     data->SetInt(KEY, "good", 5);
     SaveAndLoad();
-    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData() == (Table{{"AB_TEST_GROUPgood", 5}}));
+    EXPECT_TRUE(data->GetBucketForKey(KEY)->GetData() == (Table{{"test_good", 5}}));
 }
 
 TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
@@ -298,14 +465,14 @@ TEST_F(SaveDataTest, OlderRecordsLoadAndDamagedOnesLeaveTheBucketEmpty) {
                "\"}";
     };
     const std::pair<std::string, int> cases[] = {
-        {packed("true", R"({"AB_TEST_GROUP":1})"), 1},
-        {R"({"AB_TEST_GROUP":2})", 2},
-        {R"({"compressed":false, "AB_TEST_GROUP":3})", 3},
-        {packed("1", R"({"AB_TEST_GROUP":1})"), -1},
+        {packed("true", R"({"test_":1})"), 1},
+        {R"({"test_":2})", 2},
+        {R"({"compressed":false, "test_":3})", 3},
+        {packed("1", R"({"test_":1})"), -1},
         {packed("true", "[1]"), -1},
         {R"({"compressed":true, "data":"aGVsbG8="})", -1},
         {R"({"compressed":true})", -1},
-        {R"({"AB_TEST_GROUP":2)", -1},
+        {R"({"test_":2)", -1},
     };
     for (const auto& [record, expected] : cases) {
         Store().SetString(BUCKET, record);
@@ -319,16 +486,16 @@ TEST_F(SaveDataTest, ADamagedRecordIsKeptAsideBeforeAnythingReplacesIt) {
     const auto record = [](std::string_view data) {
         return R"({"compressed":true, "data":")" + std::string(data) + "\"}";
     };
-    std::string badCheck = Compression::GZip(R"({"AB_TEST_GROUP":1})");
+    std::string badCheck = Compression::GZip(R"({"test_":1})");
     badCheck[badCheck.size() - 6] ^= 1;
     std::string manyValues = "[";
     for (int value = 0; value < 300'000; ++value) manyValues += "0,";
     const std::pair<const char*, std::string> damages[] = {
         {"not Base64", record("@@@@")},
         {"a damaged gzip check", record(Utils::ToBase64(badCheck))},
-        {"not JSON", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":)"))},
-        {"a bomb", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":")" + std::string(64 << 20, ' ')))},
-        {"too many values", record(Compression::CompressStringGZip(R"({"AB_TEST_GROUP":)" + manyValues + "]}"))},
+        {"not JSON", record(Compression::CompressStringGZip(R"({"test_":)"))},
+        {"a bomb", record(Compression::CompressStringGZip(R"({"test_":")" + std::string(64 << 20, ' ')))},
+        {"too many values", record(Compression::CompressStringGZip(R"({"test_":)" + manyValues + "]}"))},
         {"too deep", record(Compression::CompressStringGZip(std::string(200, '[') + std::string(200, ']')))},
         {"a number", "5"},
     };
@@ -341,7 +508,8 @@ TEST_F(SaveDataTest, ADamagedRecordIsKeptAsideBeforeAnythingReplacesIt) {
         }
         Load();
         EXPECT_EQ(data->GetInt(KEY, "", -1), -1);
-        EXPECT_EQ(KeptCopy(TakeLog("BUCKET_CLIENT_AB is damaged")), stored);
+        EXPECT_THAT(TakeLog("BUCKET_TEST is damaged: the record"), testing::SizeIs(1));
+        EXPECT_EQ(KeptCopy(TakeLog("kept as")), stored);
 
         // Kept once: the next save replaces it, changed or not.
         SaveAndLoad();
@@ -404,8 +572,32 @@ TEST_F(SaveDataTest, BucketsAndKeysHaveOneOwner) {
     EXPECT_NE(data->GetBucketForKey("first"), nullptr);
     EXPECT_EQ(data->GetBucketForKey("second"), nullptr);
 
-    projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", KEY));
+    projectBuckets.push_back(std::make_unique<ProjectBucket>("Mine", "level"));
     EXPECT_THROW(Load(), std::logic_error);
+}
+
+/// Downloaded files that the disk has no room for besides the save.
+struct FullDiskCache : WebResources::DownloadBudget::Cache {
+    std::vector<WebResources::DownloadBudget::File> KeptFiles() const override { return files; }
+    void LetGo(const std::string& id) override {
+        std::erase_if(files, [&](const auto& file) { return file.id == id; });
+        if (files.empty()) disk->StopFailing();
+    }
+    test::FaultyFiles* disk = nullptr;
+    std::vector<WebResources::DownloadBudget::File> files{{"video", 600'000, 1}, {"page", 300'000, 2}};
+};
+
+TEST_F(SaveDataTest, ASaveThatFindsTheDiskFullMakesRoomFromTheCachesFirst) {
+    FullDiskCache cache;
+    cache.disk = &Disk();
+    WebResources::DownloadBudget::Join(cache, WebResources::DownloadBudget::Share::VIDEOS);
+    data->SetInt("level", "", 3);
+    Disk().FailOperation(0, test::FaultyFiles::Fault::FROM_THEN_ON, ENOSPC);
+    data->Save();
+    EXPECT_THAT(cache.files, testing::IsEmpty());
+    EXPECT_THAT(TakeLog("2 downloaded files are let go to make room for a save"), testing::SizeIs(1));
+    Restart();
+    EXPECT_EQ(data->GetInt("level", "", 0), 3);
 }
 
 TEST_F(SaveDataTest, MergingTakesOnlyWhatIsMissingOrGreater) {

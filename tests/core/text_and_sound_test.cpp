@@ -6,10 +6,14 @@
 #include "core/core_test.h"
 #include "core/haptics/haptics_access.h"
 #include "core/localisation/localisation_manager.h"
+#include "core/ui/pop_up_settings.h"
 #include "core/vornel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/device.h"
 #include "platform/service.h"
 #include "platform/stand_ins/call_log.h"
@@ -51,8 +55,15 @@ TEST_F(Launches, TheSoundSwitchSilencesEverythingAndSurvivesARestart) {
         ASSERT_TRUE(Audio::Open(Audio::Output::LOOPBACK));
         EXPECT_EQ(Loudness(Driver()) > 0, wasOn);
         OpenSettings(Driver());
+        const auto speakerShows = [](bool on) {
+            const auto* popUp = FindComponent<VNUserInterface::PopUpSettings>();
+            const auto icon = popUp->GetTransform().Search("Sound/Icon")->Object().GetComponent<Image>();
+            return icon->GetSprite() == Resources::Load<Texture>(on ? "Art/Icons/sound" : "Art/Icons/sound-off");
+        };
+        EXPECT_TRUE(speakerShows(wasOn));
         Driver().Press("PopUpSettings.OnSoundTogglePressed");
         EXPECT_EQ(Loudness(Driver()) > 0, !wasOn);
+        EXPECT_TRUE(speakerShows(!wasOn));
     };
     LaunchFramework([&] { flipSwitch(true); });
     LaunchFramework([&] { flipSwitch(false); });

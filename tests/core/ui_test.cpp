@@ -14,6 +14,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/stand_ins/call_log.h"
 #include "support/stand_in_ads.h"
@@ -174,6 +175,31 @@ TEST_F(CoreInterface, TheSettingsOpenMailAndOnlySafeLinks) {
     EXPECT_THAT(opened[0].args.at("url").As<std::string>(),
                 MatchesRegex(R"(mailto:[^?]+\?subject=[^+ &]*%20Parade&body=[^+ &]*%3A%20[^%]+)"));
     EXPECT_TRUE(Look::Now().HasPopUp("PopUpInfo"));
+}
+
+// With no program for links, or one that finds nothing to open them with, the player is told, and given the address.
+TEST_F(CoreInterface, ALinkThatNothingOpensIsToldWithItsAddress) {
+    UseSettings(R"({"gdpr": {"privacyPolicyLink": "https://parade.example/privacy"}})");
+    BootAndLoad();
+    platform::Provide<platform::UrlOpener>(std::make_shared<platform::XdgUrlOpener>());
+    const std::string helpless = DataFolder() + "/xdg-open";
+    Disk().Replace(helpless, "#!/bin/sh\nexit 3\n");
+    chmod(helpless.c_str(), S_IRWXU);
+    const std::string told = "This link could not be opened. Its address is https://parade.example/privacy";
+    const auto timesTold = [&] { return std::ranges::count(Look::Now().texts, told); };
+    for (const std::string& path : {std::string("/nowhere"), DataFolder()}) {
+        setenv("PATH", path.c_str(), 1);
+        const auto before = timesTold();
+        PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::PREFAB_NAME);
+        Driver().Press("PopUpSettings.OnPrivacyPolicyPressed");
+        for (int frame = 0; frame < 300 && timesTold() == before; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step(0.1);
+        }
+        EXPECT_EQ(timesTold(), before + 1) << path;
+        EXPECT_THAT(TakeLog("no program could open the link"), SizeIs(1)) << path;
+        Step(2);
+    }
 }
 
 TEST_F(CoreInterface, TheSettingsOpenOneMailForADoubleTapAndAnotherLater) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -7,10 +8,10 @@
 #include "core/utils/base_behaviour.h"
 #include "core/utils/coroutine_helper.h"
 #include "core/utils/digests.h"
+#include "core/utils/json_serializer.h"
 #include "core/web/web_image.h"
 #include "core/web/web_resources_manager.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/svg_budget.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "platform/download.h"
@@ -29,13 +30,9 @@ constexpr auto PICTURE_URL = "https://cdn.test/a.svg";
 constexpr auto PICTURE =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
 
-/// PICTURE with a gradient of more stops than any picture may have.
-std::string PictureOfTooManyStops() {
-    std::string stops;
-    for (int stop = 0; stop <= engine::SvgBudget::MAX_STOPS; ++stop) stops += R"(<stop offset="1"/>)";
-    return std::string(PICTURE).insert(std::string_view(PICTURE).find("<rect"),
-                                       "<linearGradient id=\"g\">" + stops + "</linearGradient>");
-}
+/// Well inside any budget of size or elements, and endless to draw: a line of a billion units dashed every thousandth.
+constexpr auto ENDLESS_PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)"
+                                 R"(<path d="M0 0H1e9" stroke="#000" stroke-dasharray="1e-3"/></svg>)";
 
 class WebImageTest : public FrameworkTest {
 protected:
@@ -78,7 +75,8 @@ protected:
 TEST_F(WebImageTest, ComesFromMemoryWhileHeldThenFromDiskWhileFresh) {
     Network().On("cdn.test", 200, PICTURE);
     const std::weak_ptr<engine::Texture> first = Fetch().images.at(0).texture;
-    EXPECT_EQ(first.lock()->Width(), 8);
+    // Drawn as large as a picture is shown.
+    EXPECT_EQ(first.lock()->Size(), engine::Vec2(1024, 512));
     EXPECT_TRUE(Request().images.at(0).isCached);
 
     m_heard.clear();
@@ -86,7 +84,9 @@ TEST_F(WebImageTest, ComesFromMemoryWhileHeldThenFromDiskWhileFresh) {
     // The default settings keep a picture for a day.
     const std::int64_t staleAt = Disk().LastWriteTime(CacheFile()).value() + 86'400'000;
     Clock().JumpEpoch(staleAt - 1 - Clock().EpochMilliseconds());
-    EXPECT_FALSE(Request().images.at(0).isCached);
+    Heard& fromDisk = Request();
+    StepFrames(2);
+    EXPECT_FALSE(fromDisk.images.at(0).isCached);
     EXPECT_EQ(Downloads(), 1u);
 
     WebImage::ClearCache();
@@ -106,27 +106,42 @@ TEST_F(WebImageTest, APictureDatedFarAheadOfTheClockIsFetchedAgain) {
     }
 }
 
-TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeverServedFromACache) {
+TEST_F(WebImageTest, BytesThatAreNoPictureFailAndAreNeitherKeptNorFetchedAgainInTheRun) {
     Network().On("cdn.test", 200, "<html>Please log in</html>");
     EXPECT_THAT(Fetch().errors, SizeIs(1));
     EXPECT_FALSE(Disk().Exists(CacheFile()));
-
-    Disk().Replace(CacheFile(), "damaged");
+    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run: not a PNG"), SizeIs(1));
     Network().On("cdn.test", 200, PICTURE);
-    EXPECT_THAT(Fetch().images, SizeIs(1));
-    EXPECT_EQ(Disk().Read(CacheFile()), PICTURE);
+    EXPECT_THAT(Request().errors, ElementsAre("not a picture"));
+    EXPECT_EQ(Downloads(), 1u);
+
+    // A damaged file of the cache goes, and the picture is fetched again.
+    const std::string other = std::string(PICTURE_URL) + "?size=2";
+    const std::string otherFile =
+        Disk().TemporaryFolder() + "/CACHE" + std::to_string(WebImage::GetHashCodeInt64(other));
+    Disk().Replace(otherFile, "damaged");
+    Heard& heard = Request(other);
+    StepFrames(4);
+    EXPECT_THAT(heard.images, SizeIs(1));
+    EXPECT_EQ(Disk().Read(otherFile), PICTURE);
+    EXPECT_EQ(Downloads(), 2u);
 }
 
-TEST_F(WebImageTest, APictureThatCostsTooMuchToDrawIsNeitherCachedNorFetchedAgainInTheRun) {
-    Network().On("cdn.test", 200, PictureOfTooManyStops());
-    EXPECT_THAT(Fetch().errors, SizeIs(1));
-    EXPECT_THAT(TakeLog("past the budget"), SizeIs(1));
-    EXPECT_THAT(TakeLog("costs too much to draw"), SizeIs(1));
+TEST_F(WebImageTest, APictureThatCannotBeDecodedInItsBoundsIsNeitherShownKeptNorFetchedAgainInTheRun) {
+    // As an earlier run might have kept it.
+    Disk().Replace(CacheFile(), ENDLESS_PICTURE);
+    Network().On("cdn.test", 200, ENDLESS_PICTURE);
+    Heard& heard = Request();
+    ASSERT_TRUE(StepUntil([&] { return !heard.errors.empty(); }));
+    EXPECT_THAT(heard.images, IsEmpty());
+    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run"), SizeIs(1));
     EXPECT_FALSE(Disk().Exists(CacheFile()));
+    EXPECT_EQ(Downloads(), 1u);
 
     Network().On("cdn.test", 200, PICTURE);
     EXPECT_THAT(Request().errors, ElementsAre("not a picture"));
-    EXPECT_EQ(Downloads(), 1);
+    StepFrames(3);
+    EXPECT_EQ(Downloads(), 1u);
 }
 
 TEST_F(WebImageTest, AFileLargerThanAnyPictureIsNeitherFetchedNorReadFromTheCache) {
@@ -191,11 +206,15 @@ TEST_F(WebImageTest, ReadsFiveFilesAFrame) {
     for (int i = 0; i < 12; ++i)
         WebImage::LoadImageFromDisk("file://" + CacheFile(), heard.OnImage(), {}, std::to_string(i));
     WebImage::CancelRequest("11");
-    EXPECT_THAT(heard.images, SizeIs(5));
-    StepFrames(2);
-    EXPECT_THAT(heard.images, SizeIs(10));
-    StepFrames(2);
-    EXPECT_THAT(heard.images, SizeIs(11));
+    EXPECT_THAT(heard.images, IsEmpty()) << "decoded in a later frame";
+    std::vector<std::size_t> heardByFrame;
+    for (int frame = 0; frame < 6; ++frame) {
+        StepFrames(1);
+        heardByFrame.push_back(heard.images.size());
+    }
+    EXPECT_THAT(heardByFrame, Contains(5));
+    EXPECT_THAT(heardByFrame, Contains(10));
+    EXPECT_EQ(heardByFrame.back(), 11u);
 }
 
 TEST_F(WebImageTest, TheSizeWatchReportsALargePictureOnceAndAbortsAHugeOne) {
@@ -337,6 +356,26 @@ TEST_F(WebResourcesTest, ADamagedIndexIsKeptAsideAndAFolderInItsPlaceIsLeftAlone
     EXPECT_EQ(nextRun.GetResourcePath(PAGE), std::nullopt);
     EXPECT_THAT(Cache(nextRun), ElementsAre(true));
     EXPECT_EQ(Disk().Read(IndexFile() + "/inside"), "kept");
+}
+
+TEST_F(WebResourcesTest, ADamagedEntryOfTheIndexCostsItselfAloneAndANameTwiceKeepsItsFirst) {
+    Network().On("https://cdn.test/creatives/a/index.html", 200, "page");
+    Listener listener;
+    Arbor::Core()->CacheResource(PAGE, "ad", &listener);
+    StepFrames(2);
+    ASSERT_THAT(listener.outcomes, ElementsAre(true));
+    const VNCore::Value index = VNCore::Utils::JsonSerializer::JsonDecode(Disk().Read(IndexFile()).value());
+    const auto stamp = index.As<VNCore::Table>()->Get(PAGE).As<VNCore::Table>()->Get("timeStamp").AsInteger().value();
+    // The time stamp as a real, an entry of no kind, and the page again with other fields, last.
+    Disk().Replace(IndexFile(),
+                   fmt::format(R"({{"{0}": {{"url": "{0}", "timeStamp": {1}.0, "format": "html"}},)"
+                               R"( "creatives/b/x.png": 5, "{0}": {{"url": "{0}", "timeStamp": 1, "format": "exe"}}}})",
+                               PAGE, stamp));
+    WebResourcesManager nextRun;
+    nextRun.Initialise();
+    EXPECT_THAT(TakeLog("1 damaged entries are dropped, and 1 named twice keep their first"), SizeIs(1));
+    EXPECT_EQ(nextRun.GetCachedResource(PAGE), FileOf(PAGE, "html"));
+    EXPECT_THAT(Network().Sent("cdn.test"), SizeIs(1));
 }
 
 TEST_F(WebResourcesTest, AskingForAFileKeepsItFromExpiring) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game/levels/level_data.h"
 #include "game/levels/server_level_data.h"
 #include "gameplay_kit/progress/game_progress_manager.h"
@@ -65,15 +67,46 @@ TEST_F(LevelManagerTest, LoopsFromTheHarderCasesOrFromAllOrOffersWhatThereIs) {
     BeginAtLevelOne({{"J01", 0}, {"J02", 1}, {"J03", 1}, {"J04", 2}});
     Solve("J02");
     Solve("J03");
+    EXPECT_THAT(Offered(), ElementsAre("J01", "J04", "J02")) << "the pass is not over while J01 and J04 are unsolved";
+    Solve("J01");
+    Solve("J04");
     EXPECT_THAT(Offered(), ElementsAre("J02", "J03", "J04"));
 
     Receive({{"J05", 0}, {"J06", 0}, {"J07", 1}});
     Solve("J05");
+    Solve("J06");
+    Solve("J07");
     EXPECT_THAT(Offered(), ElementsAre("J05", "J06", "J07"));
 
     Receive({{"J08", 0}, {"J09", 0}});
     EXPECT_THAT(Offered(), ElementsAre("J08", "J09"));
 }
+
+class EveryFile : public LevelManagerTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EveryFile, EveryCaseComesOnceBeforeAnyComesAgain) {
+    Levels().ChooseInitialLevel();
+    std::map<std::string, int> played;
+    std::set<std::string> offered{"J01"};
+    for (int cases = 1; cases <= 41; ++cases) {
+        ++played[Levels().GetCurrentLevel()->name];
+        Levels().CompleteCurrentLevel();
+        const auto& files = Levels().GetLevelSelection();
+        ASSERT_EQ(files.size(), 3u);
+        for (const auto& file : files) {
+            offered.insert(file->name);
+            // A solved case fills a file only once fewer than three of the pass are left.
+            if (played.size() <= 41 - 3) EXPECT_FALSE(played.contains(file->name)) << file->name << " after " << cases;
+        }
+        Levels().ChooseLevel(files[GetParam()]);
+    }
+    EXPECT_EQ(offered.size(), 41u) << "the catalogue holds 41";
+    if (GetParam() != 0) return;
+    EXPECT_EQ(played.size(), 41u);
+    EXPECT_EQ(Levels().GetCurrentLevel()->name, "J06") << "the next pass begins with the first of difficulty 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelManagerTest, EveryFile, testing::Values(0u, 1u, 2u));
 
 TEST_F(LevelManagerTest, ACatalogueThatArrivesAtAnyMomentLosesAndRepeatsNoCase) {
     const Catalogue catalogue = {{"J01", 1}, {"J02", 1}, {"J03", 1}, {"J04", 1}, {"J05", 1}, {"J06", 1}, {"J07", 1}};

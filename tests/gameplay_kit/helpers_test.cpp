@@ -215,15 +215,37 @@ TEST_F(HelpersTest, AccessorKeepsItsIndexInThePreferences) {
     EXPECT_EQ(platform::Service<platform::Preferences>().GetInt("digit_last"), 12);
 }
 
-TEST_F(HelpersTest, PreferenceLongsAndBooleansForgiveOddEntries) {
+TEST_F(HelpersTest, PreferenceLongsAreReadByTheirMeaningAndBooleansForgiveOddEntries) {
     auto& preferences = platform::Service<platform::Preferences>();
-    for (const auto& [text, expected] : {std::pair{"", 7}, {"12x", 0}, {"-5", -5}}) {
-        preferences.SetString("long", text);
+    const std::pair<platform::Preferences::Entry, std::int64_t> longs[] = {
+        {std::string(""), 7},   {std::string("12x"), 7}, {std::string("-5"), -5},
+        {std::string(" 8"), 8}, {std::int64_t{8}, 8},    {8.0, 8},
+    };
+    for (const auto& [stored, expected] : longs) {
+        preferences.SetEntry("long", stored);
         EXPECT_EQ(PlayerPrefsExtension::GetLong("long", 7), expected);
     }
+    // Kept aside, and logged by name, with the next flush.
+    preferences.Flush();
+    EXPECT_THAT(TakeLog("\"long\" (no whole number; it reads as its default)"), testing::SizeIs(1));
     preferences.SetInt("two", 2);
     EXPECT_FALSE(PlayerPrefsExtension::GetBool("two", true));
     EXPECT_TRUE(PlayerPrefsExtension::GetBool("missing", true));
+}
+
+TEST_F(HelpersTest, APreferenceLongOfAnotherKindIsTakenFromTheGenerationBefore) {
+    const std::string path = DataFolder() + "/other.json";
+    Disk().Replace(path + ".previous", R"({"Resource_gems": "5"})");
+    Disk().Replace(path, R"({"Resource_gems": {"lots": 1}, "Resource_coins": "many"})");
+    auto preferences = std::make_shared<platform::Preferences>(Disk(), path);
+    platform::Provide(preferences);
+    EXPECT_EQ(PlayerPrefsExtension::GetLong("Resource_gems", 0), 5);
+    EXPECT_EQ(PlayerPrefsExtension::GetLong("Resource_coins", 3), 3);
+    ASSERT_TRUE(preferences->Flush());
+    for (const std::string& generation : {path, path + ".previous"}) {
+        EXPECT_EQ(platform::Preferences(Disk(), generation).GetString("Resource_gems"), "5") << generation;
+    }
+    TakeLog("Resource_");
 }
 
 TEST_F(HelpersTest, SpawnCheckLooksAtNearConvexColliders) {

@@ -125,8 +125,9 @@ TEST_F(GhostTest, NumberingStopsAtAGapAndFailuresAreLogged) {
     Ghosts().BuildRandomisedListOfFilenamesForLevel("2");
     int loaded = 0;
     for (int draw = 0; draw < 4; ++draw) loaded += Ghosts().LoadRandomGhostData() != nullptr;
-    EXPECT_EQ(loaded, 2);
-    EXPECT_THAT(TakeLog("Cannot read from file."), SizeIs(2));
+    // The damaged one leaves the list at its first failure, logged once.
+    EXPECT_EQ(loaded, 4);
+    EXPECT_THAT(TakeLog("Cannot read from file."), SizeIs(1));
     EXPECT_FALSE(Ghosts().LoadGhostData("Track_l2_g2"));
     EXPECT_THAT(TakeLog("Cannot open file."), SizeIs(1));
 

@@ -1,4 +1,6 @@
+#include "core/save_data/bucket_base.h"
 #include "core/ui/ui_animator.h"
+#include "core/utils/json_serializer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/gameplay_events.h"
@@ -6,6 +8,8 @@
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 #include "gameplay_kit/wallet/simple_bank.h"
 #include "kit_test.h"
+#include "platform/desktop/posix_files.h"
+#include "platform/flat_json.h"
 #include "support/stand_in_ads.h"
 
 using namespace engine;
@@ -199,6 +203,22 @@ TEST_F(UpgradeTest, HintShowsForTheFirstPurchaseAndAfterBeingPassedOver) {
 }  // namespace
 
 namespace {
+
+TEST_F(UpgradeTest, AnUpgradeIsOnDiskWhenItIsBought) {
+    RegisterDesk();
+    Upgrades().Upgrade(DESK, false);
+    // As the next start would read it, with no pause in between.
+    const std::string file = platform::ReadWholeFile(Disk().PersistentFolder() + "/preferences.json").value_or("");
+    std::string record;
+    for (const auto& [key, value] : platform::ReadFlatObject(file).entries) {
+        if (key == "BUCKET_GAMEPLAYSUBMODULE") record = std::get<std::string>(value);
+    }
+    const VNCore::Value decoded = VNCore::Utils::JsonSerializer::JsonDecode(record);
+    ASSERT_TRUE(decoded.Is<VNCore::Table>());
+    const auto entries = VNCore::SaveData::BucketBase::BuildDecompressedData(*decoded.As<VNCore::Table>());
+    ASSERT_TRUE(entries);
+    EXPECT_TRUE(entries->Get("upgrade_manager_upgrade" + DESK) == VNCore::Value(1));
+}
 
 TEST_F(UpgradeTest, ALevelBelow0IsDamageAndTheUpgradeStartsFromItsFirst) {
     Vornel::SetInt("upgrade_manager_upgrade", std::numeric_limits<int>::min(), DESK);

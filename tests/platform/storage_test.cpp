@@ -269,6 +269,35 @@ TEST_F(Storage, AnyDamagedEntryComesFromThePreviousGeneration) {
     }
 }
 
+TEST_F(Storage, ADamagedGenerationBeforeIsKeptBeforeAFlushReplacesIt) {
+    m_files.Replace(m_path, R"({"a": 1, "b)");
+    m_files.Replace(m_previousPath, "[1]");
+    Preferences preferences = Open();
+    preferences.SetInt("fresh", 1);
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(platform::ReadWholeFile(m_previousPath + ".damaged"), "[1]");
+    EXPECT_EQ(Open(m_previousPath).GetInt("fresh"), 1);
+}
+
+TEST_F(Storage, AFlushThatFindsTheDiskFullTriesOnceMoreWhenRoomIsMade) {
+    for (const bool makesRoom : {false, true}) {
+        SCOPED_TRACE(makesRoom);
+        Preferences preferences = Open();
+        int asked = 0;
+        preferences.OnDiskFull([&] {
+            ++asked;
+            if (makesRoom) m_files.StopFailing();
+            return makesRoom;
+        });
+        preferences.SetInt("cases", 3);
+        m_files.FailOperation(0, FaultyFiles::Fault::FROM_THEN_ON, ENOSPC);
+        EXPECT_EQ(preferences.Flush(), makesRoom);
+        EXPECT_EQ(asked, 1);
+        m_files.StopFailing();
+        EXPECT_EQ(Open().GetInt("cases"), makesRoom ? 3 : 0);
+    }
+}
+
 TEST_F(Storage, NumbersAreReadByTheirMeaning) {
     m_files.Replace(m_path, R"({"text": "8", "real": 8.0, "spaced": " 1160 ", "fraction": 8.5, "word": "eight"})");
     const Preferences preferences = Open();
@@ -280,26 +309,29 @@ TEST_F(Storage, NumbersAreReadByTheirMeaning) {
     EXPECT_EQ(preferences.GetInt("word", -1), -1);
 }
 
-TEST_F(Storage, AGenerationThatHoldsWhatTheCurrentOneLostIsNotRotatedAway) {
+TEST_F(Storage, OnlyAFileThatPassedInFullBecomesTheGenerationBefore) {
     for (const char* generation : {"good", "damaged"}) {
         Preferences preferences = Open();
         preferences.SetString("record", generation);
         ASSERT_TRUE(preferences.Flush());
     }
+    // An owner that finds its record damaged as the store opens, and mends it from the generation before.
+    {
+        Preferences preferences = Open();
+        ASSERT_NE(preferences.StoredBefore("record"), nullptr);
+        EXPECT_EQ(std::get<std::string>(*preferences.StoredBefore("record")), "good");
+        preferences.SetEntry("record", *preferences.StoredBefore("record"));
+        preferences.SetLoadedDamaged();
+        ASSERT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
+    EXPECT_EQ(Open().GetString("record"), "good");
+    // A file that passed rotates as ever.
     Preferences preferences = Open();
-    // As an owner does that finds its record damaged.
-    EXPECT_EQ(preferences.PreviousString("record"), "good");
-    preferences.SetInt("other", 1);
-    ASSERT_TRUE(preferences.Flush());
-    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
-    // Written again, the value is in the current generation; the flush that wrote it still leaves the one before.
-    preferences.SetString("record", "good");
-    ASSERT_TRUE(preferences.Flush());
-    EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
     preferences.SetInt("other", 2);
     ASSERT_TRUE(preferences.Flush());
+    EXPECT_FALSE(Open(m_previousPath).HasKey("other"));
     EXPECT_EQ(Open(m_previousPath).GetString("record"), "good");
-    EXPECT_EQ(Open(m_previousPath).GetInt("other"), 1);
 }
 
 TEST_F(Storage, OfTheDamageOfAFileTheFirstAndTheLatestAreKeptAndTheSameBytesOnce) {

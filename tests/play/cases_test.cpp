@@ -6,6 +6,7 @@
 #include "economy/market_access.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/screen_points.h"
@@ -124,6 +125,38 @@ TEST_F(Cases, TutorialMovesOnToBlackThoughGreenWasNeverPicked) {
     EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed"));
 }
 
+TEST_F(Cases, TutorialTakesGreenTappedBeforeItsHintAppears) {
+    Boot();
+    ChooseOfficer();
+    const auto swatches = [] {
+        std::vector<Look::Control> found = See().controls;
+        std::erase_if(found, [](const Look::Control& control) { return control.action != "ColourButton.Pressed"; });
+        std::ranges::sort(found, {}, &Look::Control::x);
+        return found;
+    };
+    WaitUntil("the swatches", [&](const Look&) { return swatches().size() >= 9; });
+    ASSERT_FALSE(See().Shows("Tap green first"));
+    const engine::Rect area =
+        engine::ScreenRectOf(*engine::RectTransform::Of(*engine::SceneObject::Find("ColourGreen")));
+    const auto controls = swatches();
+    const Look::Control green = *std::ranges::min_element(
+        controls, {}, [&](const Look::Control& control) { return std::abs(control.x - (area.x + area.width / 2)); });
+    Driver().Tap(green.x, green.y);
+
+    WaitUntil("the first statement", [](const Look& look) { return look.Shows("Sketch to go on"); });
+    Step(1);
+    EXPECT_FALSE(See().FindControl("FTUE.OnGressPressed")) << "green is picked already";
+    Stroke(0.2f, 0.8f, 0.5f, 30);
+    const Look::Area pad = See().pad.value();
+    // The pad is measured from the top, and pixels from the bottom.
+    const float fromBottom = engine::Display::Size().y - (pad.y + pad.height / 2);
+    const engine::Colour ink = PixelAt(static_cast<int>(pad.x + pad.width / 2), static_cast<int>(fromBottom));
+    EXPECT_GT(ink.g, ink.r + 0.2f) << "the stroke is green";
+
+    HearStatements();
+    Arrest(Who::CULPRIT);
+}
+
 TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
     Boot();
     ChooseOfficer();
@@ -135,7 +168,7 @@ TEST_F(Cases, TutorialCountsInkDrawnAheadTowardTheNextStatement) {
     EXPECT_TRUE(See().Shows("2/2")) << "two statements' worth of sketching was already on the pad";
 }
 
-TEST_F(Cases, TutorialInkMeterLooksFullOnlyOnceNextIsThere) {
+TEST_F(Cases, TutorialInkMeterIsSeenFullBeforeNextTakesItsPlace) {
     Boot();
     ChooseOfficer();
     Press("FTUE.OnGressPressed");
@@ -143,21 +176,29 @@ TEST_F(Cases, TutorialInkMeterLooksFullOnlyOnceNextIsThere) {
     ASSERT_TRUE(bar);
     // Just inside the bar's round end: a meter filled that far reads as full.
     const engine::Rect area = engine::ScreenRectOf(*engine::RectTransform::Of(bar->Object()));
-    const auto nearlyFull = [&] {
-        return PixelAt(static_cast<int>(area.x + area.width * 0.93f), static_cast<int>(area.y + area.height / 2)).r <
-               0.5f;
+    const auto full = [&] {
+        return bar->Object().IsActiveInHierarchy() &&
+               PixelAt(static_cast<int>(area.x + area.width * 0.93f), static_cast<int>(area.y + area.height / 2)).r <
+                   0.5f;
     };
+    const auto next = [] { return See().FindControl("GameScreen.PressedNext") != nullptr; };
 
     const Look::Area pad = See().pad.value();
     Driver().Down(pad.x + pad.width / 2, pad.y + pad.height / 2);
     int frames = 0;
-    for (; frames < 600 && !See().FindControl("GameScreen.PressedNext"); ++frames) {
-        ASSERT_FALSE(nearlyFull()) << "the meter looks full after " << frames << " frames, and Next is not there";
+    for (; frames < 600 && !full(); ++frames) {
+        ASSERT_FALSE(next()) << "Next came after " << frames << " frames, and the meter never looked full";
         Driver().Move(pad.x + pad.width / 2 + static_cast<float>(frames % 2), pad.y + pad.height / 2);
     }
     Driver().Up();
-    EXPECT_LT(frames, 600) << "no Next";
-    EXPECT_GT(frames, 30) << "Next came without the sketching";
+    EXPECT_GT(frames, 30) << "the meter filled without the sketching";
+    int fullFrames = 0;
+    for (; fullFrames < 120 && !next(); ++fullFrames) {
+        if (!full()) break;
+        StepFrames(1);
+    }
+    EXPECT_GE(fullFrames, 20) << "the full meter shows long enough to be seen";
+    EXPECT_TRUE(StepUntil(next, 1)) << "and then Next takes its place";
 }
 
 TEST_F(Cases, MoneyReadsAlikeOnTheVerdictAndInTheWalletInEitherLanguage) {
@@ -273,6 +314,41 @@ TEST_F(Cases, VideoBuysASecondPick) {
     }
     TakeReward();
     EXPECT_EQ(Money(), FIRST_REWARD + SECOND_REWARD);
+}
+
+TEST_F(Cases, TheSuspectWronglyArrestedIsMarkedAndCannotBeArrestedAgain) {
+    FailSecondCase();
+    const SuspectManager& row = GameManager::Instance().GetSuspectManager();
+    const auto wrong =
+        std::ranges::find_if(row.Suspects(), [&](const auto& one) { return row.WasWronglyArrested(one.Get()); });
+    ASSERT_NE(wrong, row.Suspects().end());
+    Suspect& innocent = **wrong;
+    Press("PickAgainWidget.PressedPickAgainReward");
+    WatchVideo();
+    WaitUntil("the row", [](const Look& look) { return look.screen == "GameScreen" && !look.pad; });
+    Step(1);
+    EXPECT_TRUE(innocent.GetTransform().Search("Cross")) << "he wears the red cross";
+    EXPECT_EQ(
+        std::ranges::count_if(row.Suspects(), [](const auto& one) { return one->GetTransform().Search("Cross"); }), 1);
+
+    // A player who has not seen the cross drags him to the middle and taps him.
+    const auto marked = [] {
+        const std::vector<Look::Suspect> row = See().suspects;
+        return *std::ranges::find_if(row, &Look::Suspect::marked);
+    };
+    for (int drags = 0; drags < 30 && std::abs(marked().x - 270) > 60; ++drags) {
+        Driver().Down(270, marked().y);
+        Driver().Move(270 - std::clamp(marked().x - 270, -200.0f, 200.0f), marked().y);
+        Driver().Up();
+        Step(0.5);
+    }
+    Driver().Tap(marked().x, marked().y);
+    Step(1.5);
+    EXPECT_TRUE(innocent.IsInLine());
+    EXPECT_FALSE(See().FindControl("ChooseGuiltyWidget.ArrestPressed"));
+
+    Arrest(Who::CULPRIT);
+    WaitUntil("the right verdict", [](const Look& look) { return look.Shows("Guilty!"); });
 }
 
 TEST_F(Cases, DecliningTheSecondPickRestartsTheCaseAndOffersASkip) {

@@ -53,10 +53,16 @@ TEST_F(Offers, BothPerksAreHadInOrdinaryPlayAndLast) {
         WaitForControl(BANNER);
         Press(BUY);
         EXPECT_FALSE(See().FindControl(BANNER));
+        EXPECT_TRUE(See().Shows("Done! No more ads")) << "the pop-up says that the purchase is done";
+        Press(BUY);
+        WaitUntil("the pop-up to go", [](const drive::Look& look) { return look.popups.empty(); });
     });
     Visit([&] {
         WaitForControl(BUY);
         EXPECT_FALSE(HasDog());
+        Press(BUY);
+        Step(0.5);
+        EXPECT_TRUE(See().Shows("Done! The VIP badge"));
         Press(BUY);
         Step(0.5);
         EXPECT_TRUE(HasDog());

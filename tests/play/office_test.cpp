@@ -4,6 +4,7 @@
 
 #include "core/events/core_events.h"
 #include "core/vornel.h"
+#include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "game/hooks/project_upgrades.h"
@@ -94,6 +95,7 @@ TEST_F(Office, ALevelForCoinsAndTheNextForAVideoSurviveARestart) {
         const std::int64_t money = Money();
         BuyUntilOffered();
         EXPECT_EQ(Money(), money - 200);
+        EXPECT_TRUE(See().Shows("worth $230")) << "the video skips the level that would have cost that";
 
         Press(WATCH);
         WatchVideo();
@@ -173,6 +175,36 @@ TEST_F(Office, NewSettingsChangeThePriceAndKeepTheLevel) {
     };
     receive(R"({"upgrades": {"officeUpgradeSettings": {"cost": {"initialValue": 747}}}})", "$777");
     receive(R"({"upgrades": null})", "$230");
+}
+
+TEST_F(Office, ARatingThatFallsDueNeverFollowsAnotherPopUpClosely) {
+    Start();
+    test::OverlaySettings(R"({"ratingsSettings": {"showAfterXGames": 2}})");
+    Driver().LoadFirstScene();
+    const Tracked listener;
+    double lastClosed = 0;
+    VNCore::Events::UIEvents::PopUpClosed.Subscribe(&listener, [&](int /*open*/) { lastClosed = Time::UnscaledNow(); });
+    const auto ratingAsked = [&](double seconds) {
+        return StepUntil([] { return See().HasPopUp("RatePopUp"); }, seconds);
+    };
+
+    ArriveRich();
+    OpenCase();
+    SolveCase();
+    TakeReward();
+    ReturnToStart();
+    ASSERT_FALSE(See().HasPopUp("RatePopUp"));
+    BuyUntilOffered();
+    Step(1.2);
+    Press(DECLINE);
+    EXPECT_FALSE(ratingAsked(15)) << "nor in the rest of this visit to the office";
+
+    OpenCase();
+    SolveCase();
+    TakeReward();
+    ReturnToStart();
+    ASSERT_TRUE(ratingAsked(15));
+    EXPECT_GE(Time::UnscaledNow() - lastClosed, 10);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(Parole, PrisonersCrimeIsACaseThePlayerSawSolved) {
     EXPECT_TRUE(hearing.Shows(seenSolved.front())) << "the longest-held prisoner is the first case's culprit";
 }
 
-TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
+TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStamp) {
     BootWithHearingAfter(1, false);
     JailFirstCulprit();
     WaitForScreen("ParoleWidget");
@@ -193,13 +193,39 @@ TEST_F(Parole, OpenFolderHasAMugshotAndTakesOneStampAtATime) {
 
     EXPECT_EQ(stampsAfterTap(270, 400, 0.2), 1);
     EXPECT_EQ(stampsAfterTap(300, 600, 1), 1) << "the stamp was still down";
-    EXPECT_EQ(stampsAfterTap(300, 600, 1), 2);
-    EXPECT_EQ(stampsAfterTap(270, 130, 1), 2) << "that was the desk";
+    // An eager player, hammering at one spot.
+    for (int taps = 0; taps < 8; ++taps) EXPECT_EQ(stampsAfterTap(270, 400, taps % 2 ? 1 : 0.05), 1);
+    EXPECT_FALSE(SceneObject::Find("Stamping")->GetTransform().Find("Stamp")->Object().IsActiveSelf());
     Press(RELEASE);
-    EXPECT_EQ(stampsAfterTap(270, 400, 1), 2) << "the decision was made";
+    EXPECT_EQ(stampsAfterTap(270, 400, 1), 1) << "the decision was made";
     Press(CLAIM);
     Step(0.1);
     EXPECT_EQ(Marks(), 0);
+}
+
+TEST_F(Parole, AConvictKeepsHisNumberFromOneHearingToTheNext) {
+    BootWithHearings(R"([{"paroleLevelID": 1, "paroleIsGuilty": true}, {"paroleLevelID": 2, "paroleIsGuilty": true}])");
+    const auto inmateNumber = [] {
+        const std::vector<std::string> texts = See().texts;
+        const auto number =
+            std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("VCP-"); });
+        return number == texts.end() ? std::string() : *number;
+    };
+    JailFirstCulprit();
+    WaitForControl(KEEP);
+    const std::string first = inmateNumber();
+    EXPECT_THAT(first, ContainsRegex("^VCP-[1-9][0-9]{4}$"));
+    Press(KEEP);
+    Press(CLAIM);
+    WaitForScreen("StartScreen");
+
+    OpenCase();
+    SolveCase();
+    TakeReward();
+    WaitForControl(KEEP);
+    ASSERT_TRUE(See().Shows(LevelManager::Load("J01")->GetDescriptionText())) << "the first case's culprit";
+    EXPECT_EQ(inmateNumber(), first) << "the same convict, back for his second hearing";
+    Press(RELEASE);
 }
 
 TEST_F(Parole, FolderIsSeenWithoutThePrisonerOnEveryScreen) {
@@ -313,10 +339,11 @@ TEST_F(Parole, HearingsRepeatInCyclesAndACounterPastTheEndOrBelow0StartsOver) {
     EXPECT_EQ(hearings(10), "..H.H..H.H");
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 5);
     EXPECT_EQ(hearings(4), "...H");
-    // The game never counts below 0: such a counter is damage, and the next hearings come as from the start.
+    // The game never counts below 0: such a counter is damage, which the store does not keep, and the next hearings
+    // come as from the start.
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, -1000);
     EXPECT_EQ(hearings(3), "..H");
-    EXPECT_THAT(TakeLog("parole_levels of BUCKET_GAMEPLAY is damaged"), testing::SizeIs(1));
+    EXPECT_THAT(TakeLog("BUCKET_GAMEPLAY is damaged: parole_levels ("), testing::SizeIs(1));
 }
 
 TEST_F(Parole, WithoutSettingsThereIsNoHearing) {

@@ -7,7 +7,10 @@
 
 #include "backend/server_access.h"
 #include "core/core_access.h"
+#include "core/save_data/bucket_base.h"
 #include "core/save_data/buckets.h"
+#include "core/utils/compression.h"
+#include "core/utils/json_serializer.h"
 #include "core/vornel.h"
 #include "engine/base/strings.h"
 #include "game/director/pending_reward.h"
@@ -15,6 +18,7 @@
 #include "game/hooks/project_upgrades.h"
 #include "gameplay_kit/upgrades/upgrade_manager.h"
 #include "platform/flat_json.h"
+#include "platform/preferences.h"
 #include "play/seeded_play_test.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
@@ -250,6 +254,78 @@ TEST_P(SavedFiles, ADamagedFileCostsOnlyWhatItHeld) {
     NextSession([&] { FinishACase(); });
 }
 
+/// The entries of a bucket's record in a preference file.
+VNCore::Table RecordIn(const std::string& file, std::string_view bucket) {
+    for (const auto& [key, value] : platform::ReadFlatObject(file).entries) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (key != bucket || !text) continue;
+        const VNCore::Value record = VNCore::Utils::JsonSerializer::JsonDecode(*text);
+        const auto* table = record.As<VNCore::Table>();
+        return table ? VNCore::SaveData::BucketBase::BuildDecompressedData(*table).value_or(VNCore::Table())
+                     : VNCore::Table();
+    }
+    return {};
+}
+
+TEST_P(SavedFiles, ACareerDamagedNowAndGoodBeforeOutlivesTwoStartsThatReachNoCase) {
+    using VNCore::Table;
+    using VNCore::Value;
+    using VNCore::Utils::JsonSerializer;
+    NextSession([&] {
+        FinishACase();
+        FinishACase();
+        // Twice, so that both generations hold the career.
+        PauseAndSave();
+        PauseAndSave();
+    });
+    const std::string path = DataFolder() + "/preferences.json";
+    const auto good = ReadSavedFiles();
+    const char* buckets[] = {"BUCKET_GAMEPLAY", "BUCKET_GAMEPLAYSUBMODULE"};
+    for (const char* bucket : buckets) {
+        ASSERT_TRUE(RecordIn(good.at("preferences.json"), bucket) ==
+                    RecordIn(good.at("preferences.json.previous"), bucket));
+    }
+    for (const Value& damage : {Value(nullptr), Value(VNCore::List{}), Value(Table{}), Value(-1)}) {
+        SCOPED_TRACE(JsonSerializer::JsonEncode(damage).value_or("?"));
+        RestoreSavedFiles(good);
+        {
+            platform::Preferences file(Disk(), path);
+            for (const char* bucket : buckets) {
+                Table career = RecordIn(good.at("preferences.json"), bucket);
+                for (const auto& entry : Table(career)) career.Set(entry.key, damage);
+                const std::string entries = JsonSerializer::JsonEncode(career).value();
+                file.SetString(bucket, JsonSerializer::JsonEncode(
+                                           Table{{"compressed", true},
+                                                 {"data", VNCore::Utils::Compression::CompressStringGZip(entries)}})
+                                           .value());
+            }
+            // Its generation before is the good file.
+            ASSERT_TRUE(file.Flush());
+        }
+        for (int start = 0; start < 2; ++start) {
+            NextSession([&] {
+                WaitUntil("a screen", [](const drive::Look& look) { return look.screen.has_value(); });
+                PauseAndSave();
+            });
+        }
+        const auto after = ReadSavedFiles();
+        // Without the hint's count of the office upgrade, which each start raises by itself.
+        const auto career = [](const std::string& file, const char* bucket) {
+            Table entries = RecordIn(file, bucket);
+            for (const auto& entry : Table(entries)) {
+                if (entry.key.starts_with("upgrade_afford_cost")) entries.Remove(entry.key);
+            }
+            return JsonSerializer::JsonEncode(entries);
+        };
+        for (const char* bucket : buckets) {
+            SCOPED_TRACE(bucket);
+            const auto expected = career(good.at("preferences.json"), bucket);
+            EXPECT_EQ(career(after.at("preferences.json"), bucket), expected);
+            EXPECT_EQ(career(after.at("preferences.json.previous"), bucket), expected);
+        }
+    }
+}
+
 TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePlayer) {
     NextSession([&] {
         FinishACase();
@@ -260,7 +336,14 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
     // The same, but for a sound setting saved as a text.
     NextSession([&] {
         ExpectNotedProgress();
-        VNCore::Arbor::Core()->SetString(VNCore::SaveData::BucketAudio::MUSIC_ENABLED, "on");
+        // Past the checks of a write, as damage on disk would be.
+        using VNCore::Utils::JsonSerializer;
+        const std::string entries = JsonSerializer::JsonEncode(VNCore::Table{{"MUSIC_ENABLED", "on"}}).value();
+        platform::Service<platform::Preferences>().SetString(
+            "Audio",
+            JsonSerializer::JsonEncode(
+                VNCore::Table{{"compressed", true}, {"data", VNCore::Utils::Compression::CompressStringGZip(entries)}})
+                .value());
         PauseAndSave();
     });
     const auto withTextForSound = ReadSavedFiles();
@@ -295,10 +378,12 @@ TEST_P(SavedFiles, ADamagedPreferenceOrCredentialCostsOnlyThatEntryAndNeverThePl
         {"the preferences cut at a half", [&](Files& files) { cut(files["preferences.json"], 0.5); }, true, ""},
         {"the preferences cut near their end", [&](Files& files) { cut(files["preferences.json"], 0.95); }, true, ""},
         {"the credentials cut", [&](Files& files) { cut(files["credentials.json"], 0.5); }, true, ""},
-        {"the credentials and their previous generation cut",
+        {"the credentials and their previous generation cut within the key",
          [&](Files& files) {
-             cut(files["credentials.json"], 0.5);
-             cut(files["credentials.json.previous"], 0.5);
+             for (const char* name : {"credentials.json", "credentials.json.previous"}) {
+                 std::string& bytes = files[name];
+                 bytes.resize(bytes.find("\"authCreationKey\"") + 30);
+             }
          },
          false, ""},
         {"a sound setting of the wrong kind", [&](Files& files) { files = withTextForSound; }, true,

@@ -54,6 +54,7 @@ TEST_F(VIP, OfferPreviewsTheOutfitAndItsClosingBringsTheDog) {
         WaitForControl("SpecialOfferPopup.OnCTAPressed");
         EXPECT_FALSE(FindComponent<VIPScene>()) << "the first offer is for no ads";
         Press("SpecialOfferPopup.OnCTAPressed");
+        Press("SpecialOfferPopup.OnCTAPressed");
         Step(1);
         EXPECT_FALSE(FindComponent<VIPDog>());
 
@@ -67,6 +68,9 @@ TEST_F(VIP, OfferPreviewsTheOutfitAndItsClosingBringsTheDog) {
         ASSERT_EQ(worn.size(), 1u);
         EXPECT_THAT(worn[0]->clientIds, testing::ElementsAre("vip"));
 
+        Press("SpecialOfferPopup.OnCTAPressed");
+        Step(1);
+        EXPECT_TRUE(FindComponent<VIPScene>()) << "the offer says that it is done, until the player closes it";
         Press("SpecialOfferPopup.OnCTAPressed");
         Step(1);
         EXPECT_FALSE(FindComponent<VIPScene>());

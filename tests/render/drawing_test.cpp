@@ -660,40 +660,6 @@ std::string Svg(int stops, int count, std::string_view element) {
     return svg + "</g></svg>";
 }
 
-// The library copies a gradient's stops into every shape that uses it, also one that inherits it from a group, and
-// flattens each curve into as many edges as it needs, so a small file could ask for gigabytes or minutes.
-TEST_F(Drawing, APicturePastTheBudgetForDrawingItIsRefusedBeforeItIsParsed) {
-    std::string longPath = R"(<path d="M0 0)";
-    for (int number = 0; number < SvgBudget::MAX_NUMBERS_IN_ONE; number += 2) longPath += " L1 1";
-    longPath += R"("/>)";
-    const struct {
-        const char* what;
-        std::string svg;
-        const char* reason;
-    } refused[] = {
-        {"a gradient of many stops", Svg(SvgBudget::MAX_STOPS + 1, 1, "<rect width=\"9\" height=\"9\"/>"),
-         "gradient stops"},
-        {"many shapes that share a gradient", Svg(300, 2000, "<rect/>"), "2000 shapes"},
-        {"a path of many points", Svg(2, 1, longPath), "in one element"},
-        {"many elements", Svg(0, SvgBudget::MAX_ELEMENTS, "<g/>"), "elements"},
-        {"a long element", Svg(0, 1, R"(<path d="M0 0)" + std::string(SvgBudget::MAX_TAG_BYTES, '1') + R"("/>)"),
-         "longer than"},
-        {"many points in all", Svg(0, SvgBudget::MAX_NUMBERS / 10 + 1, R"(<path d="M1 2 3 4 5 6 7 8 9 0"/>)"),
-         "numbers"},
-    };
-    for (const auto& [what, svg, reason] : refused) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(Texture::Decode(svg), nullptr);
-        EXPECT_FALSE(Bitmap::Rasterise(svg, 16, 16));
-        EXPECT_THAT(TakeLog("past the budget"),
-                    testing::ElementsAre(testing::HasSubstr(reason), testing::HasSubstr(reason)));
-    }
-
-    const std::string fits = Svg(4, 200, R"(<rect width="64" height="64"/>)");
-    ASSERT_EQ(SvgBudget::RefusalOf(fits), std::nullopt);
-    EXPECT_THAT(Bitmap::Rasterise(fits, 16, 16).value().At(8, 8), Shows(RED));
-}
-
 // Drawing such a picture takes long even small, so no frame draws it.
 TEST_F(Drawing, AHurriedPictureThatIsSlowToDrawShowsNothingUntilTheWorkerIsDone) {
     const Asset<Texture> slow = Texture::Decode(Svg(2, SvgBudget::QUICK_NUMBERS, R"(<rect width="64" height="64"/>)"));

@@ -1,8 +1,11 @@
+#include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -429,29 +432,99 @@ TEST_F(HtmlStage, TheClickThroughPageHasNoBridge) {
     EXPECT_THAT(pixel, ElementsAre(0, 0, 255));
 }
 
-// The campaign's own page may be anywhere, but what it loads reaches nothing on this machine, where the player's own
-// services listen.
-TEST_F(HtmlStage, TheClickThroughPageReachesNothingOnThisMachine) {
+/// The machine's own name, and an address of one of its interfaces other than loopback, if it has one.
+std::pair<std::string, std::string> OwnNameAndAddress() {
+    std::array<char, 256> name{};
+    gethostname(name.data(), name.size() - 1);
+    std::string address;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) == 0) {
+        for (const ifaddrs* at = interfaces; at && address.empty(); at = at->ifa_next) {
+            if (!at->ifa_addr || at->ifa_addr->sa_family != AF_INET) continue;
+            const in_addr& four = reinterpret_cast<const sockaddr_in*>(at->ifa_addr)->sin_addr;
+            if ((ntohl(four.s_addr) >> 24) == 127) continue;
+            std::array<char, INET_ADDRSTRLEN> text{};
+            address = inet_ntop(AF_INET, &four, text.data(), text.size());
+        }
+        freeifaddrs(interfaces);
+    }
+    return {name.data(), address};
+}
+
+// The campaign's own page may be anywhere, but nothing that it does reaches this machine or the local network, where
+// the player's own services listen: every connection goes through the gate, which checks the address it connects to.
+TEST_F(HtmlStage, TheClickThroughPageReachesNothingOnThisMachineUnderAnyName) {
     LoopbackListener listener;
     const auto page = OpenClickThroughPage();
     ASSERT_TRUE(page);
 
-    const std::string base = "//127.0.0.1:" + std::to_string(listener.Port());
-    page->Evaluate("const base = '" + base + R"js(';
-        fetch(`http:${base}/fetch`).catch(() => {});
-        document.body.append(Object.assign(document.createElement('img'), {src: `http:${base}/image`}));
-        new WebSocket(`ws:${base}/socket`);
-        const request = new XMLHttpRequest();
-        request.open('GET', `http://localhost:${base.split(':').pop()}/request`);
-        request.send();
-        document.body.append(Object.assign(document.createElement('iframe'), {src: `http:${base}/frame`}));
-        navigator.sendBeacon(`http:${base}/beacon`);)js");
-    const double until = Time::UnscaledNow() + 2;
+    const auto [ownName, ownAddress] = OwnNameAndAddress();
+    const std::string port = std::to_string(listener.Port());
+    std::vector<std::string> hosts = {"127.0.0.1",  "localhost",  "localhost.",         "127.1",
+                                      "0x7f000001", "2130706433", "[::ffff:127.0.0.1]", ownName};
+    if (!ownAddress.empty()) hosts.push_back(ownAddress);
+    std::string list;
+    for (const std::string& host : hosts) list += "'" + host + ":" + port + "',";
+    page->Evaluate("const hosts = [" + list + R"js(];
+        for (const host of hosts) {
+            for (const scheme of ['https', 'http']) {
+                document.body.append(Object.assign(document.createElement('img'), {src: `${scheme}://${host}/image`}));
+                fetch(`${scheme}://${host}/fetch`).catch(() => {});
+            }
+        }
+        new WebSocket(`wss://${hosts[1]}/socket`);
+        const form = Object.assign(document.createElement('form'), {method: 'post', action: `http://${hosts[0]}/form`,
+            target: 'posted'});
+        form.append(Object.assign(document.createElement('input'), {name: 'a', value: 'b'}));
+        document.body.append(Object.assign(document.createElement('iframe'), {name: 'posted'}), form);
+        form.submit();
+        setTimeout(() => { location.href = `http://${hosts[1]}/navigation`; }, 500);
+        setTimeout(() => { location.href = `https://${hosts[2]}/navigation`; }, 1000);)js");
+    const double until = Time::UnscaledNow() + 3;
     while (Time::UnscaledNow() < until) {
         page->Update();
         Step(0.1);
     }
     EXPECT_THAT(listener.Heard(), IsEmpty());
+    const auto refused = TakeLog("a web view may not reach");
+    EXPECT_THAT(refused, Contains(HasSubstr("may not reach " + ownName + ": it names this machine")));
+    if (!ownAddress.empty()) {
+        EXPECT_THAT(refused, Contains(HasSubstr("may not reach " + ownAddress + ": it leads to this machine")));
+    }
+    EXPECT_THAT(refused, Contains(HasSubstr("plain http is not carried")));
+}
+
+// What the link gate would not open is not loaded in the web view either.
+TEST_F(HtmlStage, AClickThroughLinkOfPlainHttpIsNeitherOpenedNorLoaded) {
+    LoopbackListener listener;
+    const std::string page = AddContent("page.html", R"html(<!doctype html><div style="position: fixed; inset: 0"
+        onclick="postToHost('vornel://cta_clicked')"></div>)html");
+    BootServing({{.stages = {{.url = page, .close = 1000}},
+                  .clickUrl = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/shop"}});
+    AskForVideo();
+    ASSERT_TRUE(StepUntil([] { return FindComponent<WebView>() != nullptr; }, PATIENCE));
+    Step(2);
+    Driver().Tap(270, 480);
+    const double until = Time::UnscaledNow() + 2;
+    while (Time::UnscaledNow() < until) Step(0.1);
+    EXPECT_EQ(FindComponents<WebView>().size(), 1) << "no click-through page";
+    EXPECT_THAT(TakeLog("refused to open"), SizeIs(1));
+    EXPECT_THAT(listener.Heard(), IsEmpty());
+    EXPECT_THAT(OpenedUrls(), IsEmpty());
+}
+
+// As a press of a browser's page opens one thing, a page that asks for two links at once gets the first alone.
+TEST_F(HtmlStage, OnePressOpensOneLink) {
+    Show(R"html(<div style="position: fixed; inset: 0"
+        onclick="postToHost('vornel://info_clicked'); postToHost('vornel://cta_clicked'); say('asked')"></div>)html",
+         {.close = 1000});
+    ASSERT_TRUE(Hears("ready"));
+    Step(1);
+    Driver().Tap(270, 480);
+    ASSERT_TRUE(Hears("asked"));
+    EXPECT_EQ(FindComponents<WebView>().size(), 1) << "no click-through page besides the privacy link";
+    Step(1);
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://parade.example/privacy"));
 }
 
 TEST_F(HtmlStage, APlugInThatCannotLoadFailsTheAd) {

@@ -1,4 +1,5 @@
 #include "ads/xpromo/controls/touch_counter_recorder.h"
+#include "core/core_access.h"
 #include "engine/audio/audio.h"
 #include "engine/video/video_player.h"
 #include "platform/desktop/machine.h"
@@ -27,6 +28,24 @@ struct Stages : XPromoTest {
     }
 };
 
+TEST_F(Stages, APictureThatCannotBeDecodedInItsBoundsLetsThePlayerOutAndIsNeitherKeptNorFetchedAgain) {
+    // Far inside any budget of size or elements, and endless to draw: a line of a billion units dashed every
+    // thousandth, under a picture's name.
+    const std::string endless = AddContent("endless.png", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" )"
+                                                          R"(height="9"><path d="M0 0H1e9" stroke="#000" )"
+                                                          R"(stroke-dasharray="1e-3"/></svg>)");
+    BootServing({{.name = "endless", .stages = {{.url = endless, .close = 30'000}}}});
+    const std::string kept = VNCore::Arbor::Core()->GetCachedResource(endless).value();
+
+    AskForVideo();
+    EXPECT_TRUE(Driver().TryPress(CLOSE, 1));
+    EXPECT_THAT(Outcomes(), ElementsAre("Finished"));
+    EXPECT_THAT(TakeLog("is not shown, kept or fetched again in this run"), SizeIs(1));
+    EXPECT_FALSE(Disk().Exists(kept));
+    Step(3);
+    EXPECT_FALSE(VNCore::Arbor::Core()->IsResourceCached(endless));
+}
+
 TEST_F(Stages, AHigherBidShowsTheVideoThenThePictureAndRewardsOnce) {
     BootServing({{.stages = {{.url = VIDEO, .skip = 2000}, {.url = PICTURE, .close = 1000}}, .bid = 0.016f}});
     Vornel::EnableBannerAds(true);
@@ -41,6 +60,8 @@ TEST_F(Stages, AHigherBidShowsTheVideoThenThePictureAndRewardsOnce) {
     EXPECT_TRUE(space.b > 0.3f && space.g < 0.3f);
     Driver().Tap(270, 500);
     Driver().Press(SKIP);
+    // The picture shows once it is decoded, in a later frame.
+    StepFrames(2);
 
     const Colour hill = PixelAt(270, 20);
     EXPECT_TRUE(hill.g > 0.5f && hill.r < 0.3f);

@@ -71,8 +71,9 @@ void AnswerLook(Json& answer) {
                          {"height", std::lround(height)}};
     }
     answer["suspects"] = Json::array();
-    for (const auto& [x, y, culprit] : look.suspects) {
-        answer["suspects"].push_back({{"x", std::lround(x)}, {"y", std::lround(y)}, {"culprit", culprit}});
+    for (const auto& [x, y, culprit, marked] : look.suspects) {
+        answer["suspects"].push_back(
+            {{"x", std::lround(x)}, {"y", std::lround(y)}, {"culprit", culprit}, {"marked", marked}});
     }
     answer["ad"] = look.ad;
 }

@@ -57,7 +57,8 @@ void AddSuspects(Look& look) {
     if (!row || !camera) return;
     for (const Handle<Suspect>& suspect : row->Suspects()) {
         const Vec2 point = FromTopLeft(camera->WorldToScreen(suspect->GetTransform().Position() + CHEST));
-        look.suspects.push_back({point.x, point.y, row->IsCorrect(suspect.Get())});
+        look.suspects.push_back(
+            {point.x, point.y, row->IsCorrect(suspect.Get()), row->WasWronglyArrested(suspect.Get())});
     }
 }
 

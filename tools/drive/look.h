@@ -29,6 +29,8 @@ struct Look {
         float x = 0;
         float y = 0;
         bool culprit = false;
+        /// Wrongly arrested already: he can be picked no more.
+        bool marked = false;
     };
 
     static Look Now();

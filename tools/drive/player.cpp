@@ -161,7 +161,8 @@ void Player::Choose(Who who) {
     Driver().Step(3);
     const auto wanted = [&] {
         const std::vector<Look::Suspect> row = See().suspects;
-        const auto suspect = std::ranges::find(row, who == Who::CULPRIT, &Look::Suspect::culprit);
+        const auto suspect = std::ranges::find_if(
+            row, [&](const Look::Suspect& one) { return one.culprit == (who == Who::CULPRIT) && !one.marked; });
         if (suspect == row.end()) throw Stuck("the suspect");
         return *suspect;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save_data/saved_collections.h"
 #include "core/utils/coroutine_helper.h"
 #include "core/utils/digests.h"
 #include "core/utils/json_serializer.h"
@@ -64,25 +65,40 @@ void CrossPromotionCache::LoadListFromDisk() {
 
     m_knowUrls.clear();
     const auto text = files.Read(path);
-    const Value content = JsonSerializer::JsonDecode(text.value_or(""));
     if (!text) {
         platform::Log::Warning("{} cannot be read and is left as it is; the cross-promotion videos start a new list",
                                path);
         return;
     }
+    const Value content = JsonSerializer::JsonDecode(*text);
     if (!content.Is<List>()) {
         // Its videos are only downloaded again.
         files.SetAside(path, "is damaged");
         return;
     }
+    // As in every stored index: a damaged entry costs itself alone, and of a video listed twice the first stands.
+    int damaged = 0;
+    int repeated = 0;
     for (const Value& item : *content.As<List>()) {
         const Table* entry = item.As<Table>();
-        if (!entry) continue;
-        const auto* url = entry->Get("URL").As<std::string>();
-        const auto timeStamp = entry->Get("timeStamp").AsInteger();
-        const auto* format = entry->Get("format").As<std::string>();
-        if (url && timeStamp && format)
-            m_knowUrls.push_back({*url, *timeStamp, *format, entry->Get("bytes").AsInteger()});
+        const auto* url = entry ? entry->Get("URL").As<std::string>() : nullptr;
+        const auto* format = entry ? entry->Get("format").As<std::string>() : nullptr;
+        std::int64_t timeStamp = 0;
+        if (!url || !format || !VNCore::SaveData::FromSaved(entry->Get("timeStamp"), timeStamp)) {
+            ++damaged;
+            continue;
+        }
+        if (std::ranges::any_of(m_knowUrls, [&](const CPCacheData& known) { return known.URL == *url; })) {
+            ++repeated;
+            continue;
+        }
+        std::int64_t bytes = 0;
+        const bool hasBytes = VNCore::SaveData::FromSaved(entry->Get("bytes"), bytes);
+        m_knowUrls.push_back({*url, timeStamp, *format, hasBytes ? std::optional(bytes) : std::nullopt});
+    }
+    if (damaged > 0 || repeated > 0) {
+        platform::Log::Warning("{}: {} damaged entries are dropped, and {} listed twice keep their first", path,
+                               damaged, repeated);
     }
 }
 

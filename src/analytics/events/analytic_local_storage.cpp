@@ -39,10 +39,33 @@ bool SendPage(const std::string& text) {
     return true;
 }
 
+/// The page numbers of the files in the folder, in order: what is there, whatever a stored count says.
+std::vector<int> StoredPages() {
+    Files& files = Service<Files>();
+    std::vector<int> pages;
+    for (const std::string& name : files.List(files.PersistentFolder())) {
+        if (!name.starts_with(AnalyticLocalStorage::SAVE_FILE)) continue;
+        const auto page = engine::ParseInteger(
+            std::string_view(name).substr(std::string_view(AnalyticLocalStorage::SAVE_FILE).size()));
+        if (page && *page >= 0 && *page < MAX_PLAUSIBLE_PAGES) pages.push_back(static_cast<int>(*page));
+    }
+    std::ranges::sort(pages);
+    return pages;
+}
+
 }  // namespace
 
 void AnalyticLocalStorage::Init() {
-    m_numPages = std::clamp(Service<Preferences>().GetInt(PREFS_KEY), 0, MAX_PLAUSIBLE_PAGES);
+    // The next page goes past every one there, so that none is skipped or written over, however far behind a
+    // damaged or stale count is.
+    const int stored = Service<Preferences>().GetInt(PREFS_KEY);
+    const std::vector<int> pages = StoredPages();
+    m_numPages = pages.empty() ? 0 : pages.back() + 1;
+    if (stored != m_numPages && Service<Preferences>().HasKey(PREFS_KEY)) {
+        platform::Log::Warning("The analytics pages count {}, but reach {}; the count is now {}", stored, m_numPages,
+                               m_numPages);
+        SetNumPages(m_numPages);
+    }
     VNGameSettings::GameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(this,
                                                                                     &AnalyticLocalStorage::GotUserID);
 }
@@ -62,14 +85,7 @@ void AnalyticLocalStorage::SaveEvents(List eventQueue) {
 
 void AnalyticLocalStorage::GotUserID() {
     Files& files = Service<Files>();
-    // Only the pages that are there, however many a damaged count says.
-    std::vector<int> pages;
-    for (const std::string& name : files.List(files.PersistentFolder())) {
-        if (!name.starts_with(SAVE_FILE)) continue;
-        const auto page = engine::ParseInteger(std::string_view(name).substr(std::string_view(SAVE_FILE).size()));
-        if (page && *page >= 0 && *page < m_numPages) pages.push_back(static_cast<int>(*page));
-    }
-    std::ranges::sort(pages);
+    const std::vector<int> pages = StoredPages();
     for (const int page : pages) {
         const std::string path = PagePath(page);
         const auto text = files.Read(path);

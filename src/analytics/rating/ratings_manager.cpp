@@ -2,7 +2,10 @@
 
 #include "analytics/rating/rate_pop_up.h"
 #include "core/core_access.h"
+#include "core/events/core_events.h"
 #include "core/save_data/buckets.h"
+#include "core/ui/pop_up_base.h"
+#include "engine/base/time.h"
 #include "settings/sections.h"
 
 namespace VNRating::Rating {
@@ -13,6 +16,13 @@ namespace Sections = VNGameSettings::Sections;
 
 void RatingsManager::Initialise(const IDelegate* delegate) {
     m_popUpPrefab = delegate ? delegate->GetRatingPrefabObject() : nullptr;
+    VNCore::Events::UIEvents::PopUpClosed.Subscribe(
+        this, [this](int /*stillOpen*/) { m_lastPopUpClosedAt = engine::Time::UnscaledNow(); });
+}
+
+bool RatingsManager::IsQuiet() const {
+    if (VNCore::UI::PopUpBase::IsTherePopupActive()) return false;
+    return !m_lastPopUpClosedAt || engine::Time::UnscaledNow() - *m_lastPopUpClosedAt >= QUIET_AFTER_POP_UP;
 }
 
 void RatingsManager::TryShowRatingsPopUp() {
@@ -22,7 +32,7 @@ void RatingsManager::TryShowRatingsPopUp() {
     const auto& useStats = *Arbor::Core()->GetUseStats();
     const bool isDue = settings->enabled && !useStats.GetHasBeenUpdated() &&
                        useStats.GetTotalNumberOfPlays() >= settings->showAfterXGames;
-    if (!isDue || !m_popUpPrefab) return;
+    if (!isDue || !m_popUpPrefab || !IsQuiet()) return;
 
     VNCore::UI::PopUpBase::ShowPopup<UI::RatePopUp>(m_popUpPrefab);
     Arbor::Core()->SetBool(BucketRating::RATING_SHOWN, true);

@@ -6,6 +6,7 @@
 #include "core/core_access.h"
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
+#include "engine/base/strings.h"
 #include "platform/log.h"
 
 namespace VNAnalytics::Analytics {
@@ -15,19 +16,17 @@ using Bucket = SaveData::BucketAnalyticsProviderLocalStorage;
 using Utils::JsonSerializer;
 
 void AnalyticProviderLocalStorage::Initialise() {
-    // Records are stored from 0 up without a gap, so the count is where the first one is missing; a stored count
-    // beyond it is damage, and walking it would stall every pause.
+    // Records are stored from 0 up; one that the store found damaged leaves a gap, and the count goes past the last
+    // one there, so that none after it is skipped, or written over by a new one.
     const int saved = Arbor::Core()->GetInt(Bucket::ITEM_COUNT, 0);
-    // A record that JSON could not hold is stored as null, which is there all the same.
-    const std::string absent = "\x01";
     m_numPages = 0;
-    while (m_numPages < std::numeric_limits<int>::max() &&
-           Arbor::Core()->GetString(Bucket::ITEM_JSON, absent, std::to_string(m_numPages)) != absent) {
-        ++m_numPages;
+    for (const std::string& subKey : Arbor::Core()->SubKeysOf(Bucket::ITEM_JSON)) {
+        const auto page = engine::ParseInteger(subKey);
+        if (page && *page >= m_numPages && *page < std::numeric_limits<int>::max()) m_numPages = *page + 1;
     }
     if (saved != m_numPages) {
-        platform::Log::Warning("The analytics records count {}, but {} are stored; the count is now {}", saved,
-                               m_numPages, m_numPages);
+        platform::Log::Warning("The analytics records count {}, but reach {}; the count is now {}", saved, m_numPages,
+                               m_numPages);
         Arbor::Core()->SetInt(Bucket::ITEM_COUNT, m_numPages);
     }
 }

@@ -132,7 +132,9 @@ private:
         Table table;
         for (auto left = Number<Length>(); left > 0 && !m_damaged; --left) {
             std::string key = Text();
-            table.Set(std::move(key), Read(depth + 1));
+            Value value = Read(depth + 1);
+            // Of a name that is there twice, the first stands, as in every stored file: no write repeats one.
+            if (!table.Contains(key)) table.Set(std::move(key), std::move(value));
         }
         return table;
     }

@@ -56,6 +56,8 @@ struct QueueItem {
     int failedSends = 0;
     /// Not sent again before this, in engine::Time::UnscaledNow's seconds.
     double sendAfter = 0;
+    /// AuthDetails::keyGeneration when this run signed it; -1 for a request that came signed, or is not signed yet.
+    int signedKeyGeneration = -1;
     /// The last send got a successful HTTP status, whatever its body says: the backend has the request.
     bool wasReceived = false;
     /// In the order of admission.

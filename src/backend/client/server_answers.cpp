@@ -73,6 +73,9 @@ Routine Server::ProcessResponseRecieved(std::shared_ptr<HTTP::Request> exchange,
         co_return QueueItemError(*item, {{"code", received.status}});
     }
     if (CheckServerKnownErrors(*exchange, *item)) co_return;
+    if (CheckStatusCodeSuccess(received.status) && item->signedKeyGeneration == m_authDetails.keyGeneration) {
+        m_authDetails.KeyAccepted();
+    }
 
     const bool isLarge = received.Text.size() > LARGE_ANSWER_BYTES;
     auto answer = std::make_shared<Answer>(Answer{.httpStatus = received.status,
@@ -118,12 +121,25 @@ bool Server::CheckServerKnownErrors(const HTTP::Request& exchange, QueueItem& it
 }
 
 bool Server::RenewRefusedPlayer(const HTTP::Response& received, QueueItem& item) {
-    // Only a request that the player signed tells that the backend no longer knows the key; once a run, so that a
-    // backend that refuses every key cannot make player after player.
-    if (item.request.requestHash.empty() || m_authDetails.IsAwaitingKey() || m_authDetails.authPlayerId.empty() ||
-        std::exchange(m_hasRenewedPlayer, true)) {
+    // Only a request that the player signed tells that the backend no longer knows the key.
+    if (item.request.requestHash.empty() || m_authDetails.IsAwaitingKey() || m_authDetails.authPlayerId.empty()) {
         return false;
     }
+    // A request signed before another copy of the key was taken is signed again with that one; a copy refused in its
+    // turn gives way to the next that storage held, so that a damaged key costs no player while a sound copy is left.
+    const bool isSignedWithAnother = item.signedKeyGeneration != m_authDetails.keyGeneration;
+    if (isSignedWithAnother || m_authDetails.TryAnotherKey()) {
+        if (!isSignedWithAnother) {
+            platform::Log::Warning("the backend does not take the key of player {} ({}); another copy of it is tried",
+                                   m_authDetails.authPlayerId, WhyOf(received));
+        }
+        item.request.requestHash.clear();
+        item.signedKeyGeneration = -1;
+        RetryQueueItem(item, true);
+        return true;
+    }
+    // Once a run, so that a backend that refuses every key cannot make player after player.
+    if (std::exchange(m_hasRenewedPlayer, true)) return false;
     platform::Log::Warning(
         "the backend refuses the key of player {} ({}), so a new player is made; the progress on "
         "this device stays",

@@ -73,7 +73,9 @@ std::shared_ptr<HTTP::Request> Server::CreateExchange(QueueItem& item) const {
 
     std::string body = request.requestData.argsString;
     if (IsTolvaRequest(request)) {
+        const bool wasSigned = !request.requestHash.empty();
         Table payload = CreateAuthPayload(request, item.uri);
+        if (!wasSigned && !request.requestHash.empty()) item.signedKeyGeneration = m_authDetails.keyGeneration;
         for (const auto& [key, value] : request.unAuthPayload) payload.Set(key, value);
 
         if (!hasBody) {

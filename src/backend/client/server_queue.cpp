@@ -85,6 +85,8 @@ void Server::StartQueue() {
 Routine Server::QueueTicker() {
     while (m_queueActive) {
         co_await RealSeconds(QUEUE_REFRESH_TIME);
+        // A key that storage did not give out yet may have come since, as when a keyring is unlocked.
+        m_authDetails.AskForKeyAgain();
         CheckQueue();
     }
 }

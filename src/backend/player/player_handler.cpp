@@ -10,10 +10,13 @@
 #include "backend/player/client_ab_test_system.h"
 #include "backend/records/gdpr_consent_record.h"
 #include "backend/server_events.h"
+#include "core/core_access.h"
 #include "core/device/app_delegate_loudspeaker.h"
 #include "core/device/device_settings.h"
+#include "core/localisation/localisation_access.h"
 #include "core/utils/coroutine_helper.h"
 #include "core/utils/digests.h"
+#include "engine/base/contain.h"
 #include "engine/base/strings.h"
 #include "platform/sdks/advertising_id.h"
 #include "platform/service.h"
@@ -85,7 +88,18 @@ void PlayerHandler::PlayerCreated(std::shared_ptr<const Requests::Player> player
         analytics->AddEvent(VNAnalytics::Analytics::PlayerCreatedSchema(player->country, m_segmentIDs));
     }
     SetPlayer(player);
+    if (!m_server->GetAuthPlayer().lostPlayerId.empty()) TellOfNewPlayer();
     ServerEvents::SendNewPlayerEvent(*player);
+}
+
+// What was bought and the consent given stay with the player given up; the person playing should know why.
+void PlayerHandler::TellOfNewPlayer() {
+    if (std::exchange(m_hasToldOfNewPlayer, true)) return;
+    engine::Contain("telling of a new player", [] {
+        auto* core = Arbor::Core();
+        const auto* texts = Arbor::Localisation();
+        if (core && texts) core->ShowPopUpInfo({}, texts->GetLocalisedString("NewPlayer.Title"));
+    });
 }
 
 void PlayerHandler::SetPlayer(std::shared_ptr<const Requests::Player> player) {

@@ -39,6 +39,8 @@ private:
     void Error() override;
     engine::Routine AskAgainAfter(float seconds);
     void SetPlayer(std::shared_ptr<const Requests::Player> player);
+    /// Once a run, in one line: the backend sees a new player, though the progress on this device stays.
+    void TellOfNewPlayer();
 
     void HandleIDFAReceived(bool trackingEnabled);
     void RequestAdvertisingID();
@@ -57,6 +59,7 @@ private:
     std::optional<std::optional<VNCore::Table>> m_clientABGroups;
     float m_nextRetrySeconds = FIRST_RETRY_SECONDS;
     bool m_isRetryWaiting = false;
+    bool m_hasToldOfNewPlayer = false;
     std::vector<std::string> m_segmentIDs;
 };
 

@@ -38,11 +38,12 @@ bool CanBeReadBack(const Table::Entry& entry) {
 
 }  // namespace
 
-BucketBase::BucketBase(std::string bucketKey, std::initializer_list<const char*> keys)
-    : m_bucketKey(std::move(bucketKey)), m_keys(keys) {}
+BucketBase::BucketBase(std::string bucketKey, std::initializer_list<SavedValue> declared)
+    : m_bucketKey(std::move(bucketKey)), m_declared(declared) {}
 
 void BucketBase::AddKeys(BucketMap& keyBucketDict) {
-    for (const char* key : m_keys) {
+    for (const SavedValue& declared : m_declared) {
+        const char* key = declared.key;
         const auto [entry, isNew] = keyBucketDict.emplace(key, this);
         if (isNew) continue;
         throw std::logic_error(fmt::format("the save key \"{}\" belongs to both {} and {}", key,
@@ -51,8 +52,19 @@ void BucketBase::AddKeys(BucketMap& keyBucketDict) {
 }
 
 void BucketBase::SetValue(std::string key, Value value) {
-    m_data.Set(std::move(key), std::move(value));
     m_needsSaveToDisk = true;
+    const SavedValue* declared = DeclarationOf(m_declared, key);
+    SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{std::move(value), {}};
+    if (!checked.Passed()) {
+        // The store holds only what its declarations allow, so that no save writes what no load could take.
+        platform::Log::Warning("The saved data of {} is damaged: {} ({}; it is not kept)", m_bucketKey, key,
+                               checked.why);
+        if (!checked.value) {
+            m_data.Remove(key);
+            return;
+        }
+    }
+    m_data.Set(std::move(key), std::move(*checked.value));
 }
 
 void BucketBase::DeleteKey(std::string_view key) {
@@ -78,95 +90,145 @@ void BucketBase::SaveToDisk() {
     Service<Preferences>().SetString(m_bucketKey, JsonSerializer::JsonEncode(RecordOf(entries)).value());
 }
 
+namespace {
+
+/// A bucket's record as one generation of the preference store holds it.
+struct StoredRecord {
+    enum class State { ABSENT, DAMAGED, READ };
+    State state = State::ABSENT;
+    Table entries;
+    /// As stored, for a copy.
+    std::string bytes;
+    std::string why;
+    std::vector<std::string> repeated;
+};
+
+StoredRecord ReadRecord(const Preferences::Entry* stored) {
+    StoredRecord record;
+    if (!stored) return record;
+    record.state = StoredRecord::State::DAMAGED;
+    const auto* text = std::get_if<std::string>(stored);
+    if (!text) {
+        record.bytes = std::visit([](const auto& number) { return fmt::format("{}", number); }, *stored);
+        record.why = "is a number, not a record";
+        return record;
+    }
+    record.bytes = *text;
+    if (text->empty()) {
+        // No save writes one, so it is what damage left, not "nothing saved".
+        record.why = "is an empty text, not a record";
+        return record;
+    }
+    const auto table = DecodeTable(*text);
+    auto entries = table ? BucketBase::BuildDecompressedData(*table, record.repeated) : std::nullopt;
+    if (!entries) {
+        record.why = "cannot be read";
+        return record;
+    }
+    record.entries = std::move(*entries);
+    record.state = StoredRecord::State::READ;
+    return record;
+}
+
+}  // namespace
+
+Table BucketBase::Passing(const Table& entries, std::vector<std::string>* failed, Table* damage) const {
+    Table passed;
+    for (const auto& [key, value] : entries) {
+        const SavedValue* declared = DeclarationOf(m_declared, key);
+        // An entry that no key declares is one of an older version: it is kept as it is.
+        SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{value, {}};
+        if (checked.Passed()) {
+            passed.Set(key, std::move(*checked.value));
+            continue;
+        }
+        if (failed) failed->push_back(fmt::format("{} ({})", key, checked.why));
+        if (damage) damage->Set(key, value);
+    }
+    return passed;
+}
+
 void BucketBase::LoadFromDisk() {
+    using State = StoredRecord::State;
     Preferences& store = Service<Preferences>();
-    // Two fallbacks tell a text from an entry of another kind.
-    const std::string stored = store.GetString(m_bucketKey, "0");
-    if (!store.HasKey(m_bucketKey)) {
-        // Nothing saved yet.
-    } else if (stored != store.GetString(m_bucketKey, "1")) {
-        const int integer = store.GetInt(m_bucketKey, 0);
-        SetDamagedRecordAside(integer == store.GetInt(m_bucketKey, 1) ? std::to_string(integer)
-                                                                      : fmt::format("{}", store.GetFloat(m_bucketKey)));
-        TakePreviousRecord();
-    } else if (!stored.empty()) {
-        std::vector<std::string> repeated;
-        const auto record = DecodeTable(stored);
-        auto data = record ? BuildDecompressedData(*record, repeated) : std::nullopt;
-        if (!data) {
-            SetDamagedRecordAside(stored);
-            TakePreviousRecord();
-        } else if (m_data = std::move(*data); !repeated.empty()) {
-            platform::Log::Warning("The saved data of {} holds {} more than once", m_bucketKey,
-                                   fmt::format("\"{}\"", fmt::join(repeated, "\", \"")));
+    const StoredRecord now = ReadRecord(store.Stored(m_bucketKey));
+    const StoredRecord before = ReadRecord(store.StoredBefore(m_bucketKey));
+    auto& files = Service<platform::Files>();
+
+    std::vector<std::string> failedBefore;
+    const Table earlier = before.state == State::READ ? Passing(before.entries, &failedBefore, nullptr) : Table();
+    if (before.state == State::DAMAGED || !failedBefore.empty()) {
+        // The next flush may replace that generation: a copy of what it held is kept first.
+        const auto kept = files.KeepAside(DamagedPath(), before.bytes);
+        platform::Log::Warning(
+            "The previous generation of the saved data of {} {}; it is kept as {}", m_bucketKey,
+            before.state == State::DAMAGED ? before.why : fmt::format("is damaged: {}", fmt::join(failedBefore, ", ")),
+            kept.value_or("nothing, since no copy could be written"));
+    }
+
+    m_data.Clear();
+    std::vector<std::string> failed;
+    std::string copy;
+    if (now.state == State::DAMAGED) {
+        copy = now.bytes;
+        m_data = earlier;
+        failed.push_back(
+            fmt::format("the record {}, so {}", now.why,
+                        before.state == State::READ ? "the previous generation's is taken" : "nothing of it is left"));
+    } else if (now.state == State::READ) {
+        Table damage;
+        for (const auto& [key, value] : now.entries) {
+            const SavedValue* declared = DeclarationOf(m_declared, key);
+            SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{value, {}};
+            if (checked.Passed()) {
+                m_data.Set(key, std::move(*checked.value));
+                continue;
+            }
+            damage.Set(key, value);
+            // A list that lost some elements keeps the rest; any other value is the previous generation's, if that
+            // one passes, or else its reader's default.
+            const Value* good = checked.value ? nullptr : earlier.Find(key);
+            if (checked.value) {
+                m_data.Set(key, std::move(*checked.value));
+            } else if (good) {
+                m_data.Set(key, *good);
+            }
+            failed.push_back(fmt::format("{} ({}; {})", key, checked.why,
+                                         checked.value ? "the rest stands"
+                                         : good        ? "the previous generation's is taken"
+                                                       : "it reads as its default"));
+        }
+        if (!now.repeated.empty()) {
             // The first stands: a later one is what a careless merge appended.
-            SetDamagedRecordAside(stored);
+            copy = now.bytes;
+            failed.push_back(
+                fmt::format("\"{}\" more than once (the first stands)", fmt::join(now.repeated, "\", \"")));
+        }
+        if (copy.empty() && !damage.empty()) copy = JsonSerializer::JsonEncode(damage).value_or(now.bytes);
+    }
+    if (!failed.empty()) {
+        platform::Log::Warning("The saved data of {} is damaged: {}", m_bucketKey, fmt::join(failed, ", "));
+        m_damagedRecord = std::move(copy);
+        // Written again at the next save, and the damaged file never becomes the generation before.
+        m_needsSaveToDisk = true;
+        store.SetLoadedDamaged();
+        if (!KeepDamagedRecord()) {
+            platform::Log::Error("The saved data of {} is damaged, and stays as it is until a copy of it can be kept",
+                                 m_bucketKey);
         }
     }
     ProcessDataFromDisk();
-}
-
-const Table* BucketBase::PreviousData() {
-    if (!std::exchange(m_hasReadPrevious, true)) {
-        const auto stored = Service<Preferences>().PreviousString(m_bucketKey);
-        const auto record = stored ? DecodeTable(*stored) : std::nullopt;
-        if (record) m_previousData = BuildDecompressedData(*record);
-    }
-    return m_previousData ? &*m_previousData : nullptr;
-}
-
-const Value* BucketBase::PreviousValue(std::string_view key) {
-    const Table* previous = PreviousData();
-    return previous ? previous->Find(key) : nullptr;
-}
-
-void BucketBase::TakePreviousRecord() {
-    const Table* previous = PreviousData();
-    if (!previous) return;
-    m_data = *previous;
-    m_needsSaveToDisk = true;
-    platform::Log::Warning("The saved data of {} is taken from the previous generation", m_bucketKey);
 }
 
 std::string BucketBase::DamagedPath() const {
     return Service<platform::Files>().PersistentFolder() + "/" + m_bucketKey + ".bucket";
 }
 
-void BucketBase::SetDamagedRecordAside(std::string record) {
-    m_damagedRecord = std::move(record);
-    // Replaced at the next save even without a change, or every start would keep one more copy of it.
-    m_needsSaveToDisk = true;
-    if (!KeepDamagedRecord()) {
-        platform::Log::Error("The saved data of {} is damaged, and stays as it is until a copy of it can be kept",
-                             m_bucketKey);
-    }
-}
-
 bool BucketBase::KeepDamagedRecord() {
     const auto kept = Service<platform::Files>().KeepAside(DamagedPath(), *m_damagedRecord);
     if (!kept) return false;
-    platform::Log::Warning("The saved data of {} is damaged and is not used; it is kept as {}", m_bucketKey, *kept);
+    platform::Log::Warning("The damaged saved data of {} is kept as {}", m_bucketKey, *kept);
     m_damagedRecord.reset();
-    return true;
-}
-
-bool BucketBase::SetDamagedEntryAside(std::string_view key, std::optional<Value> replacement) {
-    const Value* value = m_data.Find(key);
-    if (!value) return true;
-    const auto entry = JsonSerializer::JsonEncode(Table{{std::string(key), *value}});
-    const auto kept = entry ? Service<platform::Files>().KeepAside(DamagedPath(), *entry) : std::nullopt;
-    if (!kept) {
-        platform::Log::Error("The saved entry {} of {} is damaged, and stays as it is until a copy of it can be kept",
-                             key, m_bucketKey);
-        return false;
-    }
-    platform::Log::Warning("The saved entry {} of {} is damaged{}; it is kept as {}", key, m_bucketKey,
-                           replacement ? "" : " and is not used", *kept);
-    if (replacement) {
-        SetValue(std::string(key), std::move(*replacement));
-    } else {
-        DeleteKey(key);
-    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save_data/saved_value.h"
 #include "core/utils/value.h"
 
 namespace VNCore::SaveData {
@@ -19,7 +20,8 @@ class SaveDataManager;
 
 using BucketMap = std::map<std::string, BucketBase*, std::less<>>;
 
-/// Owns a fixed set of save keys, and keeps their values as one compressed entry of the preference store.
+/// Owns a fixed set of save keys, declared with what each may hold, and keeps their values as one compressed entry of
+/// the preference store.
 class BucketBase {
 public:
     static constexpr const char* KEY_VERSION = "version";
@@ -44,17 +46,16 @@ public:
     /// Writes only after a change, and does not flush the preference store. A record too large to be read back is not
     /// written, and neither is one that would replace a damaged record before a copy of it is kept.
     void SaveToDisk();
-    /// A damaged record is copied aside under a name that DamagedPath gives, and the bucket takes the record of the
-    /// generation before of the preference store. Of an entry that the record holds twice, the first stands.
+    /// Reads the record of both generations of the preference store and checks every entry against its declaration.
+    /// An entry that fails is taken from the generation before where that one passes, and else reads as absent; a
+    /// record that cannot be read at all, or is an empty text, is taken whole from the generation before. What fails
+    /// is copied aside under a name that DamagedPath gives, once, and logged by name; the mended record is written at
+    /// the next save, and the store keeps the damaged file from becoming the generation before. Of an entry that the
+    /// record holds twice, the first stands.
     void LoadFromDisk();
     /// Where a damaged record of this bucket is kept, in the persistent folder.
     std::string DamagedPath() const;
-    /// Takes out an entry that its reader cannot take, once a copy of it is kept beside the damaged records, and puts
-    /// `replacement` in its place if there is one. The entry stays while no copy can be written, so that nothing is
-    /// lost: false then.
-    bool SetDamagedEntryAside(std::string_view key, std::optional<Value> replacement = std::nullopt);
-    /// The entry as the generation before held it, for a reader that finds this one damaged; null when that had none.
-    const Value* PreviousValue(std::string_view key);
+    const std::vector<SavedValue>& Declared() const { return m_declared; }
 
     /// The stored record. It leaves out any entry that could not be read back.
     Table BuildCompressedData() const;
@@ -79,29 +80,26 @@ public:
     virtual std::optional<std::string> CutLegacyKey(std::string_view /*fullKey*/) const { return std::nullopt; }
 
 protected:
-    BucketBase(std::string bucketKey, std::initializer_list<const char*> keys);
+    BucketBase(std::string bucketKey, std::initializer_list<SavedValue> declared);
 
     std::set<std::string, std::less<>> m_keysToIgnoreOnServerLoad;
 
 private:
     std::string EntriesJson() const;
     static Table RecordOf(std::string_view entries);
-    void SetDamagedRecordAside(std::string record);
-    /// The entries of the generation before, once asked for; null when it had none that can be read.
-    const Table* PreviousData();
-    void TakePreviousRecord();
+    /// Every entry that passes its declaration, in the form its kind is written in; the names of those that fail are
+    /// added to `failed`, with why, and their values to `damage`.
+    Table Passing(const Table& entries, std::vector<std::string>* failed, Table* damage) const;
     /// False while the copy cannot be written.
     bool KeepDamagedRecord();
 
     std::string m_bucketKey;
-    std::vector<const char*> m_keys;
+    std::vector<SavedValue> m_declared;
     Table m_data;
     bool m_needsSaveToDisk = false;
     bool m_recievedRecentServerData = false;
-    /// A damaged record that is still in the store, because no copy of it could be kept yet.
+    /// What failed at the load, still to be kept aside: the store is not written until it is.
     std::optional<std::string> m_damagedRecord;
-    std::optional<Table> m_previousData;
-    bool m_hasReadPrevious = false;
 };
 
 using BucketList = std::vector<std::unique_ptr<BucketBase>>;

@@ -2,13 +2,14 @@
 
 #include "core/save_data/bucket_base.h"
 
-// The framework's buckets, in the order they are created. A key that ends in "_" always takes a sub-key.
+// The framework's buckets, in the order they are created, each with what its values may hold. A key that ends in "_"
+// always takes a sub-key.
 namespace VNCore::SaveData {
 
 struct BucketDevice final : BucketBase {
     static constexpr const char* VENDOR_ID = "vendor_id";
 
-    BucketDevice() : BucketBase("BUCKET_DEVICE", {VENDOR_ID}) {}
+    BucketDevice() : BucketBase("BUCKET_DEVICE", {SavedValue::Text(VENDOR_ID)}) {}
 };
 
 struct BucketUseStats final : BucketBase {
@@ -25,10 +26,13 @@ struct BucketUseStats final : BucketBase {
     static constexpr const char* ORIGINAL_INSTALL_VERSION = "original_install_version";
 
     BucketUseStats()
-        : BucketBase("BUCKET_USE_STATS",
-                     {SESSION_COUNT, BOOT_COUNT, INSTALL_TIME, SESSION_COUNT_THIS_VERSION, BOOT_COUNT_THIS_VERSION,
-                      SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS,
-                      INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
+        : BucketBase(
+              "BUCKET_USE_STATS",
+              {SavedValue::Int(SESSION_COUNT, 0), SavedValue::Int(BOOT_COUNT, 0), SavedValue::Long(INSTALL_TIME, 0),
+               SavedValue::Int(SESSION_COUNT_THIS_VERSION, 0), SavedValue::Int(BOOT_COUNT_THIS_VERSION, 0),
+               SavedValue::Long(SESSION_FINISHED_TIME_STAMP, 0), SavedValue::Long(ACCUMULATIVE_SESSION_TIME, 0),
+               SavedValue::Int(TOTAL_NUMBER_OF_PLAYS, 0), SavedValue::Int(INTERSTITIALS_WATCHED, 0),
+               SavedValue::Text(CURRENT_INSTALL_VERSION), SavedValue::Text(ORIGINAL_INSTALL_VERSION)}) {}
 };
 
 struct BucketDebug final : BucketBase {
@@ -39,25 +43,29 @@ struct BucketGameCore final : BucketBase {
     static constexpr const char* LEVEL_INDEX = "progress_manager_level_index";
     static constexpr const char* STAGE_INDEX = "progress_manager_stage_index";
 
-    BucketGameCore() : BucketBase("BUCKET_GAME_CORE", {LEVEL_INDEX, STAGE_INDEX}) {}
+    BucketGameCore()
+        : BucketBase("BUCKET_GAME_CORE", {SavedValue::Count(LEVEL_INDEX), SavedValue::Count(STAGE_INDEX)}) {}
 };
 
 struct BucketCore final : BucketBase {
-    BucketCore() : BucketBase("BUCKET_CORE", {"IDFA_HARD_ANSWERED", "IDFA_HARD_ACCEPTED"}) {}
+    BucketCore()
+        : BucketBase("BUCKET_CORE", {SavedValue::Bool("IDFA_HARD_ANSWERED"), SavedValue::Bool("IDFA_HARD_ACCEPTED")}) {}
 };
 
 struct BucketAds final : BucketBase {
     static constexpr const char* CUSTOM_FIREBASE_AD = "custom_firebase_ad";
 
     BucketAds()
-        : BucketBase("BUCKET_ADS", {"ads_watched", "free_no_ads_time", "has_purchased_no_ads", CUSTOM_FIREBASE_AD}) {}
+        : BucketBase("BUCKET_ADS", {SavedValue::Int("ads_watched", 0), "free_no_ads_time",
+                                    SavedValue::Bool("has_purchased_no_ads"), SavedValue::Int(CUSTOM_FIREBASE_AD, 0)}) {
+    }
 };
 
 struct BucketGDPR final : BucketBase {
     static constexpr const char* AGREED = "agreed_";
     static constexpr const char* TIME_AGREED = "time_agreed_";
 
-    BucketGDPR() : BucketBase("GDPR", {AGREED, TIME_AGREED}) {}
+    BucketGDPR() : BucketBase("GDPR", {SavedValue::Bool(AGREED), SavedValue::Long(TIME_AGREED)}) {}
 };
 
 struct BucketProducts final : BucketBase {
@@ -73,8 +81,9 @@ struct BucketSpecialOffer final : BucketBase {
 
     BucketSpecialOffer()
         : BucketBase("BUCKET_SPECIAL_OFFER",
-                     {LAST_OFFER_TIME, REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN,
-                      REPEAT_COOLDOWN_LAST_SHOWN_TIME, REPEAT_SHOWN_COUNT}) {}
+                     {SavedValue::Long(LAST_OFFER_TIME), SavedValue::Int(REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, 0),
+                      SavedValue::Int(REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN, 0),
+                      SavedValue::Long(REPEAT_COOLDOWN_LAST_SHOWN_TIME), SavedValue::Int(REPEAT_SHOWN_COUNT, 0)}) {}
 };
 
 struct BucketCrossPromotion final : BucketBase {
@@ -90,9 +99,11 @@ struct BucketCrossPromotion final : BucketBase {
 
     BucketCrossPromotion()
         : BucketBase("BUCKET_CROSS_PROMOTION",
-                     {INTERSTITIAL_BOOT_COUNTER, INTERSTITIAL_BOOT_FIRST, INTERSTITIAL_SHOWN_TIMESTAMP,
-                      INTERSTITIAL_SHOWN_THIS_SESSION, BANNER_FIRST, BANNER_COUNTER, LOCATION_HASH, LOCATION_INDEX,
-                      LOCATION_DAY}) {}
+                     {SavedValue::Int(INTERSTITIAL_BOOT_COUNTER, 0), SavedValue::Bool(INTERSTITIAL_BOOT_FIRST),
+                      SavedValue::Long(INTERSTITIAL_SHOWN_TIMESTAMP), INTERSTITIAL_SHOWN_THIS_SESSION,
+                      SavedValue::Bool(BANNER_FIRST), SavedValue::Int(BANNER_COUNTER, 0),
+                      SavedValue::OptionalText(LOCATION_HASH), SavedValue::Int(LOCATION_INDEX, 0),
+                      SavedValue::Int(LOCATION_DAY)}) {}
 };
 
 struct BucketXPromo final : BucketBase {
@@ -100,32 +111,34 @@ struct BucketXPromo final : BucketBase {
     static constexpr const char* CAMPAIGN_INDEX = "campaign_index_";
     static constexpr const char* CAMPAIGN_INDEX_TIMESTAMP = "campaign_index_timestamp_";
 
-    BucketXPromo() : BucketBase("BUCKET_XPROMO", {IMPRESSIONS_COUNT, CAMPAIGN_INDEX, CAMPAIGN_INDEX_TIMESTAMP}) {}
+    BucketXPromo()
+        : BucketBase("BUCKET_XPROMO", {SavedValue::Int(IMPRESSIONS_COUNT, 0), SavedValue::Int(CAMPAIGN_INDEX, 0),
+                                       SavedValue::Long(CAMPAIGN_INDEX_TIMESTAMP)}) {}
 };
 
 struct BucketAudio final : BucketBase {
     static constexpr const char* MUSIC_ENABLED = "MUSIC_ENABLED";
     static constexpr const char* SFX_ENABLED = "SFX_ENABLED";
 
-    BucketAudio() : BucketBase("Audio", {MUSIC_ENABLED, SFX_ENABLED}) {}
+    BucketAudio() : BucketBase("Audio", {SavedValue::Bool(MUSIC_ENABLED), SavedValue::Bool(SFX_ENABLED)}) {}
 };
 
 struct BucketRating final : BucketBase {
     static constexpr const char* RATING_SHOWN = "RATING_SHOWN";
 
-    BucketRating() : BucketBase("BUCKET_RATING", {RATING_SHOWN}) {}
+    BucketRating() : BucketBase("BUCKET_RATING", {SavedValue::Bool(RATING_SHOWN)}) {}
 };
 
 struct BucketHaptic final : BucketBase {
     static constexpr const char* HAPTIC_ENABLED = "haptic_enabled";
 
-    BucketHaptic() : BucketBase("BUCKET_HAPTIC_MANAGER", {HAPTIC_ENABLED}) {}
+    BucketHaptic() : BucketBase("BUCKET_HAPTIC_MANAGER", {SavedValue::Bool(HAPTIC_ENABLED)}) {}
 };
 
 struct BucketClientAB final : BucketBase {
     static constexpr const char* AB_TEST_GROUP = "AB_TEST_GROUP";
 
-    BucketClientAB() : BucketBase("BUCKET_CLIENT_AB", {AB_TEST_GROUP}) {}
+    BucketClientAB() : BucketBase("BUCKET_CLIENT_AB", {SavedValue::OptionalText(AB_TEST_GROUP)}) {}
 };
 
 struct BucketAnalyticsProviderLocalStorage final : BucketBase {
@@ -133,13 +146,14 @@ struct BucketAnalyticsProviderLocalStorage final : BucketBase {
     static constexpr const char* ITEM_JSON = "item_json";
 
     BucketAnalyticsProviderLocalStorage()
-        : BucketBase("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", {ITEM_COUNT, ITEM_JSON}) {}
+        : BucketBase("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
+                     {SavedValue::Int(ITEM_COUNT, 0), SavedValue::Record(ITEM_JSON)}) {}
 };
 
 struct BucketAnalytics final : BucketBase {
     static constexpr const char* SENT_PLAYER_INSTALL_EVENT = "sent_player_install_event";
 
-    BucketAnalytics() : BucketBase("BUCKET_ANALYTICS", {SENT_PLAYER_INSTALL_EVENT}) {}
+    BucketAnalytics() : BucketBase("BUCKET_ANALYTICS", {SavedValue::Bool(SENT_PLAYER_INSTALL_EVENT)}) {}
 };
 
 struct BucketAttribution final : BucketBase {
@@ -150,8 +164,10 @@ struct BucketAttribution final : BucketBase {
     static constexpr const char* REVENUE_SINCE_LAST_CV_UPDATE = "revenue_since_last_cv_update";
 
     BucketAttribution()
-        : BucketBase("BUCKET_ATTRIBUTION", {MIGRATED_TO_APPSFLYER, TOTAL_IMPRESSIONS, TOTAL_REVENUE, CURRENT_CV,
-                                            REVENUE_SINCE_LAST_CV_UPDATE}) {}
+        : BucketBase("BUCKET_ATTRIBUTION",
+                     {SavedValue::Bool(MIGRATED_TO_APPSFLYER), SavedValue::Int(TOTAL_IMPRESSIONS, 0),
+                      SavedValue::Float(TOTAL_REVENUE, 0), SavedValue::Int(CURRENT_CV, -1),
+                      SavedValue::Float(REVENUE_SINCE_LAST_CV_UPDATE, 0)}) {}
 };
 
 // The store does not create these; a game that wants their keys adds them to its own buckets.

@@ -7,6 +7,7 @@
 #include "core/save_data/buckets.h"
 #include "core/utils/json_serializer.h"
 #include "core/vornel.h"
+#include "core/web/download_budget.h"
 #include "engine/base/contain.h"
 #include "engine/base/strings.h"
 #include "platform/credentials.h"
@@ -66,6 +67,8 @@ void TellOfFailedSave(platform::Files::WriteFailure why) {
 void SaveDataManager::Initialise(IDelegate* del) {
     m_delegate = del;
     Store().OnFailedFlush(TellOfFailedSave);
+    // Saves come before caches: the game's own downloads can be fetched again, a solved case cannot.
+    Store().OnDiskFull([] { return WebResources::DownloadBudget::LetAllGo() > 0; });
     CreateBuckets();
     for (const auto& bucket : m_buckets) bucket->AddKeys(m_keyBucketDict);
     LoadFromDisk();
@@ -112,52 +115,16 @@ bool SaveDataManager::HasOlderPreference(std::string_view key) const {
     return GetBucketForKey(key) && Store().HasKey(key);
 }
 
-template <class T, class Take>
-std::optional<T> SaveDataManager::TakeDamaged(std::string_view key, std::string_view subKey, Take take) const {
-    BucketBase* bucket = GetBucketForKey(key);
-    if (!bucket) return std::nullopt;
-    const std::string fullKey = FullKey(key, subKey);
-    if (const Value* previous = bucket->PreviousValue(fullKey)) {
-        if (std::optional<T> earlier = take(*previous)) {
-            platform::Log::Warning("The saved entry {} of {} is taken from the previous generation", fullKey,
-                                   bucket->GetBucketKey());
-            bucket->SetDamagedEntryAside(fullKey, *previous);
-            return earlier;
-        }
-    }
-    bucket->SetDamagedEntryAside(fullKey);
-    return std::nullopt;
-}
-
 template <class T>
 std::optional<T> SaveDataManager::Read(std::string_view key, std::string_view subKey) const {
     const Value* value = Find(key, subKey);
-    if (!value) return std::nullopt;
-    const auto take = [](const Value& saved) {
-        T element{};
-        return FromSaved(saved, element) ? std::optional(element) : std::nullopt;
-    };
-    if (std::optional<T> element = take(*value)) return element;
-    return TakeDamaged<T>(key, subKey, take);
+    T element{};
+    return value && FromSaved(*value, element) ? std::optional(element) : std::nullopt;
 }
 
 int SaveDataManager::GetInt(std::string_view key, std::string_view subKey, int defaultValue) const {
     if (const auto value = Read<int>(key, subKey)) return *value;
     return HasOlderPreference(key) ? Store().GetInt(key, defaultValue) : defaultValue;
-}
-
-int SaveDataManager::GetCount(std::string_view key, std::string_view subKey, int defaultValue) const {
-    const auto take = [](const Value& saved) {
-        int count = 0;
-        return FromSaved(saved, count) && count >= 0 && count <= MOST_COUNTED ? std::optional(count) : std::nullopt;
-    };
-    const Value* value = Find(key, subKey);
-    if (!value) {
-        const int older = GetInt(key, subKey, defaultValue);
-        return older >= 0 && older <= MOST_COUNTED ? older : defaultValue;
-    }
-    if (const std::optional<int> count = take(*value)) return *count;
-    return TakeDamaged<int>(key, subKey, take).value_or(defaultValue);
 }
 
 float SaveDataManager::GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const {
@@ -182,13 +149,8 @@ std::optional<std::string> SaveDataManager::GetString(std::string_view key, std:
                                                       std::optional<std::string> defaultValue) const {
     if (const Value* value = Find(key, subKey)) {
         if (value->IsNull()) return std::nullopt;
-        if (const auto* text = value->As<std::string>()) return *text;
-        const auto text = [](const Value& saved) -> std::optional<std::string> {
-            const auto* earlier = saved.As<std::string>();
-            return earlier ? std::optional(*earlier) : std::nullopt;
-        };
-        if (auto earlier = TakeDamaged<std::string>(key, subKey, text)) return earlier;
-        return defaultValue;
+        const auto* text = value->As<std::string>();
+        return text ? std::optional(*text) : defaultValue;
     }
     return HasOlderPreference(key) ? Store().GetString(key, defaultValue.value_or("")) : defaultValue;
 }
@@ -212,13 +174,17 @@ std::optional<Table> HolderOf(const Value& saved, std::initializer_list<const ch
 }  // namespace
 
 std::string SaveDataManager::GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const {
-    const Value* value = Find(key, subKey);
-    if (!value || !value->IsNull()) return GetString(key, subKey, defaultValue).value_or(defaultValue);
-    const auto text = [](const Value& saved) -> std::optional<std::string> {
-        const auto* earlier = saved.As<std::string>();
-        return earlier ? std::optional(*earlier) : std::nullopt;
-    };
-    return TakeDamaged<std::string>(key, subKey, text).value_or(defaultValue);
+    return GetString(key, subKey, defaultValue).value_or(defaultValue);
+}
+
+std::vector<std::string> SaveDataManager::SubKeysOf(std::string_view key) const {
+    std::vector<std::string> subKeys;
+    const BucketBase* bucket = GetBucketForKey(key);
+    if (!bucket) return subKeys;
+    for (const Table::Entry& entry : bucket->GetData()) {
+        if (entry.key.starts_with(key)) subKeys.push_back(entry.key.substr(key.size()));
+    }
+    return subKeys;
 }
 
 List SaveDataManager::GetList(std::string_view key, std::string_view subKey) const {
@@ -236,28 +202,7 @@ std::optional<Table> SaveDataManager::GetHolder(std::string_view key, std::strin
                                                 std::initializer_list<const char*> members) const {
     const auto text = GetString(key, subKey, std::nullopt);
     if (!text || text->empty()) return std::nullopt;
-    if (auto holder = HolderOf(Value(*text), members)) return holder;
-    // Only the game's own entry is its to set aside, not a preference of older versions.
-    if (!Find(key, subKey)) return std::nullopt;
-    return TakeDamaged<Table>(key, subKey, [&](const Value& saved) { return HolderOf(saved, members); });
-}
-
-void SaveDataManager::SetDamagedEntryAside(std::string_view key, std::string_view subKey) const {
-    if (BucketBase* bucket = GetBucketForKey(key)) bucket->SetDamagedEntryAside(FullKey(key, subKey));
-}
-
-void SaveDataManager::KeepWhatIsLeftOfList(std::string_view key, std::string_view subKey, List left) const {
-    BucketBase* bucket = GetBucketForKey(key);
-    const auto json = JsonSerializer::JsonEncode(Table{{HOLDER_LIST, std::move(left)}});
-    if (bucket && json) bucket->SetDamagedEntryAside(FullKey(key, subKey), *json);
-}
-
-void SaveDataManager::KeepWhatIsLeftOfDictionary(std::string_view key, std::string_view subKey,
-                                                 TemplateDictionary left) const {
-    BucketBase* bucket = GetBucketForKey(key);
-    const auto json =
-        JsonSerializer::JsonEncode(Table{{HOLDER_KEYS, std::move(left.key)}, {HOLDER_VALUES, std::move(left.value)}});
-    if (bucket && json) bucket->SetDamagedEntryAside(FullKey(key, subKey), *json);
+    return HolderOf(Value(*text), members);
 }
 
 void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, Value value) {

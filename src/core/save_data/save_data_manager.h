@@ -14,8 +14,8 @@
 namespace VNCore::SaveData {
 
 /// Routes every save key to the bucket that owns it. An entry is named by its key followed by its sub-key. A key that
-/// no bucket owns reads as the default, and writes to it are dropped. An entry that does not hold what is asked for,
-/// read by its meaning, is damage: it is kept aside, and the generation before serves, or else the default.
+/// no bucket owns reads as the default, and writes to it are dropped. Every entry was checked against its owner's
+/// declaration when the buckets were loaded, so a read only takes what is there, or the default when nothing is.
 class SaveDataManager : public engine::Tracked {
 public:
     class IDelegate {
@@ -32,25 +32,17 @@ public:
 
     // Without an entry, all but GetLong fall back on the preference that older versions kept under the bare key.
     int GetInt(std::string_view key, std::string_view subKey, int defaultValue) const;
-    /// For an entry that counts up from 0, such as a level: one below 0, or past what a lifetime of play could count
-    /// to, is damage like another kind, and the generation before stands in.
-    int GetCount(std::string_view key, std::string_view subKey, int defaultValue) const;
-    /// A case a minute, every waking hour, for fifty years.
-    static constexpr int MOST_COUNTED = 1 << 24;
     float GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const;
     bool GetBool(std::string_view key, std::string_view subKey, bool defaultValue) const;
     std::int64_t GetLong(std::string_view key, std::string_view subKey, std::int64_t defaultValue) const;
     std::optional<std::string> GetString(std::string_view key, std::string_view subKey,
                                          std::optional<std::string> defaultValue) const;
-    /// For an entry that is always a text: a null is damage like another kind, and the generation before stands in.
+    /// For an entry that is always a text.
     std::string GetText(std::string_view key, std::string_view subKey, std::string defaultValue) const;
     List GetList(std::string_view key, std::string_view subKey) const;
+    /// The sub-keys under which `key` has an entry, in the order they were first written.
+    std::vector<std::string> SubKeysOf(std::string_view key) const;
     TemplateDictionary GetDictionary(std::string_view key, std::string_view subKey) const;
-    /// For a reader that finds an entry of a kind it cannot take: the entry is kept aside and reads as absent.
-    void SetDamagedEntryAside(std::string_view key, std::string_view subKey) const;
-    /// For a reader that finds some elements damaged: the entry is kept aside, and what is left of it takes its place.
-    void KeepWhatIsLeftOfList(std::string_view key, std::string_view subKey, List left) const;
-    void KeepWhatIsLeftOfDictionary(std::string_view key, std::string_view subKey, TemplateDictionary left) const;
 
     void SetValue(std::string_view key, std::string_view subKey, Value value);
     void SetInt(std::string_view key, std::string_view subKey, int value);
@@ -114,14 +106,11 @@ protected:
 
 private:
     const Value* Find(std::string_view key, std::string_view subKey) const;
-    /// The entry, if there is one that the type can take; one that it cannot take is set aside, and that of the
-    /// generation before taken if `take` can take it.
+    /// The entry, if there is one that the type can take.
     template <class T>
     std::optional<T> Read(std::string_view key, std::string_view subKey) const;
-    template <class T, class Take>
-    std::optional<T> TakeDamaged(std::string_view key, std::string_view subKey, Take take) const;
     bool HasOlderPreference(std::string_view key) const;
-    /// Nothing when there is no holder, or a damaged one that the generation before cannot stand in for.
+    /// Nothing when there is no holder.
     std::optional<Table> GetHolder(std::string_view key, std::string_view subKey,
                                    std::initializer_list<const char*> members) const;
     void SetHolder(std::string_view key, std::string_view subKey, Table holder);

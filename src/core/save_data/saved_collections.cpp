@@ -43,8 +43,8 @@ namespace {
 /// A whole number however it was stored: an integer, a real without a fraction, or a text that spells either.
 std::optional<std::int64_t> WholeNumberOf(const Value& saved) {
     if (const auto integer = saved.AsInteger()) return integer;
-    std::optional<double> real;
-    if (const auto* number = saved.As<double>()) real = *number;
+    // The reader gives a real as a float, or as a double when a float cannot hold it.
+    std::optional<double> real = saved.AsNumber();
     if (const auto* text = saved.As<std::string>()) {
         const std::string_view digits = engine::Trim(*text);
         if (const auto integer = engine::ParseInteger(digits)) return integer;

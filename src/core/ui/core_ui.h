@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -9,6 +10,11 @@ class Canvas;
 }
 
 namespace VNCore::UI {
+
+/// The template of a screen or a pop-up, or none when there is no such file. One that cannot be read or built, as with
+/// no file handle left, is logged and gives none too; the player is told once a run that part of the game could not be
+/// loaded, and the game goes on without it.
+engine::Asset<engine::Prefab> LoadTemplate(std::string_view path);
 
 /// The core canvas, on which every pop-up opens, and the information pop-up.
 class CoreUI final : public engine::Tracked {
@@ -25,7 +31,8 @@ public:
         virtual Template GetVornelIDFAPopUp() const = 0;
     };
 
-    void Initialise(IDelegate* del) { m_delegate = del; }
+    /// Also has the information pop-up tell the player of a link that nothing could open, with its address.
+    void Initialise(IDelegate* del);
 
     void ShowInfoPopUp(engine::Action closedCallback, const std::string& overrideBodyText) const;
     engine::Canvas* GetCanvas() const { return m_delegate ? m_delegate->GetCanvas() : nullptr; }

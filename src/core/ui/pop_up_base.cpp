@@ -5,6 +5,7 @@
 #include "core/audio/audio_access.h"
 #include "core/core_access.h"
 #include "core/events/core_events.h"
+#include "core/ui/core_ui.h"
 #include "core/ui/ui_animator.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
@@ -31,7 +32,7 @@ void PopUpBase::Describe(TypeBuilder<PopUpBase>& type) {
 }
 
 Asset<Prefab> PopUpBase::LoadTemplate(std::string_view resourcePath) {
-    Asset<Prefab> prefab = Resources::Load<Prefab>(resourcePath);
+    Asset<Prefab> prefab = VNCore::UI::LoadTemplate(resourcePath);
     if (!prefab) platform::Log::Error("There is no pop-up template {}", resourcePath);
     return prefab;
 }

@@ -9,6 +9,7 @@
 #include "core/ui/ui_animator.h"
 #include "core/utils/encoding.h"
 #include "core/vornel.h"
+#include "engine/render/texture.h"
 #include "engine/scene/describe.h"
 #include "platform/url_opener.h"
 #include "settings/sections.h"
@@ -52,6 +53,9 @@ PARADE_COMPONENT(SettingsButton);
 void PopUpSettings::Describe(engine::TypeBuilder<PopUpSettings>& type) {
     type.Base<PopUpBase>()
         .Field("soundToggle", &PopUpSettings::m_soundToggle)
+        .Field("soundIcon", &PopUpSettings::m_soundIcon)
+        .Field("soundOnSprite", &PopUpSettings::m_soundOnSprite)
+        .Field("soundOffSprite", &PopUpSettings::m_soundOffSprite)
         .Field("hapticToggleGroup", &PopUpSettings::m_hapticToggleGroup)
         .Field("hapticToggle", &PopUpSettings::m_hapticToggle)
         .Action("OnSoundTogglePressed", &PopUpSettings::OnSoundTogglePressed)
@@ -67,6 +71,7 @@ std::string PopUpSettings::MyEscapeURL(std::string_view text) {
 
 void PopUpSettings::OnStart() {
     if (m_soundToggle) m_soundToggle->PlayAnimation(Arbor::Audio()->SFXEnabled() ? ANIM_ON : ANIM_OFF);
+    ShowSoundIcon(Arbor::Audio()->SFXEnabled());
     m_hapticToggleGroup->SetActive(Arbor::Haptics()->GetSupported());
     m_hapticToggle->PlayAnimation(Arbor::Haptics()->GetEnabled() ? ANIM_ON : ANIM_OFF);
     Vornel::SendEvent(Events::SETTINGS_PRESSED);
@@ -78,6 +83,12 @@ void PopUpSettings::OnSoundTogglePressed() {
     Arbor::Audio()->SetSFXEnabled(on);
     ReportFlip(Events::SOUND_TOGGLED, on);
     ShowFlip(m_soundToggle.Get(), on);
+    ShowSoundIcon(on);
+}
+
+void PopUpSettings::ShowSoundIcon(bool on) const {
+    const engine::Asset<engine::Texture>& sprite = on ? m_soundOnSprite : m_soundOffSprite;
+    if (m_soundIcon && sprite) m_soundIcon->SetSprite(sprite);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {

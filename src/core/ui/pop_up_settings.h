@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ui/pop_up_base.h"
+#include "engine/ui/image.h"
 
 namespace VNUserInterface {
 
@@ -27,8 +28,13 @@ public:
 
 private:
     void OnStart() override;
+    /// The speaker shows whether there is sound, as the switch beside it does.
+    void ShowSoundIcon(bool on) const;
 
     engine::Handle<VNCore::UI::UIAnimator> m_soundToggle;
+    engine::Handle<engine::Image> m_soundIcon;
+    engine::Asset<engine::Texture> m_soundOnSprite;
+    engine::Asset<engine::Texture> m_soundOffSprite;
     engine::Handle<engine::SceneObject> m_hapticToggleGroup;
     engine::Handle<VNCore::UI::UIAnimator> m_hapticToggle;
 };

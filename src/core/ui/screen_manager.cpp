@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/core_ui.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -27,9 +28,11 @@ Vec2 ScreenManager::GetCanvasResolution() const {
 }
 
 ScreenManager::Model ScreenManager::GetScreenModel(std::string_view path) {
-    Model model = Resources::Load<Prefab>(path);
+    Model model = VNCore::UI::LoadTemplate(path);
     const auto isScreen = [](const TypeInfo* type) { return type->IsA("Screen"); };
     if (model && std::ranges::any_of(model->RootTypes(), isScreen)) return model;
+    // One that is there but could not be read has been told of already.
+    if (!model && Resources::Exists(path)) return nullptr;
     platform::Log::Error("There is no template {} with a Screen on its root", path);
     return nullptr;
 }

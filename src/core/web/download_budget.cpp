@@ -75,6 +75,19 @@ bool DownloadBudget::MakeRoom(const Cache& cache, std::int64_t bytes, const std:
     return true;
 }
 
+int DownloadBudget::LetAllGo() {
+    int count = 0;
+    for (const Member& member : std::vector<Member>(Members())) {
+        for (const File& file : member.cache ? member.cache->KeptFiles() : std::vector<File>()) {
+            if (!member.cache) break;
+            member.cache->LetGo(file.id);
+            ++count;
+        }
+    }
+    if (count > 0) platform::Log::Warning("{} downloaded files are let go to make room for a save", count);
+    return count;
+}
+
 void DownloadBudget::SetTotalBytes(std::int64_t bytes) {
     s_totalBytes = std::max<std::int64_t>(bytes, EIGHTHS);
 }

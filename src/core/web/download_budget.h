@@ -42,6 +42,10 @@ public:
     /// The most for a file whose size an older index did not keep.
     static std::int64_t SharedBytes(const Cache& cache);
 
+    /// Lets every file of every cache go, for a save that found the disk full: saves come before caches. The number
+    /// of files let go.
+    static int LetAllGo();
+
     /// For a device with less room, and for tests.
     static void SetTotalBytes(std::int64_t bytes);
 };

@@ -12,14 +12,15 @@
 #include "core/utils/time_utils.h"
 #include "core/web/download_budget.h"
 #include "core/web/image_job.h"
+#include "engine/assets/outside_picture.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "platform/download.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/picture_decoder.h"
 #include "platform/service.h"
 #include "settings/sections.h"
 
@@ -38,8 +39,9 @@ constexpr auto NOT_A_PICTURE = "not a picture";
 using CacheImage = std::weak_ptr<Texture>;
 
 std::map<std::uint64_t, CacheImage> s_cachedImages;
-/// Pictures that came whole but cost too much to draw: the same bytes would only come again.
-std::set<std::uint64_t> s_pastBudget;
+/// Pictures that came whole but could not be decoded in this run: the same bytes would only come again.
+std::set<std::uint64_t> s_refused;
+constexpr auto LARGEST_FILE_BYTES = static_cast<std::int64_t>(platform::PictureDecoder::LARGEST_FILE_BYTES);
 std::string s_prefixURL;
 int s_IO_OperationsCounter = 0;
 
@@ -138,9 +140,9 @@ private:
                     continue;
                 }
                 const std::string path = folder + "/" + name;
-                const auto content = files.ReadContent(path, Bitmap::LARGEST_FILE_BYTES);
-                const std::int64_t size = content.bytes ? static_cast<std::int64_t>(content.bytes->size())
-                                                        : static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES);
+                const auto content = files.ReadContent(path, LARGEST_FILE_BYTES);
+                const std::int64_t size =
+                    content.bytes ? static_cast<std::int64_t>(content.bytes->size()) : LARGEST_FILE_BYTES;
                 const std::int64_t written = files.LastWriteTime(path).value_or(0) / TimeUtils::SECOND;
                 m_kept.emplace(key, Budget::File{std::to_string(key), size, written});
             }
@@ -157,20 +159,39 @@ Routine SaveImage(std::uint64_t key, std::string bytes) {
     PictureCache::Instance().Keep(key, bytes);
 }
 
-/// False, with nothing called or cached, when the bytes are no picture.
-bool FinaliseTexture(const ImageJob& job, std::string_view bytes) {
-    const Asset<Texture> texture = Texture::Decode(bytes);
-    if (!texture) return false;
+struct Decoding {
+    bool isDone = false;
+    Asset<Texture> picture;
+    std::string failure;
+};
+
+/// Ends in a later frame, when the decoding process has answered.
+Routine Decode(std::string bytes, std::shared_ptr<Decoding> into) {
+    OutsidePicture::Decode(std::move(bytes), [into](Asset<Texture> picture, const std::string& failure) {
+        into->picture = std::move(picture);
+        into->failure = failure;
+        into->isDone = true;
+    });
+    while (!into->isDone) co_await NextFrame();
+}
+
+void FinaliseTexture(const ImageJob& job, const Asset<Texture>& texture) {
     job.Succeed({texture, false});
     AddImageToCache(job.Key(), texture);
-    return true;
+}
+
+/// A picture that does not decode is not shown, not kept and not fetched again in this run.
+void Refuse(const ImageJob& job, const std::string& shown, const std::string& failure) {
+    if (s_refused.insert(job.Key()).second) {
+        platform::Log::Warning("the picture {} is not shown, kept or fetched again in this run: {}", shown, failure);
+    }
+    job.Fail(NOT_A_PICTURE);
 }
 
 Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
     // Without its query, which may hold a token.
     const std::string shown = url.substr(0, url.find('?'));
-    const auto transfer =
-        platform::Download(std::move(url), {}, {.maxBytes = static_cast<std::int64_t>(Bitmap::LARGEST_FILE_BYTES)});
+    const auto transfer = platform::Download(std::move(url), {}, {.maxBytes = LARGEST_FILE_BYTES});
     for (float timer = Time::Delta();; timer += Time::Delta()) {
         job.Report({transfer->Progress(), transfer->IsDone()});
         if (transfer->IsDone()) break;
@@ -183,28 +204,36 @@ Routine GetImage(ImageJob job, std::string url, float requestTimeout) {
     }
 
     const platform::HttpResponse& response = transfer->Response();
-    if (response.error || !FinaliseTexture(job, response.body)) {
-        if (!response.error && Bitmap::IsPastBudget(response.body)) {
-            platform::Log::Warning("the picture {} costs too much to draw; it is not fetched again in this run", shown);
-            s_pastBudget.insert(job.Key());
-        }
-        job.Fail(response.error.value_or(NOT_A_PICTURE));
+    if (response.error) {
+        job.Fail(*response.error);
         co_return;
     }
+    const auto decoding = std::make_shared<Decoding>();
+    co_await Decode(response.body, decoding);
+    if (!decoding->picture) {
+        Refuse(job, shown, decoding->failure);
+        co_return;
+    }
+    FinaliseTexture(job, decoding->picture);
     co_await SaveImage(job.Key(), response.body);
 }
 
-/// Goes on with `fallback`, if there is one, when the file is unreadable or damaged.
-Routine LoadImageFromDiskInternal(ImageJob job, std::string path, Routine fallback) {
+/// Goes on with `fallback`, if there is one, when the file is unreadable or does not decode; a file of the cache that
+/// does not decode goes.
+Routine LoadImageFromDiskInternal(ImageJob job, std::string path, Routine fallback, bool isCached) {
     co_await TakeDiskSlot();
-    if (FinaliseTexture(job, Service<Files>().Read(path, Bitmap::LARGEST_FILE_BYTES).value_or(""))) {
+    const auto decoding = std::make_shared<Decoding>();
+    co_await Decode(Service<Files>().Read(path, LARGEST_FILE_BYTES).value_or(""), decoding);
+    if (decoding->picture) {
+        FinaliseTexture(job, decoding->picture);
         PictureCache::Instance().Used(job.Key());
         co_return;
     }
+    if (isCached) PictureCache::Instance().LetGo(std::to_string(job.Key()));
     if (fallback) {
         co_await std::move(fallback);
     } else {
-        job.Fail(NOT_A_PICTURE);
+        Refuse(job, path, decoding->failure);
     }
 }
 
@@ -225,20 +254,20 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
 
     const ImageJob job(cancelKey, key,
                        {std::move(successCallback), std::move(failedCallback), std::move(progressCallback)});
-    if (s_pastBudget.contains(key)) {
+    if (s_refused.contains(key)) {
         job.Fail(NOT_A_PICTURE);
         return;
     }
     Routine download = GetImage(job, std::move(url), requestTimeout);
     const std::string path = CachePath(key);
-    CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download))
+    CoroutineHelper::Run(IsFresh(path) ? LoadImageFromDiskInternal(job, path, std::move(download), true)
                                        : std::move(download));
 }
 
 void WebImage::LoadImageFromDisk(const std::string& filePath, SuccessCallback successCallback,
                                  FailedCallback failedCallback, const std::string& cancelKey) {
     ImageJob job(cancelKey, GetHashCodeInt64(filePath), {std::move(successCallback), std::move(failedCallback), {}});
-    CoroutineHelper::Run(LoadImageFromDiskInternal(std::move(job), ReplaceAll(filePath, "file://", ""), {}));
+    CoroutineHelper::Run(LoadImageFromDiskInternal(std::move(job), ReplaceAll(filePath, "file://", ""), {}, false));
 }
 
 void WebImage::CancelRequest(const std::string& key) {

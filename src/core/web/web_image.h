@@ -48,8 +48,10 @@ public:
     static constexpr std::int64_t MAX_SIZE_BYTES = 1'048'576;
     static constexpr std::int64_t ANALYTICS_TRIGGER_SIZE_DEFAULT = 204'800;
 
-    /// A cached picture may arrive inside this call, and so may the failure of one that came whole earlier in the run
-    /// but costs too much to draw, which is neither cached nor fetched again. The time-out is in seconds of frame time.
+    /// A picture held in memory may arrive inside this call, and so may the failure of one that came whole earlier in
+    /// the run but did not decode, which is neither cached nor fetched again. Every other picture is decoded in the
+    /// bounded decoding process and arrives in a later frame. The time-out, in seconds of frame time, is the
+    /// download's.
     /// Without a cancel key nothing happens; of an owner's simultaneous requests for one URL, only the first to end is
     /// answered.
     static void Request(std::string url, SuccessCallback successCallback, FailedCallback failedCallback,

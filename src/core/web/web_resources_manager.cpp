@@ -1,5 +1,6 @@
 #include "core/web/web_resources_manager.h"
 
+#include "core/save_data/saved_collections.h"
 #include "core/utils/digests.h"
 #include "core/utils/json_serializer.h"
 #include "core/utils/time_utils.h"
@@ -47,7 +48,7 @@ void WebResourcesManager::CacheResource(const std::string& url, const std::strin
     const auto finished = [delegate = engine::Handle(del), resourceId](bool succeeded) {
         if (delegate) delegate->GetWebResourceCacheFinished(resourceId, succeeded);
     };
-    if (url.empty()) {
+    if (url.empty() || m_refused.contains(url)) {
         finished(false);
     } else if (IsResourceCached(url, true)) {
         finished(true);
@@ -93,6 +94,12 @@ std::string WebResourcesManager::ComposeResourcePath(const std::string& url, con
 void WebResourcesManager::RemoveUrlFromCachedList(const std::string& url) {
     m_cachedResources.erase(url);
     SaveListToDisk();
+}
+
+void WebResourcesManager::Refuse(const std::string& url, const std::string& why) {
+    if (!m_refused.insert(url).second) return;
+    platform::Log::Warning("the file {} is not shown, kept or fetched again in this run: {}", url, why);
+    LetGo(url);
 }
 
 void WebResourcesManager::DeleteFromDisk(const std::string& url) {
@@ -144,18 +151,29 @@ void WebResourcesManager::SaveListToDisk() const {
 }
 
 std::optional<WebResourcesManager::Index> WebResourcesManager::ParseIndex(const std::string& text) {
-    bool decoded = false;
-    const Value content = JsonSerializer::JsonDecode(text, decoded);
-    if (!decoded || !content.Is<Table>()) return std::nullopt;
+    // Of a name that is there twice, the first stands, as in every stored file: the index never writes one twice.
+    std::vector<std::string> repeated;
+    const Value content = JsonSerializer::JsonDecode(text, repeated);
+    if (!content.Is<Table>()) return std::nullopt;
 
     Index index;
+    int damaged = 0;
     for (const auto& [url, value] : *content.As<Table>()) {
+        // A damaged entry costs itself alone: its file is downloaded again when asked for.
         const Table* entry = value.As<Table>();
-        if (!entry) return std::nullopt;
-        const auto timeStamp = entry->Get("timeStamp").AsInteger();
-        const auto* format = entry->Get("format").As<std::string>();
-        if (!timeStamp || !format) return std::nullopt;
-        index[url] = {*timeStamp, *format, entry->Get("bytes").AsInteger()};
+        std::int64_t timeStamp = 0;
+        const auto* format = entry ? entry->Get("format").As<std::string>() : nullptr;
+        if (!entry || !format || !SaveData::FromSaved(entry->Get("timeStamp"), timeStamp)) {
+            ++damaged;
+            continue;
+        }
+        std::int64_t bytes = 0;
+        const bool hasBytes = SaveData::FromSaved(entry->Get("bytes"), bytes);
+        index[url] = {timeStamp, *format, hasBytes ? std::optional(bytes) : std::nullopt};
+    }
+    if (damaged > 0 || !repeated.empty()) {
+        platform::Log::Warning("{}: {} damaged entries are dropped, and {} named twice keep their first",
+                               CACHED_DATA_LIST_PATH, damaged, repeated.size());
     }
     return index;
 }

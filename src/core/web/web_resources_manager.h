@@ -31,8 +31,8 @@ public:
 
     void Initialise() { LoadListFromDisk(); }
 
-    /// Answers inside the call when the url is cached, empty or already being downloaded; all but the first are
-    /// failures. A file is kept as it came: what it is for decides how it is checked, where it is used.
+    /// Answers inside the call when the url is cached, empty, already being downloaded or refused in this run; all but
+    /// the first are failures. A file is kept as it came: what it is for decides how it is checked, where it is used.
     void CacheResource(const std::string& url, const std::string& resourceId, IDelegate* del);
     /// The path of the local file.
     std::optional<std::string> GetCachedResource(const std::string& url);
@@ -44,6 +44,9 @@ public:
     static std::string ComposeResourcePath(const std::string& url, const std::string& format);
 
     void RemoveUrlFromCachedList(const std::string& url);
+    /// For a file that its user found it cannot show: it is deleted, and not fetched again in this run. One line is
+    /// logged.
+    void Refuse(const std::string& url, const std::string& why);
     void DeleteFromDisk(const std::string& url);
     void SetExpireDate(std::int64_t timeInSeconds) { m_expireTimeSeconds = timeInSeconds; }
     /// Drops old entries from the index; their files stay.
@@ -74,6 +77,7 @@ private:
 
     Index m_cachedResources;
     std::set<std::string> m_downloadingResources;
+    std::set<std::string> m_refused;
     std::int64_t m_expireTimeSeconds = MIN_EXPIRE_TIME_SECONDS;
 };
 

@@ -5,6 +5,7 @@
 
 #include "backend/records/holdings.h"
 #include "backend/server_access.h"
+#include "core/save_data/stored_entry.h"
 #include "core/utils/time_utils.h"
 #include "economy/ledger/mutation_store.h"
 #include "economy/market_events.h"
@@ -43,17 +44,10 @@ void MutationHistoryManager::Initialise() {
 // The stored entries are read by what is there, so that a damaged index cannot make the load long.
 void MutationHistoryManager::Load() {
     auto& preferences = Service<Preferences>();
+    // Were a damaged one taken as 0, the backend would drop the next entries as repeats until it says how far it is.
+    VNCore::SaveData::TakeStoredEntry(
+        preferences, VNCore::SaveData::SavedValue::Int(LAST_MUTATION_INDEX, 0, MutationStore::MAX_INDEX));
     m_lastMutationIndexSent = preferences.GetInt(LAST_MUTATION_INDEX, 0);
-    if (m_lastMutationIndexSent < 0 || m_lastMutationIndexSent > MutationStore::MAX_INDEX ||
-        (preferences.HasKey(LAST_MUTATION_INDEX) &&
-         preferences.GetInt(LAST_MUTATION_INDEX, 1) != m_lastMutationIndexSent)) {
-        // Were it taken as 0, the backend would drop the next entries as repeats until it says how far it is.
-        const auto earlier = preferences.PreviousInt(LAST_MUTATION_INDEX);
-        const bool isEarlierGood = earlier && *earlier >= 0 && *earlier <= MutationStore::MAX_INDEX;
-        preferences.SetDamagedEntryAside(LAST_MUTATION_INDEX, "no index that the ledger can have acknowledged");
-        m_lastMutationIndexSent = isEarlierGood ? static_cast<int>(*earlier) : 0;
-        preferences.SetInt(LAST_MUTATION_INDEX, m_lastMutationIndexSent);
-    }
     const std::vector<int> stored = MutationStore::StoredIndexes();
     for (const int index : stored) {
         if (index <= m_lastMutationIndexSent) continue;

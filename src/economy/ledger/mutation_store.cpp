@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "core/save_data/stored_entry.h"
 #include "core/utils/json_serializer.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -94,19 +95,11 @@ void MutationStore::Write(const Mutation& mutation) {
 }
 
 std::optional<Mutation> MutationStore::Read(int index) {
-    auto& preferences = platform::Service<Preferences>();
-    const std::string key = KeyOf(index);
-    if (!preferences.HasKey(key)) return std::nullopt;
-
-    if (auto mutation = Parse(preferences.GetString(key), index)) return mutation;
-    const std::optional<std::string> earlier = preferences.PreviousString(key);
-    auto mutation = earlier ? Parse(*earlier, index) : std::nullopt;
-    preferences.SetDamagedEntryAside(key, "a damaged entry of the ledger");
-    if (mutation) {
-        platform::Log::Warning("Entry {} of the ledger is taken from the previous generation", index);
-        preferences.SetString(key, *earlier);
-    }
-    return mutation;
+    const auto text = [](const Preferences::Entry& entry) { return std::get_if<std::string>(&entry); };
+    const Preferences::Entry* entry = SaveData::TakeStoredEntry(
+        platform::Service<Preferences>(), KeyOf(index), "a damaged entry of the ledger",
+        [&](const Preferences::Entry& stored) { return text(stored) && Parse(*text(stored), index).has_value(); });
+    return entry ? Parse(*text(*entry), index) : std::nullopt;
 }
 
 void MutationStore::Delete(int index) {

@@ -30,6 +30,19 @@ PARADE_COMPONENT(SpecialOfferPopup);
 namespace {
 
 constexpr const char* BALANCE_KEY = "SpecialOffer.Balance";
+constexpr const char* DONE_KEY = "SpecialOffer.Done";
+constexpr const char* THANKS_KEY = "SpecialOffer.Thanks";
+
+/// "SpecialOffer.NoAdsTitle" has its own word of thanks in "SpecialOffer.NoAdsDone"; any other offer the general one.
+std::string DoneText(const std::string& titleKey) {
+    constexpr std::string_view TITLE = "Title";
+    if (titleKey.ends_with(TITLE)) {
+        const std::string key = titleKey.substr(0, titleKey.size() - TITLE.size()) + "Done";
+        const std::string text = MarketTexts::Localised(key);
+        if (text != key) return text;
+    }
+    return MarketTexts::Localised(DONE_KEY);
+}
 
 /// The first `length` bytes of `text`, not splitting a character, and back to the last space when there is one.
 std::string_view Cut(std::string_view text, std::size_t length) {
@@ -68,6 +81,9 @@ void SpecialOfferPopup::Describe(TypeBuilder<SpecialOfferPopup>& type) {
         .Field("previews", &SpecialOfferPopup::m_previews)
         .Field("balanceText", &SpecialOfferPopup::m_balanceText)
         .Field("cannotAfford", &SpecialOfferPopup::m_cannotAfford)
+        .Field("priceIcon", &SpecialOfferPopup::m_priceIcon)
+        .Field("boughtSprite", &SpecialOfferPopup::m_boughtSprite)
+        .Field("hideWhenBought", &SpecialOfferPopup::m_hideWhenBought)
         .Action("OnCTAPressed", &SpecialOfferPopup::OnCTAPressed);
 }
 
@@ -130,6 +146,11 @@ void SpecialOfferPopup::ShowBalance() {
 
 void SpecialOfferPopup::OnCTAPressed() {
     if (IsClosing() || !m_specialOffer) return;
+    if (m_bought) {
+        Arbor::Audio()->PlayButtonPositive();
+        Close();
+        return;
+    }
 
     Arbor::Audio()->PlayButtonNegative();
     if (auto* schema = GetSchema()) schema->SetCloseType("Purchase");
@@ -139,9 +160,22 @@ void SpecialOfferPopup::OnCTAPressed() {
 
 void SpecialOfferPopup::ProductPurchased(const ProductPtr& /*product*/, PurchaseResult result) {
     if (result != PurchaseResult::SUCCESS) return;
+    ShowBought();
+}
+
+void SpecialOfferPopup::ShowBought() {
+    m_bought = true;
     // What is left may be less than the price, which is no news for someone who has just paid it.
+    MarketEvents::BankFetched.Unsubscribe(this, &SpecialOfferPopup::ShowBalance);
+    MarketEvents::CurrencyUpdated.Unsubscribe(this, &SpecialOfferPopup::ShowBalance);
     m_cannotAfford->SetActive(false);
-    Close();
+    m_balanceText->Object().SetActive(false);
+    m_offerText->Object().SetActive(false);
+    m_offerDescriptorText->Object().SetActive(false);
+    for (const Handle<SceneObject>& object : m_hideWhenBought) object->SetActive(false);
+    if (m_priceIcon && m_boughtSprite) m_priceIcon->SetSprite(m_boughtSprite);
+    ShowWithin(*m_bodyText, DoneText(m_specialOffer->title));
+    ShowWithin(*m_cbaButtonText, MarketTexts::Localised(THANKS_KEY));
 }
 
 }  // namespace VNMarket::UI

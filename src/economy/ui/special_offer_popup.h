@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/ui/pop_up_base.h"
 #include "economy/market_types.h"
 
 namespace engine {
+class Image;
 class RawImage;
 class Text;
 class Texture;
@@ -30,6 +32,8 @@ private:
     void ShowPrices();
     void ShowBalance();
     void ProductPurchased(const ProductPtr& product, PurchaseResult result);
+    /// Says that the purchase is done, and what it brought; the button then closes the pop-up.
+    void ShowBought();
 
     engine::Handle<engine::Text> m_titleText;
     engine::Handle<engine::Text> m_subtitleText;
@@ -45,7 +49,13 @@ private:
     /// Shown while the balance is below the price.
     engine::Handle<engine::SceneObject> m_cannotAfford;
 
+    /// Once bought, the price's icon gives way to a tick, and what speaks of paying goes.
+    engine::Handle<engine::Image> m_priceIcon;
+    engine::Asset<engine::Texture> m_boughtSprite;
+    std::vector<engine::Handle<engine::SceneObject>> m_hideWhenBought;
+
     OfferPtr m_specialOffer;
+    bool m_bought = false;
 };
 
 }  // namespace VNMarket::UI

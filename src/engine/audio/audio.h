@@ -21,10 +21,15 @@ public:
     /// False when there is no such output. OpenAL decides which device is the speakers, from its variables and its
     /// configuration files. Sounds of an output that was open end; those that were playing in silence sound from now.
     static bool Open(Output output);
+    /// Opens the speakers on a thread of their own, since a stalled sound server can hold the call for ever: until
+    /// they open, everything plays in silence. Without a thread, the game stays silent.
+    static void OpenSpeakersAside();
     /// Also ends every sound.
     static void Close();
 
-    /// Moves every sound on by the frame's unscaled time. The frame loop calls it.
+    /// Moves every sound on by the frame's unscaled time. The frame loop calls it. It also sees to the speakers: once
+    /// they go, as when the sound server ends, they are opened again aside, and each sound goes on from where it would
+    /// be by then.
     static void Update();
     /// Holds all sound while the application is paused.
     static void SetPaused(bool paused);

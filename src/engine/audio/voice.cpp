@@ -16,6 +16,10 @@ void Voice::Stop() {
     m_channel.reset();
 }
 
+void Voice::LoseChannel() {
+    m_channel.reset();
+}
+
 float Voice::Loudness() const {
     const bool sounding = !m_ended && !paused && m_delay <= 0 && (loop || m_position < m_clip->Length());
     return sounding ? volume * m_volumeScale * (group ? group->Gain() : 1) : 0;
@@ -30,11 +34,18 @@ void Voice::Advance(float seconds, SoundDevice* device) {
         if (m_delay > 0) return;
         seconds = 0;
     }
-    if (device && !m_channel) {
+    const bool isOver = !loop && m_position >= m_clip->Length();
+    if (device && !m_channel && !isOver) {
         m_channel = device->OpenChannel(m_clip);
-        // A tune begins once its samples are ready.
-        if (!m_channel) return;
-        seconds = 0;
+        if (m_channel) {
+            // One that sounded on a device that went on in silence, and goes on from there.
+            m_channel->Seek(m_position);
+            seconds = 0;
+            m_hasSounded = true;
+        } else if (!m_hasSounded) {
+            // A tune begins once its samples are ready.
+            return;
+        }
     }
 
     m_position += seconds * pitch;

@@ -24,6 +24,8 @@ public:
     bool paused = false;
 
     void Stop();
+    /// Before its device goes. It sounds again from where it is by then once a device is there.
+    void LoseChannel();
     bool HasEnded() const { return m_ended; }
     /// Whether Advance has run.
     bool HasBegun() const { return m_begun; }
@@ -40,6 +42,8 @@ private:
     double m_position = 0;
     bool m_begun = false;
     bool m_ended = false;
+    /// Whether it has been heard: from then on its time runs also while there is no channel.
+    bool m_hasSounded = false;
     std::unique_ptr<SoundChannel> m_channel;
 };
 

@@ -6,9 +6,6 @@
 #include <climits>
 #include <memory>
 
-#include "engine/render/svg_budget.h"
-#include "platform/log.h"
-
 namespace engine {
 namespace {
 
@@ -152,19 +149,8 @@ bool Bitmap::IsSvg(std::string_view bytes) {
     return stream && !IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()) && IMG_isSVG(stream.get());
 }
 
-bool Bitmap::IsPastBudget(std::string_view bytes) {
-    const Stream stream = Open(bytes);
-    if (!stream || IMG_isJPG(stream.get())) return false;
-    if (IMG_isPNG(stream.get())) return !Fits(PngSize(bytes));
-    return IMG_isSVG(stream.get()) && (!Fits(SvgSize(bytes)) || SvgBudget::RefusalOf(bytes));
-}
-
 std::optional<Bitmap> Bitmap::Rasterise(std::string_view svg, int width, int height) {
     if (width < 1 || height < 1 || !Fits(glm::uvec2(width, height))) return std::nullopt;
-    if (const std::optional<std::string> refusal = SvgBudget::RefusalOf(svg)) {
-        platform::Log::Warning("an SVG picture is not drawn, since it is past the budget for one: {}", *refusal);
-        return std::nullopt;
-    }
     const Stream stream = Open(svg);
     return stream ? FromSurface(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
 }

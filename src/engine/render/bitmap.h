@@ -30,11 +30,7 @@ struct Bitmap {
     /// What the header of a PNG or an SVG says, if that is whole pixels and a size that Decode would take.
     static std::optional<glm::ivec2> StatedSize(std::string_view bytes);
     static bool IsSvg(std::string_view bytes);
-    /// Whether the bytes are a PNG or an SVG that would never be decoded, however often they were fetched: one whose
-    /// header states a size past the bounds above, or an SVG past SvgBudget.
-    static bool IsPastBudget(std::string_view bytes);
-    /// Draws an SVG as large as fits the given size, keeping its proportions; nothing, with a line logged, for one past
-    /// SvgBudget.
+    /// Draws an SVG as large as fits the given size, keeping its proportions.
     static std::optional<Bitmap> Rasterise(std::string_view svg, int width, int height);
 
     /// Counted from the top left.

@@ -47,7 +47,7 @@ struct SvgRasters::Order {
     std::atomic<bool> isDone = false;
 };
 
-SvgRasters::SvgRasters(std::string svg) : SvgRasters(svg, SvgBudget::Judge(svg).isQuick) {}
+SvgRasters::SvgRasters(std::string svg) : SvgRasters(svg, SvgBudget::IsQuick(svg)) {}
 
 SvgRasters::SvgRasters(std::string svg, bool isQuick) : m_svg(std::move(svg)), m_isQuick(isQuick) {
     Everyone().push_back(this);

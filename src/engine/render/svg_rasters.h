@@ -17,7 +17,7 @@ public:
     enum class Wait { NO, YES };
 
     explicit SvgRasters(std::string svg);
-    /// For one whose SvgBudget is known.
+    /// For one whose SvgBudget::IsQuick is known.
     SvgRasters(std::string svg, bool isQuick);
     SvgRasters(const SvgRasters&) = delete;
     SvgRasters& operator=(const SvgRasters&) = delete;

@@ -39,15 +39,10 @@ Asset<Texture> Texture::Decode(std::string_view bytes) {
     if (const std::optional<glm::ivec2> size = Bitmap::StatedSize(bytes); size && Bitmap::IsSvg(bytes)) {
         // One that cannot be drawn small cannot be drawn large either. One that is slow to draw is only drawn on a
         // worker, so that no frame waits for it.
-        const SvgBudget::Verdict verdict = SvgBudget::Judge(bytes);
-        if (verdict.refusal) {
-            platform::Log::Warning("an SVG picture is not drawn, since it is past the budget for one: {}",
-                                   *verdict.refusal);
-            return nullptr;
-        }
-        if (verdict.isQuick && !Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) return nullptr;
+        const bool isQuick = SvgBudget::IsQuick(bytes);
+        if (isQuick && !Bitmap::Rasterise(bytes, PROOF_SIDE, PROOF_SIDE)) return nullptr;
         Asset<Texture> texture(new Texture(size->x, size->y));
-        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes), verdict.isQuick);
+        texture->m_svg = std::make_shared<SvgRasters>(std::string(bytes), isQuick);
         return texture;
     }
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);

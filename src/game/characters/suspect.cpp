@@ -133,6 +133,14 @@ void Suspect::SpawnFTUEArrow(const Prefab& arrow) {
     TransformExtensions::SetLayer(*m_ftueArrow, FTUECAM_LAYER, true, true);
 }
 
+void Suspect::WearMark(const Prefab& mark) {
+    if (m_mark) return;
+    const ConfigurableCharacter& rig = m_femaleConfig->Object().IsActiveSelf() ? *m_femaleConfig : *m_maleConfig;
+    m_mark = &mark.Instantiate(&rig.GetHatParent());
+    m_mark->GetTransform().SetLocalPosition({0, FTUE_HATE_POS, 0});
+    TransformExtensions::SetLayer(*m_mark, Object().GetLayer(), true, true);
+}
+
 void Suspect::RemoveFTUEArrow() {
     if (m_ftueArrow) m_ftueArrow->Destroy();
 }

@@ -45,6 +45,8 @@ public:
 
     void ChangeLayer(std::string_view newLayer);
     void SpawnFTUEArrow(const engine::Prefab& arrow);
+    /// Floats above his hat until the row is built again; one at a time.
+    void WearMark(const engine::Prefab& mark);
 
     void OnColliderPressed() override;
 
@@ -61,4 +63,5 @@ private:
     engine::Handle<ConfigurableCharacter> m_femaleConfig;
     engine::Handle<VNCore::UI::UIAnimator> m_animator;
     engine::Handle<engine::SceneObject> m_ftueArrow;
+    engine::Handle<engine::SceneObject> m_mark;
 };

@@ -272,6 +272,7 @@ void GameManager::SoftResetScene() {
 
 void GameManager::RetryParade() {
     m_suspectManager->StepAllBackInLine(false);
+    m_suspectManager->MarkWrongArrests();
     MoveCloseUpTo(m_suspectManager->GetTransform().Position().z);
     m_cameraTransitionCloseUp->Stop();
     m_cameraTransitionWitness->Stop();

@@ -2,8 +2,10 @@
 
 #include "core/save_data/bucket_base.h"
 
-/// The game's own save keys.
+/// The game's own save keys, with what each may hold. "levelCompleted" takes the case's name as its sub-key.
 struct BucketGameplay final : VNCore::SaveData::BucketBase {
+    using SavedValue = VNCore::SaveData::SavedValue;
+
     static constexpr const char* LEVEL_COMPLETED = "levelCompleted";
     static constexpr const char* LEVEL_COMPLETED_LIST = "levelCompletedList";
     static constexpr const char* OFFICER_GENDER = "officerGender";
@@ -11,6 +13,9 @@ struct BucketGameplay final : VNCore::SaveData::BucketBase {
     static constexpr const char* PAROLE_LEVELS = "parole_levels";
 
     BucketGameplay()
-        : BucketBase("BUCKET_GAMEPLAY", {LEVEL_COMPLETED, LEVEL_COMPLETED_LIST, OFFICER_GENDER,
-                                         SKIP_LEVEL_COMPLETE_MULTIPLIER, PAROLE_LEVELS}) {}
+        : BucketBase(
+              "BUCKET_GAMEPLAY",
+              {SavedValue::Bool(LEVEL_COMPLETED), SavedValue::ListOf(LEVEL_COMPLETED_LIST, SavedValue::Kind::TEXT),
+               SavedValue::Bool(OFFICER_GENDER), SavedValue::Int(SKIP_LEVEL_COMPLETE_MULTIPLIER, 0),
+               SavedValue::Count(PAROLE_LEVELS)}) {}
 };

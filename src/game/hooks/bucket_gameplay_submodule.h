@@ -2,8 +2,10 @@
 
 #include "core/save_data/bucket_base.h"
 
-/// The save keys of the gameplay kit.
+/// The save keys of the gameplay kit, with what each may hold.
 struct BucketGameplaySubmodule final : VNCore::SaveData::BucketBase {
+    using SavedValue = VNCore::SaveData::SavedValue;
+
     static constexpr const char* SIMPLE_BANK_MONEY = "simple_bank_money";
     static constexpr const char* SCORE_MANAGER_BEST_SCORE = "best_score";
     static constexpr const char* EXP_MANAGER_CURRENT_XP = "current_xp";
@@ -29,27 +31,28 @@ struct BucketGameplaySubmodule final : VNCore::SaveData::BucketBase {
     static constexpr const char* UPGRADE_DECAY = "upgrade_decay";
 
     BucketGameplaySubmodule()
-        : BucketBase("BUCKET_GAMEPLAYSUBMODULE", {SIMPLE_BANK_MONEY,
-                                                  SCORE_MANAGER_BEST_SCORE,
-                                                  EXP_MANAGER_CURRENT_XP,
-                                                  EXP_MANAGER_CURRENT_LEVEL,
-                                                  PROGRESS_MANAGER_LEVEL,
-                                                  PROGRESS_MANAGER_STAGE,
-                                                  UPGRADE_MANAGER_UPGRADE,
-                                                  WHILE_AWAY_TIME_STAMP,
-                                                  UPGRADE_PURCHASED,
-                                                  UPGRADE_UNAFFORD_COUNT,
-                                                  UNLOCKED_ITEMS,
-                                                  SKIPPED_ITEMS,
-                                                  CURRENT_COSMETIC_ITEM,
-                                                  PRIZE_BOX_KEYS,
-                                                  PRIZE_BOX_CURRENT_INDEX,
-                                                  PROGRESS_REWARD_CURRENT_PERCENT,
-                                                  SEEN_COSMETICS,
-                                                  DOUBLE_BUTTON_IGNORE_COUNT,
-                                                  VISITS_TO_PRIZE_BOX_SCREEN,
-                                                  COSMETIC_UNLOCK_INDEX,
-                                                  VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC,
-                                                  UPGRADE_AFFORD_COUNT,
-                                                  UPGRADE_DECAY}) {}
+        : BucketBase("BUCKET_GAMEPLAYSUBMODULE",
+                     {SavedValue::Long(SIMPLE_BANK_MONEY, 0),
+                      SavedValue::Int(SCORE_MANAGER_BEST_SCORE),
+                      SavedValue::Int(EXP_MANAGER_CURRENT_XP, 0),
+                      SavedValue::Count(EXP_MANAGER_CURRENT_LEVEL),
+                      SavedValue::Count(PROGRESS_MANAGER_LEVEL),
+                      SavedValue::Count(PROGRESS_MANAGER_STAGE),
+                      SavedValue::Count(UPGRADE_MANAGER_UPGRADE),
+                      SavedValue::Int(WHILE_AWAY_TIME_STAMP, 0),
+                      SavedValue::Bool(UPGRADE_PURCHASED),
+                      SavedValue::Int(UPGRADE_UNAFFORD_COUNT, 0),
+                      SavedValue::ListOf(UNLOCKED_ITEMS, SavedValue::Kind::TEXT),
+                      SavedValue::ListOf(SKIPPED_ITEMS, SavedValue::Kind::TEXT),
+                      SavedValue::Text(CURRENT_COSMETIC_ITEM),
+                      SavedValue::Int(PRIZE_BOX_KEYS, 0),
+                      SavedValue::Int(PRIZE_BOX_CURRENT_INDEX, 0),
+                      SavedValue::Float(PROGRESS_REWARD_CURRENT_PERCENT, 0, SavedValue::MOST_COUNTED),
+                      SavedValue::ListOf(SEEN_COSMETICS, SavedValue::Kind::TEXT),
+                      SavedValue::Int(DOUBLE_BUTTON_IGNORE_COUNT, 0),
+                      SavedValue::Int(VISITS_TO_PRIZE_BOX_SCREEN, 0),
+                      SavedValue::Int(COSMETIC_UNLOCK_INDEX, 0),
+                      SavedValue::Int(VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC, 0),
+                      SavedValue::Int(UPGRADE_AFFORD_COUNT, 0),
+                      SavedValue::Float(UPGRADE_DECAY)}) {}
 };

@@ -1,5 +1,6 @@
 #include "game/levels/level_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/utils/time_utils.h"
@@ -22,6 +23,10 @@ constexpr int EVERY_DIFFICULTY = std::numeric_limits<int>::min();
 
 void MarkCompleted(const LevelData& level) {
     Vornel::SetBool(BucketGameplay::LEVEL_COMPLETED, true, level.name);
+}
+
+bool IsMarkedCompleted(const LevelData& level) {
+    return Vornel::GetBool(BucketGameplay::LEVEL_COMPLETED, false, level.name);
 }
 
 }  // namespace
@@ -61,8 +66,7 @@ void LevelManager::AddLevel(const std::string& name, int difficulty) {
 
 void LevelManager::AddLevel(const Level& level) {
     m_allLevels.push_back(level);
-    const bool completed = Vornel::GetBool(BucketGameplay::LEVEL_COMPLETED, false, level->name);
-    if (!completed && level != m_currentLevel) RedaddLevel(level);
+    if (!IsMarkedCompleted(*level) && level != m_currentLevel) RedaddLevel(level);
 }
 
 void LevelManager::RedaddLevel(const Level& level) {
@@ -77,6 +81,12 @@ void LevelManager::DataPopulated() {
 
 void LevelManager::DoLevelChoice() {
     if (TryFillChoices()) return;
+    // A pass is over only once every case of it is solved: until then the few that are left come first, and the files
+    // that they leave empty show the cases that the next pass begins with.
+    if (!m_levelChoices.Levels().empty()) {
+        FillChoicesFromTheNextPass();
+        return;
+    }
     Reset(Sections::Gameplay()->difficultyLoop);
     if (TryFillChoices()) return;
 
@@ -92,6 +102,19 @@ bool LevelManager::TryFillChoices() {
             m_levelChoices.AddLevel(pool.front());
     }
     return !m_levelChoices.NeedMoreLevels();
+}
+
+void LevelManager::FillChoicesFromTheNextPass() {
+    const int loop = Sections::Gameplay()->difficultyLoop;
+    std::vector<Level> next = m_allLevels;
+    // Those that the next pass leaves out come last, for a catalogue with too few cases to loop over.
+    std::ranges::stable_sort(
+        next, {}, [&](const Level& level) { return std::pair{level->Difficulty() < loop, level->Difficulty()}; });
+    for (const Level& level : next) {
+        if (!m_levelChoices.NeedMoreLevels()) return;
+        const bool shown = std::ranges::find(m_levelChoices.Levels(), level) != m_levelChoices.Levels().end();
+        if (!shown && level != m_currentLevel) m_levelChoices.AddLevel(level);
+    }
 }
 
 void LevelManager::Reset(int lowestDifficulty) {
@@ -133,7 +156,10 @@ void LevelManager::CompleteCurrentLevel() {
 
     GameProgressManager::Instance().CompleteStage(1, GameProgressManager::NO_SCORE);
     m_canSkipLevel = false;
-    for (const Level& choice : m_levelChoices.Levels()) RedaddLevel(choice);
+    // Those from the next pass are not this pass's to play.
+    for (const Level& choice : m_levelChoices.Levels()) {
+        if (!IsMarkedCompleted(*choice)) RedaddLevel(choice);
+    }
     // Not only from among the choices: a catalogue that arrived since they were shown may have pooled it again.
     for (auto& [difficulty, pool] : m_levelPool) std::erase(pool, solved);
 

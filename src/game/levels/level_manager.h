@@ -79,6 +79,7 @@ private:
     void RedaddLevel(const Level& level);
     void DoLevelChoice();
     bool TryFillChoices();
+    void FillChoicesFromTheNextPass();
     /// Starts a new pass, of the cases from that difficulty up.
     void Reset(int lowestDifficulty);
     void LoadCompletedLevels();

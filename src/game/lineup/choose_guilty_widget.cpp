@@ -144,9 +144,10 @@ void ChooseGuiltyWidget::FollowDrag() {
     m_mouseDown = false;
 }
 
-/// The tutorial lets only the culprit leave the row.
+/// The tutorial lets only the culprit leave the row, and nobody is arrested twice.
 bool ChooseGuiltyWidget::IsOffLimits(const Suspect* suspect) const {
-    return FTUE::ForcedFTUEEnabled() && !m_suspectManager->IsCorrect(suspect);
+    return (FTUE::ForcedFTUEEnabled() && !m_suspectManager->IsCorrect(suspect)) ||
+           m_suspectManager->WasWronglyArrested(suspect);
 }
 
 void ChooseGuiltyWidget::OnPlayerPress() {

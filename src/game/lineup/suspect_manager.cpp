@@ -28,7 +28,9 @@ constexpr float VERDICT_DELAY = 2;
 PARADE_COMPONENT(SuspectManager);
 
 void SuspectManager::Describe(TypeBuilder<SuspectManager>& type) {
-    type.Field("suspectModel", &SuspectManager::m_suspectModel).Field("ftueArrow", &SuspectManager::m_ftueArrow);
+    type.Field("suspectModel", &SuspectManager::m_suspectModel)
+        .Field("ftueArrow", &SuspectManager::m_ftueArrow)
+        .Field("wrongMark", &SuspectManager::m_wrongMark);
 }
 
 void SuspectManager::OnCreate() {
@@ -39,6 +41,7 @@ void SuspectManager::OnCreate() {
 void SuspectManager::GenerateSuspects() {
     TransformExtensions::DestroyAllChildren(GetTransform());
     m_suspects.clear();
+    m_wronglyArrested.clear();
     const auto& level = LevelManager::Instance().GetCurrentLevel();
     if (!level) return;
 
@@ -83,11 +86,23 @@ void SuspectManager::BringCulpritToFront() {
 void SuspectManager::Arrest(Suspect& arrestedSuspect) {
     m_arrested = &arrestedSuspect;
     m_success = IsCorrect(&arrestedSuspect);
+    if (!m_success) m_wronglyArrested.emplace_back(&arrestedSuspect);
     m_arrested->PlayArrestedAnimation(m_success);
     m_arrested->ChangeLayer(FRONT_UI_LAYER);
     StartRoutine(DelayedFrame());
     GameManager::Instance().PlayCLoseUpCameraTransition();
     Vornel::TriggerHaptics(Vornel::HapticType::MEDIUM);
+}
+
+bool SuspectManager::WasWronglyArrested(const Suspect* suspect) const {
+    return suspect && std::ranges::find(m_wronglyArrested, suspect, &Handle<Suspect>::Get) != m_wronglyArrested.end();
+}
+
+void SuspectManager::MarkWrongArrests() {
+    if (!m_wrongMark) return;
+    for (const Handle<Suspect>& suspect : m_wronglyArrested) {
+        if (suspect) suspect->WearMark(*m_wrongMark);
+    }
 }
 
 Routine SuspectManager::DelayedFrame() {

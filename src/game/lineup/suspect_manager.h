@@ -27,6 +27,10 @@ public:
 
     /// The verdict follows two seconds later.
     void Arrest(Suspect& arrestedSuspect);
+    /// Whether he was arrested in this row and turned out innocent. A second pick cannot take him again.
+    bool WasWronglyArrested(const Suspect* suspect) const;
+    /// Before a second pick: each innocent arrested so far wears a red cross.
+    void MarkWrongArrests();
     /// Whether the last arrest took the culprit.
     bool Success() const { return m_success; }
     void ProgressRewardFinished(bool rewarded);
@@ -41,9 +45,11 @@ private:
 
     engine::Asset<engine::Prefab> m_suspectModel;
     engine::Asset<engine::Prefab> m_ftueArrow;
+    engine::Asset<engine::Prefab> m_wrongMark;
 
     std::vector<engine::Handle<Suspect>> m_suspects;
     engine::Handle<Suspect> m_solution;
     engine::Handle<Suspect> m_arrested;
+    std::vector<engine::Handle<Suspect>> m_wronglyArrested;
     bool m_success = false;
 };

@@ -3,6 +3,7 @@
 #include "core/utils/coroutine_helper.h"
 #include "core/vornel.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/text.h"
 #include "game/gameplay_events.h"
 #include "game/hooks/ad_locations.h"
 #include "game/hooks/project_upgrades.h"
@@ -16,11 +17,26 @@ using namespace VNGameplay;
 
 PARADE_COMPONENT(PopUpUpgradeOffice);
 
+namespace {
+
+constexpr const char* BODY_KEY = "PopUpUpgradeOffice.Body";
+constexpr const char* MONEY_FORMAT = "Generic.MoneyFormat";
+
+}  // namespace
+
 void PopUpUpgradeOffice::Describe(TypeBuilder<PopUpUpgradeOffice>& type) {
     type.Base<PopUpBase>()
         .Field("noThanks", &PopUpUpgradeOffice::m_noThanks)
+        .Field("body", &PopUpUpgradeOffice::m_body)
         .Action("OnVideoPressed", &PopUpUpgradeOffice::OnVideoPressed)
         .Action("OnNoThanksPressed", &PopUpUpgradeOffice::OnNoThanksPressed);
+}
+
+void PopUpUpgradeOffice::OnCreate() {
+    if (!m_body) return;
+    const std::string price = UpgradeManager::Instance().GetCostFormatted(
+        ProjectUpgrades::OFFICE, UpgradeManager::CURRENT_LEVEL, Vornel::GetLocalisedText(MONEY_FORMAT));
+    m_body->SetText(Vornel::GetLocalisedText(BODY_KEY, {price}));
 }
 
 void PopUpUpgradeOffice::OnStart() {

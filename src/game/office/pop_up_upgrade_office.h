@@ -2,6 +2,10 @@
 
 #include "core/ui/pop_up_base.h"
 
+namespace engine {
+class Text;
+}
+
 /// Offers the office's next level for a video. However it closes, it brings the start screen back.
 class PopUpUpgradeOffice : public VNCore::UI::PopUpBase {
 public:
@@ -14,6 +18,7 @@ public:
     void OnNoThanksPressed();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void HandleDestroyed() override;
     void SetUpNoThanks();
@@ -23,5 +28,7 @@ private:
     static engine::Routine EnableStartScreen();
 
     engine::Handle<engine::SceneObject> m_noThanks;
+    /// Names the price of the level that the video skips, so that the next price, a step further, is no surprise.
+    engine::Handle<engine::Text> m_body;
     bool m_answered = false;
 };

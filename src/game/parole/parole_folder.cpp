@@ -1,5 +1,7 @@
 #include "game/parole/parole_folder.h"
 
+#include <fmt/format.h>
+
 #include "core/vornel.h"
 #include "engine/base/random.h"
 #include "engine/scene/describe.h"
@@ -53,7 +55,7 @@ void ParoleScreen::SetParoleStatements(const std::vector<std::string>& statement
     }
 }
 
-void PrisonerNameBoard::SetInmateNumber() {
-    const Handle<Text> text = Object().GetComponent<Text>();
-    text->SetText("VCP-" + std::to_string(Random::Range(10000, 99999)));
+void PrisonerNameBoard::SetInmateNumber(std::string_view caseName) {
+    Generator numbers(static_cast<std::uint32_t>(Random::SeedHash(fmt::format("inmate {}", caseName))));
+    Object().GetComponent<Text>()->SetText("VCP-" + std::to_string(numbers.Range(10000, 99999)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -49,5 +50,6 @@ private:
 /// The board in the mugshot, which writes on the text of its object.
 class PrisonerNameBoard : public engine::Component {
 public:
-    void SetInmateNumber();
+    /// A convict keeps his number from one hearing to the next: it follows from his case.
+    void SetInmateNumber(std::string_view caseName);
 };

@@ -21,9 +21,14 @@ Vec3 ParoleStamp::Above(const Vec3& point, float height) const {
     return {point.x, GetTransform().Parent()->Position().y + height, point.z};
 }
 
+bool ParoleStamp::HasStamped() const {
+    return m_stampContainer->ChildCount() > 0;
+}
+
 void ParoleStamp::Stamp(const Vec3& hitPoint) {
     constexpr float RAISED_HEIGHT = 10;
 
+    if (HasStamped()) return;
     Object().SetActive(true);
     m_stamping = true;
     const Handle<Animator> animator = Object().GetComponent<Animator>();
@@ -32,6 +37,7 @@ void ParoleStamp::Stamp(const Vec3& hitPoint) {
 }
 
 void ParoleStamp::StampFolder() {
+    if (HasStamped()) return;
     Transform& mark = m_stampSprite->Instantiate(m_stampContainer.Get()).GetTransform();
     mark.SetPosition(Above(GetTransform().Position(), STAMP_HEIGHT_OFFSET));
     mark.SetRotation(FromEuler({90, 0, Random::Range(-60.0f, 30.0f)}));

@@ -3,7 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-/// The rubber stamp that comes down where the player taps the folder. It is for fun, and decides nothing.
+/// The rubber stamp that comes down where the player taps the folder, once a hearing. It is for fun, and decides
+/// nothing.
 class ParoleStamp : public engine::Component {
 public:
     static constexpr const char* STAMP_FOLDER = "StampFolder";
@@ -11,8 +12,10 @@ public:
 
     static void Describe(engine::TypeBuilder<ParoleStamp>& type);
 
+    /// Nothing once the folder bears its mark: more would pile up into a red knot over the page.
     void Stamp(const engine::Vec3& hitPoint);
     bool IsStamping() const { return m_stamping; }
+    bool HasStamped() const;
     void RemoveAllStamps();
 
 private:

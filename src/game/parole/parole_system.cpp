@@ -83,7 +83,7 @@ bool ParoleSystem::IsParoleLevel() {
     const auto& hearings = settings->paroleLevelSequence;
     if (hearings.empty()) return false;
 
-    const int solved = engine::SaturatingAdd(Vornel::GetCount(BucketGameplay::PAROLE_LEVELS, 0), 1);
+    const int solved = engine::SaturatingAdd(Vornel::GetInt(BucketGameplay::PAROLE_LEVELS, 0), 1);
     Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, solved);
     if (solved >= hearings.back().paroleLevelID) Vornel::SetInt(BucketGameplay::PAROLE_LEVELS, 0);
 
@@ -140,7 +140,7 @@ void ParoleSystem::SitInChair() {
 
 void ParoleSystem::SetUpParoleScreen() {
     m_statements->InitialiseStatements();
-    m_prisonerNameBoard->SetInmateNumber();
+    m_prisonerNameBoard->SetInmateNumber(m_paroledCriminalData->name);
     m_paroleScreen->SetCaseName(m_paroledCriminalData->GetDescriptionText());
 
     // The generator was last seeded for the case just solved, which would give every player the same folder.

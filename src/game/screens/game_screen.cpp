@@ -45,8 +45,10 @@ constexpr const char* ANIM_NEXT_BUTTON_FTUE = "NextButtonFTUE";
 
 constexpr float NOTEPAD_CROSS_FADE = 0.1f;
 constexpr float HINT_FADE_TIME = 4;
-/// The meter fills by whole marks, so that it never looks full before Next is there.
+/// The meter fills by whole marks, so that it never looks full before Next is due.
 constexpr float INK_METER_MARKS = 10;
+/// How long the meter stays full before Next takes its place: long enough to see that the ink is enough.
+constexpr float INK_METER_FULL_TIME = 0.5f;
 
 }  // namespace
 
@@ -100,7 +102,7 @@ void GameScreen::OnEnable() {
 }
 
 void GameScreen::OnUpdate() {
-    if (!m_inkMeter->IsActiveSelf()) return;
+    if (!m_inkMeter->IsActiveSelf() || m_inkMeterFull.IsRunning()) return;
     m_inkFill->SetFillAmount(std::floor(m_drawingArea->TutorialInkShare() * INK_METER_MARKS) / INK_METER_MARKS);
 }
 
@@ -149,10 +151,22 @@ Routine GameScreen::FadeDrawingHint() {
 void GameScreen::ShowNextButton(const char* animation) {
     // Until its card is in, the statement has not been heard, and Next waits for it.
     m_nextAnimation = animation;
-    if (!m_statementShown) return;
-    m_inkMeter->SetActive(false);
+    if (!m_statementShown || m_inkMeterFull.IsRunning()) return;
+    if (m_inkMeter->IsActiveSelf()) {
+        m_inkMeterFull = StartRoutine(FillInkMeterThenShowNext());
+        return;
+    }
     m_nextButton->Object().SetActive(true);
     m_nextButtonAnimator->Play(animation);
+}
+
+Routine GameScreen::FillInkMeterThenShowNext() {
+    m_inkFill->SetFillAmount(1);
+    co_await Seconds(INK_METER_FULL_TIME);
+    m_inkMeter->SetActive(false);
+    if (!m_nextAnimation || !m_statementShown) co_return;
+    m_nextButton->Object().SetActive(true);
+    m_nextButtonAnimator->Play(m_nextAnimation);
 }
 
 void GameScreen::HandleStatementShown() {
@@ -185,6 +199,7 @@ void GameScreen::HandleStrokeStarted() {
 void GameScreen::PressedNext() {
     if (!m_statementShown || m_choosingGuilty) return;
     m_nextAnimation = nullptr;
+    m_inkMeterFull.Stop();
     m_inkMeter->SetActive(false);
     m_pulseButtonCoroutine.Stop();
     m_pulseStarted = false;
@@ -219,6 +234,7 @@ void GameScreen::OpenRow() {
     m_animator->PlayAnimation(m_chooseGuiltyAnim);
     m_drawingArea->SetEnabled(false);
     m_nextButton->Object().SetActive(false);
+    m_inkMeterFull.Stop();
     m_inkMeter->SetActive(false);
     m_chooseGuiltyWidget->Object().SetActive(true);
 }

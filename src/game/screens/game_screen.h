@@ -36,6 +36,8 @@ private:
     void ShowNextButton(const char* animation);
     void ShowDrawingHint();
     engine::Routine FadeDrawingHint();
+    /// The tutorial's meter shows the ink full for a moment, then gives its place to Next.
+    engine::Routine FillInkMeterThenShowNext();
 
     void HandleStrokeStarted();
     void HandleSkip();
@@ -74,4 +76,5 @@ private:
     const char* m_nextAnimation = nullptr;
     engine::RoutineHandle m_ftueCorotuine;
     engine::RoutineHandle m_pulseButtonCoroutine;
+    engine::RoutineHandle m_inkMeterFull;
 };

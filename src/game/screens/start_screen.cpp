@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ads/ads_access.h"
+#include "analytics/rating_access.h"
+#include "core/events/core_events.h"
 #include "core/game_core/game_core_access.h"
 #include "core/ui/pop_up_base.h"
 #include "core/vornel.h"
@@ -20,6 +22,19 @@ using VNGameplay::UpgradeManager;
 
 PARADE_COMPONENT(StartScreen);
 
+namespace {
+
+bool OfferSomething() {
+    return Vornel::TryToShowSpecialOfferAtLocation(StartScreen::SPECIAL_OFFER_LOCATION, false);
+}
+
+bool AskForARating() {
+    Vornel::ShowRateUs();
+    return PopUpBase::IsTherePopupActive();
+}
+
+}  // namespace
+
 void StartScreen::Describe(TypeBuilder<StartScreen>& type) {
     type.Base<Screen>()
         .Field("canvasGroup", &StartScreen::m_canvasGroup)
@@ -30,18 +45,18 @@ void StartScreen::Describe(TypeBuilder<StartScreen>& type) {
 void StartScreen::OnCreate() {
     UpgradeManager::UpgradeUpgraded.Subscribe(this, &StartScreen::UpgradeUpgraded);
     GameplayEvents::ShowStartScreen.Subscribe(this, &StartScreen::GameplayEvents_HideStartScreen);
+    // A player who has answered one pop-up here, the offer of the next office level say, would take a request for a
+    // rating as part of that answer: it waits for another visit.
+    VNCore::Events::UIEvents::PopUpShown.Subscribe(this, [this](int /*open*/) {
+        m_popUpShown = true;
+        std::erase(m_unaskedPrompts, &AskForARating);
+    });
 }
 
 void StartScreen::OnStart() {
-    m_unaskedPrompts.emplace_back(
-        [] { return Vornel::TryToShowSpecialOfferAtLocation(SPECIAL_OFFER_LOCATION, false); });
+    m_unaskedPrompts.push_back(&OfferSomething);
     // Nobody is asked for a rating before they have played.
-    if (std::exchange(s_initialised, true)) {
-        m_unaskedPrompts.emplace_back([] {
-            Vornel::ShowRateUs();
-            return PopUpBase::IsTherePopupActive();
-        });
-    }
+    if (std::exchange(s_initialised, true) && !m_popUpShown) m_unaskedPrompts.push_back(&AskForARating);
     TryNextUnaskedPrompt();
 }
 
@@ -58,8 +73,10 @@ void StartScreen::TryNextUnaskedPrompt() {
     // counts: a frame that took long showed nothing new for most of it.
     m_freeFor = free ? m_freeFor + std::min(Time::UnscaledDelta(), LONGEST_FRAME_SEEN) : 0;
     if (m_freeFor < FREE_SCREEN_PAUSE) return;
+    const bool ratingWaits = Arbor::Rating() && Arbor::Rating()->IsWaitingForQuiet();
     while (!m_unaskedPrompts.empty()) {
-        const std::function<bool()> prompt = std::move(m_unaskedPrompts.front());
+        if (ratingWaits && m_unaskedPrompts.front() == &AskForARating) return;
+        const UnaskedPrompt prompt = m_unaskedPrompts.front();
         m_unaskedPrompts.erase(m_unaskedPrompts.begin());
         if (prompt()) m_unaskedPrompts.clear();
     }

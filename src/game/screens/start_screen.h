@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,11 @@ private:
     static constexpr float LONGEST_FRAME_SEEN = 0.1f;
 
     /// Each gives whether it opened; a visit opens at most one of them, and none over another pop-up.
-    std::vector<std::function<bool()>> m_unaskedPrompts;
+    using UnaskedPrompt = bool (*)();
+    std::vector<UnaskedPrompt> m_unaskedPrompts;
     /// A screen that is free when it starts has been free long enough.
     float m_freeFor = FREE_SCREEN_PAUSE;
+    bool m_popUpShown = false;
 
     engine::Handle<engine::CanvasGroup> m_canvasGroup;
     engine::Handle<engine::SceneObject> m_pickCase;

@@ -1,6 +1,7 @@
 #include "game/sketch/colour_button.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "game/sketch/drawing_widget.h"
@@ -23,11 +24,13 @@ void ColourButton::OnCreate() {
 }
 
 void ColourButton::OnStart() {
-    if (m_startButton) Pressed();
+    if (m_startButton) FTUEButtonPress();
 }
 
+/// A tap on a colour always takes it, in the tutorial too, even before its hint asks for it.
 void ColourButton::Pressed() {
-    if (FTUE::CanDraw()) FTUEButtonPress();
+    FTUEButtonPress();
+    if (FTUE* tutorial = FindComponent<FTUE>()) tutorial->SwatchPressed(Object().Name());
 }
 
 void ColourButton::FTUEButtonPress() {

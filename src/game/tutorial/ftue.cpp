@@ -60,16 +60,25 @@ void FTUE::HandleNext() {
 
 void FTUE::ShowColourHint() {
     const bool green = m_currentStage == 0;
+    s_canDraw = true;
+    // A player who is ahead of the hint needs none.
+    if (m_lastSwatch == (green ? ColourGreen : ColourBlack)) {
+        ++m_currentStage;
+        return;
+    }
     if (GameProgressManager::CurrentLevel() == 0)
         m_anim->PlayAnimation(green ? ANIM_FTUE_PICKGREEN : ANIM_FTUE_PICKBLACK);
     (green ? m_greenImage : m_blackImage)->SetEnabled(true);
-    s_canDraw = true;
     m_ftueHand->SetEnabled(true);
 }
 
 void FTUE::HideColourHint() {
     m_anim->PlayAnimation(ANIM_IDLE);
     m_ftueHand->SetEnabled(false);
+}
+
+void FTUE::SwatchPressed(std::string_view name) {
+    m_lastSwatch = name;
 }
 
 void FTUE::OnGressPressed() {
@@ -88,6 +97,7 @@ void FTUE::Pressbutton(std::string_view buttonName) {
     if (swatch == m_buttons.end()) return;
 
     (*swatch)->FTUEButtonPress();
+    m_lastSwatch = buttonName;
     m_anim->PlayAnimation(ANIM_IDLE);
     ++m_currentStage;
     m_ftueHand->SetEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void OnBlackPressed();
     /// Selects the swatch whose object has that name.
     void Pressbutton(std::string_view buttonName);
+    /// The player picked that swatch himself; a hint for it would come too late.
+    void SwatchPressed(std::string_view name);
 
 private:
     void OnCreate() override;
@@ -39,6 +42,8 @@ private:
     std::vector<engine::Handle<ColourButton>> m_buttons;
     /// 0 until the first swatch is pressed through the tutorial, or the first statement is passed.
     int m_currentStage = 0;
+    /// The name of the swatch that the player picked last, if any.
+    std::string m_lastSwatch;
 };
 
 /// Shows the objects that pick the culprit out of the tutorial's row, until the arrest.

@@ -133,8 +133,19 @@ void GhostManager::BuildRandomisedListOfFilenamesForLevel(LevelID levelID) {
 }
 
 GhostManager::Ghost GhostManager::LoadRandomGhostData() {
-    if (m_randomisedFileNames.empty()) return nullptr;
-    return LoadGhostData(m_randomisedFileNames[m_nextRandomFileNameIndex++ % m_randomisedFileNames.size()]);
+    while (!m_randomisedFileNames.empty()) {
+        const std::size_t index = m_nextRandomFileNameIndex++ % m_randomisedFileNames.size();
+        if (Ghost ghost = LoadGhostData(m_randomisedFileNames[index])) return ghost;
+        // A recording that cannot be read leaves the list, logged once; one of ours is kept aside, out of the way of
+        // the next recording of that name.
+        const std::string name = m_randomisedFileNames[index];
+        m_randomisedFileNames.erase(m_randomisedFileNames.begin() + static_cast<std::ptrdiff_t>(index));
+        m_nextRandomFileNameIndex = index;
+        if (!Resources::Exists(STORE_PATH + name) && Files().Exists(RecordingPath(name))) {
+            Files().SetAside(RecordingPath(name), "is a ghost recording that cannot be read");
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace VNGameplay

@@ -1,6 +1,7 @@
 #include "gameplay_kit/helpers/player_prefs_extension.h"
 
-#include "engine/base/strings.h"
+#include "core/save_data/saved_collections.h"
+#include "core/save_data/stored_entry.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 
@@ -10,8 +11,12 @@ using platform::Preferences;
 using platform::Service;
 
 std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) {
-    const std::string text = Service<Preferences>().GetString(key);
-    return text.empty() ? defaultValue : engine::ParseInteger(text).value_or(0);
+    // By its meaning, as every saved number: "8", " 8", 8 and 8.0 are 8. One that is none is damage, which the store
+    // takes from the generation before where it can.
+    using namespace VNCore::SaveData;
+    const Preferences::Entry* entry = TakeStoredEntry(Service<Preferences>(), SavedValue::Long(key.c_str()));
+    std::int64_t value = 0;
+    return entry && FromSaved(ValueOf(*entry), value) ? value : defaultValue;
 }
 
 void SetLong(const std::string& key, std::int64_t value) {

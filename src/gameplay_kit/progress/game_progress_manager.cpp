@@ -30,8 +30,8 @@ void Report(int level, int stage, EventState eventState, RecordState recordState
 }  // namespace
 
 void GameProgressManager::Init() {
-    m_currentLevel = Vornel::GetCount(LEVEL_KEY, 0);
-    m_currentStage = Vornel::GetCount(STAGE_KEY, 0);
+    m_currentLevel = Vornel::GetInt(LEVEL_KEY, 0);
+    m_currentStage = Vornel::GetInt(STAGE_KEY, 0);
 }
 
 void GameProgressManager::StartStage() const {

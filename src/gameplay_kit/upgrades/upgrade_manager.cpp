@@ -83,7 +83,7 @@ void ReportUpgrade(const std::string& name, std::int64_t cost, int newLevel, boo
 
 void UpgradeManager::Register(Name name, UpgradeData data, int defaultLevel) {
     if (IsRegistered(name)) Refuse(name, "is already registered");
-    m_upgrades.emplace(name, Entry{std::move(data), Vornel::GetCount(LEVEL_KEY, defaultLevel, name)});
+    m_upgrades.emplace(name, Entry{std::move(data), Vornel::GetInt(LEVEL_KEY, defaultLevel, name)});
 }
 
 void UpgradeManager::Register(Name name, const Settings& settings, int defaultLevel) {
@@ -129,6 +129,8 @@ void UpgradeManager::Upgrade(Name name, bool videoReward) {
     const int newLevel = SaturatingAdd(GetLevel(name), 1);
     Find(name).level = newLevel;
     Vornel::SetInt(LEVEL_KEY, newLevel, name);
+    // A purchase is on disk when it is made, as a solved case is.
+    Vornel::Save();
     SendUpgradeUpgraded(name);
     ReportUpgrade(name, cost, newLevel, videoReward);
     m_lastUpgrade = name;

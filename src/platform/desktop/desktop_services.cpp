@@ -16,12 +16,15 @@
 
 #include "platform/log.h"
 #include "platform/service.h"
+#include "platform/url_opener.h"
 #include "platform/workers.h"
 
 namespace platform {
 namespace {
 
 constexpr double REACHABILITY_CHECK_SECONDS = 1;
+/// What xdg-open takes at most to find that nothing can open a URL.
+constexpr auto GIVING_UP_TIME = std::chrono::seconds(10);
 
 double MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -93,9 +96,15 @@ bool XdgUrlOpener::Open(const std::string& url) {
     }
     // Not a worker: it may last as long as the browser, and the exit must not wait for it. Without a thread to wait
     // for it, the child is left to be reaped with the game; the URL is open all the same.
-    if (auto waiter = Workers::StartThread("waiting for xdg-open", [child] { waitpid(child, nullptr, 0); })) {
-        waiter->detach();
-    }
+    const auto wait = [child, url] {
+        const auto started = std::chrono::steady_clock::now();
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) return;
+        // It finds no program for the URL at once; a browser that it waits for may end as it likes, much later.
+        const bool gaveUp = WIFEXITED(status) && WEXITSTATUS(status) != 0;
+        if (gaveUp && std::chrono::steady_clock::now() - started < GIVING_UP_TIME) TellUrlNotOpened(url);
+    };
+    if (auto waiter = Workers::StartThread("waiting for xdg-open", wait)) waiter->detach();
     return true;
 }
 

@@ -2,19 +2,25 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <openssl/sha.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "platform/desktop/posix_files.h"
 
@@ -156,7 +162,50 @@ bool WasAskedToQuit() {
 void ShowRefusal(const std::string& title, const std::string& line) {
     const bool hasDisplay = Variable("DISPLAY") || Variable("WAYLAND_DISPLAY");
     if (!hasDisplay || Variable("SDL_VIDEODRIVER") == "offscreen") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+
+    // In a process of its own, which the game can end at a quit request, even while the desktop's box waits.
+    const std::string program = ProgramFolder() + "/parade-refusal";
+    std::string name = "parade-refusal";
+    std::string parent = std::to_string(getpid());
+    std::string shownTitle = title;
+    std::string shownLine = line;
+    std::array<char*, 5> arguments = {name.data(), parent.data(), shownTitle.data(), shownLine.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t box = 0;
+    const int error = posix_spawn(&box, program.c_str(), &actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        fmt::print(stderr, "{}: cannot show the message box: {}\n", title, std::generic_category().message(error));
+        return;
+    }
+
+    constexpr auto POLL = std::chrono::milliseconds(10);
+    constexpr auto GRACE = std::chrono::milliseconds(300);
+    while (waitpid(box, nullptr, WNOHANG) == 0) {
+        if (!WasAskedToQuit()) {
+            std::this_thread::sleep_for(POLL);
+            continue;
+        }
+        // The box ends its own dialog first; what is left after a moment is ended at once.
+        kill(box, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + GRACE;
+        while (waitpid(box, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(-box, SIGKILL);
+                waitpid(box, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(POLL);
+        }
+        return;
+    }
 }
 
 }  // namespace platform::Machine

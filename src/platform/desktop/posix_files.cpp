@@ -9,6 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "platform/clock.h"
@@ -66,12 +69,31 @@ bool IsLink(const std::string& path) {
 
 // A folder of the game's own inside the persistent one is never a link, which would take its files elsewhere. The
 // persistent folder itself is the user's choice.
+struct LinkInside : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::string PrepareInnerFolder(const std::string& persistentFolder, const std::string& folder) {
     if (folder.starts_with(persistentFolder + "/") && IsLink(folder)) {
-        throw std::runtime_error(
-            fmt::format("{} is a link, not a folder of the game's own; move it out of the way", folder));
+        throw LinkInside(fmt::format("{} is a link, not a folder of the game's own; move it out of the way", folder));
     }
     return PrepareFolder(folder);
+}
+
+/// The cache folder, or none when it cannot be had: only caches go there, so the game then keeps none, and says so once
+/// for each folder.
+std::optional<std::string> PrepareCacheFolder(const std::string& persistentFolder, const std::string& folder) {
+    try {
+        return PrepareInnerFolder(persistentFolder, folder);
+    } catch (const LinkInside&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        static std::mutex toldMutex;
+        static std::set<std::string> told;
+        const std::lock_guard lock(toldMutex);
+        if (told.insert(folder).second) Log::Warning("{}; the game plays on without caches", error.what());
+        return std::nullopt;
+    }
 }
 
 /// A file is saved by renaming a new one over it. Where the file system refuses that, nothing could ever be saved, and
@@ -113,10 +135,15 @@ void CheckRenaming(int folder, const std::string& shown) {
 
 PosixFiles::PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder)
     : m_persistentFolder(PrepareFolder(persistentFolder)),
-      m_temporaryFolder(PrepareInnerFolder(persistentFolder, temporaryFolder)),
+      m_cacheFolder(PrepareCacheFolder(persistentFolder, temporaryFolder)),
+      m_temporaryFolder(m_cacheFolder.value_or(temporaryFolder)),
       m_folder(m_persistentFolder, O_RDONLY | O_DIRECTORY) {
     if (!m_folder) throw std::runtime_error(fmt::format("cannot open the folder {}", m_persistentFolder));
     CheckRenaming(m_folder.Get(), m_persistentFolder);
+}
+
+bool PosixFiles::IsInMissingCacheFolder(const std::string& path) const {
+    return !m_cacheFolder && (path == m_temporaryFolder || path.starts_with(m_temporaryFolder + "/"));
 }
 
 PosixFiles::Place PosixFiles::At(const std::string& path) const {
@@ -221,6 +248,7 @@ std::vector<std::string> PosixFiles::List(const std::string& folder) const {
 }
 
 bool PosixFiles::CreateFolder(const std::string& path) {
+    if (IsInMissingCacheFolder(path)) return false;
     const Place place = At(path);
     // From the open folder, which is never made again once it has been removed.
     const std::error_code error = MakeFolders(place.folder, place.name);
@@ -260,6 +288,11 @@ bool PosixFiles::Delete(const std::string& path) {
 
 bool PosixFiles::Write(const std::string& path, std::string_view bytes) {
     constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    // Told of once, when the files were opened.
+    if (IsInMissingCacheFolder(path)) {
+        errno = EROFS;
+        return false;
+    }
     const Place place = At(path);
     FileDescriptor file(place.folder, place.name, FLAGS);
     if (!file && errno == EEXIST) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "platform/desktop/file_descriptor.h"
 #include "platform/files.h"
@@ -18,7 +19,8 @@ Files::Content ReadPlainFile(const std::string& path, std::size_t maxBytes, bool
 /// start, wherever it is moved while the game runs; once it is removed, nothing is made there, nor the folder again.
 class PosixFiles : public Files {
 public:
-    /// Makes both folders; throws std::runtime_error when one cannot be made or written to.
+    /// Makes both folders; throws std::runtime_error when the persistent one cannot be made or written to. Where the
+    /// temporary one cannot, nothing is kept there, and the log says so once.
     PosixFiles(const std::string& persistentFolder, const std::string& temporaryFolder);
 
     const std::string& PersistentFolder() const override { return m_persistentFolder; }
@@ -50,7 +52,11 @@ private:
     /// Tells the log once that the persistent folder is gone, when it is.
     void NoticeRemovedFolder();
 
+    /// Of a cache folder that could not be had, which keeps nothing.
+    bool IsInMissingCacheFolder(const std::string& path) const;
+
     std::string m_persistentFolder;
+    std::optional<std::string> m_cacheFolder;
     std::string m_temporaryFolder;
     FileDescriptor m_folder;
     /// Files are used from workers too.

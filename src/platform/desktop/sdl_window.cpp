@@ -1,7 +1,9 @@
 #include "platform/desktop/sdl_window.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
+#include <array>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -11,8 +13,24 @@
 namespace platform {
 namespace {
 
+/// The first request that the X server refused, in words; empty while there is none.
+std::string s_refusedRequest;
+
+// Left to Xlib, an error of the display, such as one that follows a graphics driver that could not be loaded, ends the
+// process at once, with no word of the game's own. Noted instead, it makes the step that caused it fail.
+int NoteDisplayError(Display* display, XErrorEvent* error) {
+    if (s_refusedRequest.empty()) {
+        std::array<char, 256> text{};
+        XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+        s_refusedRequest = text.data();
+    }
+    return 0;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+    const std::string why =
+        s_refusedRequest.empty() ? SDL_GetError() : "the display refused it (" + s_refusedRequest + ")";
+    throw std::runtime_error(what + ": " + why);
 }
 
 std::mutex s_failedStepsMutex;
@@ -50,6 +68,7 @@ void SdlWindow::StartVideo(const std::string& drivers) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetErrorHandler(NoteDisplayError);
 }
 
 void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
@@ -64,9 +83,9 @@ void SdlWindow::Open(PixelSize size, std::uint32_t flags) {
 
     m_window = SDL_CreateWindow("Parade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 SDL_WINDOW_OPENGL | flags);
-    if (!m_window) Fail("cannot open a window");
+    if (!m_window || !s_refusedRequest.empty()) Fail("cannot open a window for OpenGL ES 3");
     m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) Fail("cannot start OpenGL ES 3");
+    if (!m_context || !s_refusedRequest.empty()) Fail("cannot start OpenGL ES 3");
 }
 
 void* SdlWindow::GraphicsFunction(const char* name) const {

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "platform/log.h"
+#include "platform/plug_ins/gate/connection_gate.h"
+#include "platform/plug_ins/web_page.h"
 #include "platform/workers.h"
 
 namespace platform {
@@ -31,7 +33,10 @@ VideoPlugIn* PlugIns::Video() {
 }
 
 WebPlugIn* PlugIns::Web() {
-    if (!m_web) m_web = static_cast<WebPlugIn*>(Load(WEB_VIEW));
+    if (m_web) return m_web;
+    m_web = static_cast<WebPlugIn*>(Load(WEB_VIEW));
+    if (m_web && !m_gate) m_gate = ConnectionGate::Start();
+    if (m_web && m_gate) m_web->RouteSitesThrough(m_gate->ProxyUrl());
     return m_web;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace platform {
 
+class ConnectionGate;
 class VideoPlugIn;
 class WebPlugIn;
 
@@ -21,7 +23,7 @@ public:
 
     /// Null when it cannot be loaded. Safe on any thread.
     VideoPlugIn* Video();
-    /// Null when it cannot be loaded. Main thread only.
+    /// Null when it cannot be loaded. Its sites go through a ConnectionGate, or open no page. Main thread only.
     WebPlugIn* Web();
     /// Loads the web module's libraries on a worker and does there what of its start needs no main thread, so that the
     /// first page holds up no frame for it. Does nothing when the module was not built.
@@ -39,6 +41,7 @@ private:
     std::string m_folder;
     std::atomic<VideoPlugIn*> m_video = nullptr;
     WebPlugIn* m_web = nullptr;
+    std::shared_ptr<ConnectionGate> m_gate;
 };
 
 }  // namespace platform

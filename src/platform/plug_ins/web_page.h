@@ -55,8 +55,12 @@ public:
     /// That document, and no frame inside it, sends messages with `window.postToHost(text)`.
     virtual std::unique_ptr<WebPage> OpenDocument(std::string html, const std::vector<std::string>& scripts,
                                                   PixelSize size) = 0;
-    /// A page that browses http and https from `url` on, and has no way to send messages.
+    /// A page that browses https from `url` on, and has no way to send messages. Until RouteSitesThrough has been
+    /// called it fails at once.
     virtual std::unique_ptr<WebPage> OpenSite(const std::string& url, PixelSize size) = 0;
+    /// The proxy through which the sites make every connection: the gate that keeps them from this machine and the
+    /// local network.
+    virtual void RouteSitesThrough(const std::string& proxyUrl) = 0;
 
     virtual bool HasOpenPages() const = 0;
 };

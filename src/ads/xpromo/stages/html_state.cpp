@@ -73,7 +73,7 @@ void XPromoHTMLState::CheckCallBacks() {
     m_page->PageFailed.Subscribe(this, &XPromoHTMLState::Fail);
     m_page->MessageReceived.Subscribe(this, &XPromoHTMLState::HandleMessage);
     m_page->Pressed.Subscribe(this, [this] {
-        m_linksSincePress.clear();
+        m_hasOpenedSincePress = false;
         m_pressedAt = Time::UnscaledNow();
     });
 }
@@ -94,20 +94,21 @@ void XPromoHTMLState::HandleMessage(const std::string& text) {
         case PageMessage::Kind::SKIP_AD:
             return OnSkipped();
         case PageMessage::Kind::INFO_CLICKED:
-            if (MayOpenLink(message->kind)) GoToPrivateURL();
+            if (MayOpenLink()) GoToPrivateURL();
             return;
         case PageMessage::Kind::MOUSE_DOWN:
             return m_touchCounter->UpdateCounter(static_cast<float>(message->x), static_cast<float>(message->y));
         case PageMessage::Kind::CTA_CLICKED:
-            if (!IsClickThroughOpen() && MayOpenLink(message->kind)) OnUrlOpened(m_click_url, false);
+            if (!IsClickThroughOpen() && MayOpenLink()) OnUrlOpened(m_click_url, false);
     }
 }
 
 // A script could otherwise open browser windows, and report clicks, that the player never made, and without end. As a
-// browser asks for a gesture before it opens a window, the page must have been pressed a moment ago.
-bool XPromoHTMLState::MayOpenLink(PageMessage::Kind link) {
+// browser asks for a gesture before it opens a window, the page must have been pressed a moment ago; and as a press
+// of a browser's page opens one thing, one press opens one link.
+bool XPromoHTMLState::MayOpenLink() {
     const bool pressedJustNow = m_pressedAt && Time::UnscaledNow() - *m_pressedAt <= PRESS_SECONDS;
-    return pressedJustNow && m_linksSincePress.insert(link).second;
+    return pressedJustNow && !std::exchange(m_hasOpenedSincePress, true);
 }
 
 // The page is loaded again after each call to action. It then needs its controls again, but the stage keeps its own.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "ads/xpromo/stages/page_messages.h"
 #include "ads/xpromo/stages/xpromo_state.h"
@@ -26,8 +25,8 @@ private:
     void PreloadHTML();
     void CheckCallBacks();
     void HandleMessage(const std::string& text);
-    /// Each link opens once after the player has pressed the page, and only within a second of that.
-    bool MayOpenLink(PageMessage::Kind link);
+    /// One link, of either kind, opens once after the player has pressed the page, and only within a second of that.
+    bool MayOpenLink();
     void LoadHtml();
     void InitHtmlUI();
     void CreateWayOut();
@@ -41,7 +40,7 @@ private:
     engine::Handle<TouchCounterRecorder> m_touchCounter;
     engine::Handle<engine::SceneObject> m_background;
     engine::Handle<engine::SceneObject> m_wayOut;
-    std::set<PageMessage::Kind> m_linksSincePress;
+    bool m_hasOpenedSincePress = false;
     /// In unscaled seconds; none until the player first presses the page.
     std::optional<double> m_pressedAt;
     static constexpr double PRESS_SECONDS = 1;

@@ -1,11 +1,6 @@
 #pragma once
 
 #include "ads/xpromo/stages/screen_state.h"
-#include "engine/assets/asset.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace VNXPromo::UI {
 
@@ -13,9 +8,6 @@ namespace VNXPromo::UI {
 class XPromoImageState final : public XPromoScreenState {
 public:
     XPromoImageState(const StageSetup& setup, bool hasCTA) : XPromoScreenState(setup, hasCTA, "Image State GB") {}
-
-    /// Of a PNG or a JPEG file; null when it is missing or does not decode.
-    static engine::Asset<engine::Texture> LoadPNG(const std::string& filePath);
 
 private:
     bool CreatePicture(engine::SceneObject& screen) override;

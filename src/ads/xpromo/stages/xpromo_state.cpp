@@ -97,8 +97,13 @@ void XPromoState::GoToPrivateURL() {
     if (settings && !settings->privacyURL.empty()) OnUrlOpened(settings->privacyURL, true);
 }
 
-// A store opens outside the game, which then resumes and closes the page. The page stays where nothing else opens.
+// A store opens outside the game, which then resumes and closes the page. The page stays where nothing else opens. A
+// link that the gate would not open, such as plain http, is not loaded here either.
 void XPromoState::OpenClickThrough(const std::string& url) {
+    if (platform::SchemeOf(url) != "https") {
+        platform::OpenUrl(url);
+        return;
+    }
     WebView& view = CreateWebView();
     if (!platform::IsWebUrl(url) || !view.LoadUrl(url)) {
         platform::OpenUrl(url);

@@ -1,7 +1,5 @@
 #include "platform/plug_ins/web_view/page.h"
 
-#include <glib/gstdio.h>
-
 #include <string>
 #include <utility>
 
@@ -21,6 +19,9 @@ Page::Page(WebKitWebContext* context, PixelSize size) : m_surface(new Surface(si
     webkit_settings_set_media_playback_requires_user_gesture(settings, false);
     webkit_settings_set_media_playback_allows_inline(settings, true);
     webkit_settings_set_enable_fullscreen(settings, false);
+    // Neither goes through the proxy.
+    webkit_settings_set_enable_webrtc(settings, false);
+    webkit_settings_set_enable_dns_prefetching(settings, false);
     WebKitWebsitePolicies* policies =
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
@@ -128,92 +129,17 @@ gboolean Page::DecidePolicy(Page* self, WebKitPolicyDecision* decision, WebKitPo
     return true;
 }
 
-namespace {
-
-/// The starts of hosts on this machine and the local network, as patterns of WebKit's content rules, which know no
-/// alternatives. A literal IPv6 address counts as one: a public site names its hosts.
-/// In JSON, so that each backslash is doubled.
-constexpr std::string_view LOCAL_HOSTS[] = {
-    R"(localhost[:/])",   R"(127\\.)",          R"(0\\.)",           R"(10\\.)", R"(192\\.168\\.)", R"(169\\.254\\.)",
-    R"(172\\.1[6-9]\\.)", R"(172\\.2[0-9]\\.)", R"(172\\.3[01]\\.)", R"(\\[)",
-};
-/// All but documents: the page itself may be anywhere that it was sent, and so may its own frames.
-constexpr auto SUBRESOURCES = R"(["image", "style-sheet", "script", "font", "raw", "svg-document", "media", "popup",
-    "ping"])";
-
-std::string LocalNetworkRules() {
-    std::string rules = "[";
-    for (const std::string_view host : LOCAL_HOSTS) {
-        const std::string filter = "^[a-z]+://([^/]*@)?" + std::string(host);
-        rules += R"({"trigger": {"url-filter": ")" + filter + R"(", "resource-type": )" + SUBRESOURCES +
-                 R"(}, "action": {"type": "block"}},)";
-        rules += R"({"trigger": {"url-filter": ")" + filter +
-                 R"(", "resource-type": ["document"], "load-type": ["third-party"]}, "action": {"type": "block"}},)";
-    }
-    rules.back() = ']';
-    return rules;
-}
-
-struct Compiling {
-    bool isDone = false;
-    WebKitUserContentFilter* filter = nullptr;
-};
-
-void FinishCompiling(GObject* store, GAsyncResult* result, void* compiling) {
-    auto& into = *static_cast<Compiling*>(compiling);
-    GError* error = nullptr;
-    into.filter = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store), result, &error);
-    if (error) {
-        g_warning("the rules that keep a site from the local network do not compile: %s", error->message);
-        g_error_free(error);
-    }
-    into.isDone = true;
-}
-
-/// Made once, on the main thread. Its files are removed at once, since the filter keeps what it needs.
-WebKitUserContentFilter* LocalNetworkFilter() {
-    static WebKitUserContentFilter* const filter = [] {
-        char* folder = g_dir_make_tmp("parade-rules-XXXXXX", nullptr);
-        if (!folder) return static_cast<WebKitUserContentFilter*>(nullptr);
-        WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(folder);
-        const std::string rules = LocalNetworkRules();
-        GBytes* source = g_bytes_new(rules.data(), rules.size());
-        Compiling compiling;
-        webkit_user_content_filter_store_save(store, "local-network", source, nullptr, &FinishCompiling, &compiling);
-        while (!compiling.isDone) g_main_context_iteration(nullptr, true);
-        g_bytes_unref(source);
-        g_object_unref(store);
-        if (GDir* files = g_dir_open(folder, 0, nullptr)) {
-            while (const char* name = g_dir_read_name(files)) {
-                char* path = g_build_filename(folder, name, nullptr);
-                g_remove(path);
-                g_free(path);
-            }
-            g_dir_close(files);
-        }
-        g_rmdir(folder);
-        g_free(folder);
-        return compiling.filter;
-    }();
-    return filter;
-}
-
-}  // namespace
-
-// Confined like a creative as far as a site allows: what it loads beside its documents reaches nothing on this
-// machine or the local network, where the player's own services listen.
-SitePage::SitePage(WebKitWebContext* context, PixelSize size, const std::string& url) : Page(context, size) {
-    if (WebKitUserContentFilter* filter = LocalNetworkFilter()) {
-        webkit_user_content_manager_add_filter(webkit_web_view_get_user_content_manager(View()), filter);
-    } else {
-        Post(Notice::Kind::FAILED, "the site cannot be kept from the local network");
+SitePage::SitePage(WebKitWebContext* context, PixelSize size, const std::string& url, bool isRouted)
+    : Page(context, size) {
+    if (!isRouted) {
+        Post(Notice::Kind::FAILED, "the site cannot be kept from this machine");
         return;
     }
     webkit_web_view_load_uri(View(), url.c_str());
 }
 
 bool SitePage::MayGoTo(std::string_view url) const {
-    return url.starts_with("https://") || url.starts_with("http://") || url == "about:blank";
+    return url.starts_with("https://") || url == "about:blank";
 }
 
 }  // namespace platform::webkit

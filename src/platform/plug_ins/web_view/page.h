@@ -52,10 +52,11 @@ private:
     int m_unresponsiveUpdates = 0;
 };
 
-/// Browses the web.
+/// Browses the web, over https. Every connection goes through the context's proxy, which keeps it from this machine and
+/// the local network; a context without one gets no page.
 class SitePage final : public Page {
 public:
-    SitePage(WebKitWebContext* context, PixelSize size, const std::string& url);
+    SitePage(WebKitWebContext* context, PixelSize size, const std::string& url, bool isRouted);
 
 private:
     bool MayGoTo(std::string_view url) const override;

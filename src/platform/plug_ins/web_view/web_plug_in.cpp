@@ -74,7 +74,16 @@ public:
     }
 
     std::unique_ptr<WebPage> OpenSite(const std::string& url, PixelSize size) override {
-        return std::make_unique<SitePage>(m_sites, size, url);
+        return std::make_unique<SitePage>(m_sites, size, url, m_isRouted);
+    }
+
+    // With no list of hosts to pass by, the proxy carries every connection, those to local names included.
+    void RouteSitesThrough(const std::string& proxyUrl) override {
+        WebKitNetworkProxySettings* gate = webkit_network_proxy_settings_new(proxyUrl.c_str(), nullptr);
+        webkit_website_data_manager_set_network_proxy_settings(webkit_web_context_get_website_data_manager(m_sites),
+                                                               WEBKIT_NETWORK_PROXY_MODE_CUSTOM, gate);
+        webkit_network_proxy_settings_free(gate);
+        m_isRouted = true;
     }
 
     bool HasOpenPages() const override { return Page::OpenCount() > 0; }
@@ -83,6 +92,7 @@ private:
     /// They last as long as the process.
     WebKitWebContext* m_sites = nullptr;
     WebKitWebContext* m_documents = nullptr;
+    bool m_isRouted = false;
 };
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/resources.h"
+#include "play_test.h"
+#include "support/temporary_folder.h"
+
+using namespace testing;
+
+namespace {
+
+class Unreadable : public test::PlayTest {
+protected:
+    /// Puts a copy of the template in front of the game's own and takes the copy's file away, as when no file handle
+    /// is left to read it with.
+    void MakeUnreadable(const std::string& path) {
+        namespace fs = std::filesystem;
+        const fs::path copy = fs::path(m_folder.Path()) / path;
+        fs::create_directories(copy.parent_path());
+        std::ofstream(copy) << engine::Resources::ReadFile(path)->bytes;
+        engine::Resources::Mount(m_folder.Path());
+        fs::remove(copy);
+    }
+
+    test::TemporaryFolder m_folder;
+};
+
+// A screen that cannot be built is one clear message, and the game goes on: here from the verdict to the start.
+TEST_F(Unreadable, AJailScreenThatCannotBeReadIsOneMessageAndTheGameGoesOn) {
+    Boot();
+    ChooseOfficer();
+    SolveCase();
+    MakeUnreadable("Prefabs/Screens/JailScreen.json");
+    Press("LevelCompleteScreen.Collect");
+    const std::string message = "Part of the game could not be loaded, so it goes on without it.";
+    WaitUntil("the message", [&](const drive::Look& look) { return std::ranges::count(look.texts, message) == 1; });
+    Press("PopUpInfo.OnClosedPopUpPressed");
+    ReturnToStart();
+    EXPECT_THAT(TakeLog("Prefabs/Screens/JailScreen.json: cannot be read"), SizeIs(1));
+    EXPECT_EQ(Money(), FIRST_REWARD);
+}
+
+}  // namespace
