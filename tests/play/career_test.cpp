@@ -25,7 +25,8 @@ constexpr int HEARING_CYCLE = 28;
 /// A whole career takes seven minutes under the sanitisers, so there it is played only for a seed that is asked for.
 std::size_t CasesToPlay() {
     constexpr std::size_t TWO_HEARINGS = 8;
-    return __has_feature(address_sanitizer) && !std::getenv("PARADE_SEEDS") ? TWO_HEARINGS : CATALOGUE + 1;
+    const bool isSanitised = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+    return isSanitised && !std::getenv("PARADE_SEEDS") ? TWO_HEARINGS : CATALOGUE + 1;
 }
 
 /// Plays from the first screen to beyond the last case, and keeps accounts of its own.
