@@ -22,8 +22,10 @@ double HeapMegabytes() {
 }
 
 TEST(Memory, TheHolesThatBlocksLeaveInTheHeapGoBack) {
-    // The address sanitiser brings an allocator of its own, which keeps nothing in the process's heap.
-    if (__has_feature(address_sanitizer)) GTEST_SKIP() << "the sanitiser's allocator has no heap to give back";
+    // Each sanitiser brings an allocator of its own, which keeps nothing in the process's heap.
+    if (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer)) {
+        GTEST_SKIP() << "the sanitiser's allocator has no heap to give back";
+    }
     constexpr int BLOCKS = 400;
     constexpr std::size_t BLOCK_BYTES = 64 << 10;
     // Each small neighbour that stays keeps its block's hole from joining the free end of the heap.
