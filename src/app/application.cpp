@@ -105,6 +105,8 @@ void Application::FinishQuitting() {
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(bound));
     Engine::Quit();
     Service<Preferences>().Flush();
+    // No picture is shown any more, and a hostile one would hold the exit until its deadline.
+    if (auto* decoder = FindService<PictureDecoder>()) decoder->Stop();
     Workers::WaitUntilIdle();
     m_router->WaitUntilIdle(LAST_TRANSFERS_SECONDS);
 }

@@ -43,6 +43,8 @@ public:
     /// Decodes off the main thread; `done` runs on the main thread in a later frame, never inside this call, also when
     /// no thread or process could be had. An SVG is drawn with its longer side `svgSide` pixels long.
     virtual void Decode(std::string bytes, int svgSide, Done done) = 0;
+    /// As the game quits: the decoding under way ends at once, and so does every later one, each FAILED.
+    virtual void Stop() = 0;
 
     static const char* NameOf(Outcome outcome);
 };

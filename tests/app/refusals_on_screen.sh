@@ -84,7 +84,10 @@ refuses TERM "cannot write to the folder" "$parade" --data-dir "$folder/file/dat
 refuses INT "cannot write to the folder" "$parade" --data-dir "$folder/file/data"
 refuses TERM "expected WxH" "$parade" --size 5
 refuses TERM "cannot open the display" env SDL_VIDEODRIVER=nonsense "$parade" --data-dir "$folder/data"
-refuses TERM "OpenGL ES 3" bash -c 'ulimit -v 250000 && exec "$0" "$@"' "$parade" --data-dir "$folder/data"
+# An instrumented build cannot start in so little address space at all.
+if ! grep -q __asan_init "$parade"; then
+    refuses TERM "OpenGL ES 3" bash -c 'ulimit -v 250000 && exec "$0" "$@"' "$parade" --data-dir "$folder/data"
+fi
 
 # Another game holds the folder while its input stays open.
 mkfifo "$folder/in"

@@ -1,5 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
+#include "platform/desktop/curl_exchange.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -49,6 +51,12 @@ protected:
         m_server->Get("/endless", [](const Request&, Response& answer) {
             answer.set_chunked_content_provider(
                 "text/plain", [](std::size_t, httplib::DataSink& sink) { return sink.write("more", 4); });
+        });
+        m_server->Get("/flood", [](const Request&, Response& answer) {
+            answer.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                static const std::string block(64 << 10, 'x');
+                return sink.write(block.data(), block.size());
+            });
         });
         m_server->Get("/held", [this](const Request&, Response& answer) {
             answer.set_content_provider(8, "text/plain", [this](std::size_t at, std::size_t, httplib::DataSink& sink) {
@@ -124,6 +132,25 @@ TEST_F(Curl, EveryFailureGivesStatusZeroAndAReason) {
     for (const auto& [request, reason, isFinal] : cases) {
         EXPECT_THAT(Fetch(request), FieldsAre(0, IsEmpty(), "", Optional(HasSubstr(reason)), isFinal)) << request.url;
     }
+}
+
+// Answers that come without end, or as bombs, each within its own limit, would otherwise hold all of theirs at once.
+TEST_F(Curl, AnswersUnderWayHoldNoMoreTogetherThanTheirSharedLimit) {
+    Serve();
+    std::vector<std::shared_ptr<HttpTransfer>> transfers;
+    for (int count = 0; count < 4; ++count) transfers.push_back(m_http->Send({.url = Url("/flood")}));
+    std::int64_t mostHeld = 0;
+    std::int64_t mostReceived = 0;
+    ASSERT_TRUE(Await([&] {
+        mostHeld = std::max(mostHeld, CurlExchange::HeldBytes());
+        for (const auto& transfer : transfers) mostReceived = std::max(mostReceived, transfer->ReceivedBytes());
+        return std::ranges::all_of(transfers, [](const auto& transfer) { return transfer->HasEnded(); });
+    }));
+    EXPECT_GE(mostReceived, CurlExchange::MOST_HELD_BYTES / 4) << "the answers came";
+    EXPECT_LE(mostHeld, CurlExchange::MOST_HELD_BYTES);
+    Completions::Run();
+    for (const auto& transfer : transfers) EXPECT_TRUE(transfer->Response().error);
+    EXPECT_EQ(CurlExchange::HeldBytes(), 0);
 }
 
 TEST_F(Curl, ShowsProgressAbortsAndCallsBackInFinishingOrderOnTheMainThread) {

@@ -1,10 +1,13 @@
 #include "platform/desktop/picture_process.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include "engine/render/bitmap.h"
 #include "platform/desktop/machine.h"
@@ -56,8 +59,12 @@ std::string GreenPng() {
 
 class PictureProcessTest : public Test {
 protected:
-    PictureProcess m_process{Machine::ProgramFolder() + "/parade-decode",
-                             {.addressBytes = 256 << 20, .cpuSeconds = 1, .deadlineSeconds = 6}};
+    static PictureProcess::Limits Limits(double deadlineSeconds = 60) {
+        return {.addressBytes = 256 << 20, .cpuSeconds = 1, .deadlineSeconds = deadlineSeconds};
+    }
+
+    // However busy the machine, no deadline passes before the CPU time has.
+    PictureProcess m_process{Machine::ProgramFolder() + "/parade-decode", Limits()};
 };
 
 TEST_F(PictureProcessTest, OneProcessDecodesEachKindToPixelsOfItsSizeAndRefusesWhatIsNoPicture) {
@@ -97,25 +104,27 @@ TEST_F(PictureProcessTest, IsKilledPastItsMemoryItsCpuTimeOrItsDeadlineAndStarts
     struct Case {
         Trial trial;
         Outcome outcome;
-        double shortest;
+        double deadline;
     };
     const Case cases[] = {
-        {Trial::EAT_MEMORY, Outcome::PAST_MEMORY, 0},
-        {Trial::SPIN, Outcome::PAST_CPU_TIME, 1},
-        {Trial::SLEEP, Outcome::PAST_DEADLINE, 6},
+        {Trial::EAT_MEMORY, Outcome::PAST_MEMORY, 60},
+        {Trial::SPIN, Outcome::PAST_CPU_TIME, 60},
+        {Trial::SLEEP, Outcome::PAST_DEADLINE, 1},
     };
     for (const Case& wall : cases) {
-        m_process.TryNext(wall.trial);
+        PictureProcess process(Machine::ProgramFolder() + "/parade-decode", Limits(wall.deadline));
+        ASSERT_EQ(process.DecodeNow(GreenPng(), 256).outcome, Outcome::DECODED);
+        const int started = process.ProcessId();
+        process.TryNext(wall.trial);
         const auto start = std::chrono::steady_clock::now();
-        const PictureDecoder::Result result = m_process.DecodeNow(GreenPng(), 256);
+        const PictureDecoder::Result result = process.DecodeNow(GreenPng(), 256);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(result.outcome, wall.outcome) << result.failure;
         EXPECT_THAT(result.pixels, IsEmpty());
-        EXPECT_GE(took.count(), wall.shortest) << PictureDecoder::NameOf(wall.outcome);
+        if (wall.outcome == Outcome::PAST_DEADLINE) EXPECT_GE(took.count(), wall.deadline);
 
-        const int killed = m_process.ProcessId();
-        EXPECT_EQ(m_process.DecodeNow(GreenPng(), 256).outcome, Outcome::DECODED);
-        EXPECT_NE(m_process.ProcessId(), killed) << "a new process decodes the next picture";
+        EXPECT_EQ(process.DecodeNow(GreenPng(), 256).outcome, Outcome::DECODED);
+        EXPECT_NE(process.ProcessId(), started) << "a new process decodes the next picture";
     }
 }
 
@@ -123,17 +132,46 @@ TEST_F(PictureProcessTest, AnSvgThatTakesForeverToDrawIsStoppedByItsCpuTime) {
     EXPECT_EQ(m_process.DecodeNow(ENDLESS_SVG, 1024).outcome, Outcome::PAST_CPU_TIME);
 }
 
-TEST_F(PictureProcessTest, EveryPictureHasItsOwnCpuSecondsWhileOneProcessServesMany) {
-    // About half a second each to draw: a limit on the process's whole life would stop the third.
-    std::string slow = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)";
-    for (int circle = 0; circle < 25; ++circle) slow += R"(<circle cx="4" cy="4" r="4" fill-opacity="0.5"/>)";
-    slow += "</svg>";
-    std::set<int> processes;
-    for (int picture = 0; picture < 16; ++picture) {
-        ASSERT_EQ(m_process.DecodeNow(slow, 2048).outcome, Outcome::DECODED) << "picture " << picture;
-        processes.insert(m_process.ProcessId());
+/// Of a running process, from the kernel's count.
+double CpuSecondsOf(int process) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int at = 3; at <= 15 && fields >> field; ++at) {
+        if (at >= 14) ticks += std::stod(field);
     }
-    EXPECT_THAT(processes.size(), AllOf(Ge(2u), Le(10u)));
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(PictureProcessTest, EveryPictureHasItsOwnCpuSecondsWhileOneProcessServesMany) {
+    std::string slow = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)";
+    for (int circle = 0; circle < 10; ++circle) slow += R"(<circle cx="4" cy="4" r="4" fill-opacity="0.5"/>)";
+    slow += "</svg>";
+    ASSERT_EQ(m_process.DecodeNow(slow, 2048).outcome, Outcome::DECODED);
+    const int process = m_process.ProcessId();
+    // Until the one process has used more than one picture may.
+    for (int picture = 1; CpuSecondsOf(process) < 1.5; ++picture) {
+        ASSERT_LT(picture, 200);
+        ASSERT_EQ(m_process.DecodeNow(slow, 2048).outcome, Outcome::DECODED) << "picture " << picture;
+        ASSERT_EQ(m_process.ProcessId(), process);
+    }
+}
+
+// A hostile picture would otherwise hold the game's exit until its deadline, and each one queued behind it as long.
+TEST_F(PictureProcessTest, StoppingEndsTheDecodingUnderWayAndEveryLaterOne) {
+    m_process.TryNext(Trial::SLEEP);
+    std::thread stopper([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        m_process.Stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const PictureDecoder::Result result = m_process.DecodeNow(GreenPng(), 256);
+    stopper.join();
+    EXPECT_EQ(result.outcome, Outcome::FAILED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "long before its deadline";
+    EXPECT_EQ(m_process.DecodeNow(GreenPng(), 256).outcome, Outcome::FAILED);
 }
 
 TEST_F(PictureProcessTest, AnUnstartableDecoderFailsItsPicturesAlone) {

@@ -34,27 +34,33 @@ start_server() {
 
 streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
 
-# hears_within SECONDS: a stream of the game's plays within that time, and what reaches the speakers is no silence.
+# hears_within SECONDS: within that time a stream of the game's plays, and what reaches the speakers is no silence.
 hears_within() {
-    local tries
-    for ((tries = 0; tries < $1 * 20; tries++)); do
-        (($(streams) > 0)) && break
-        sleep 0.05
-    done
-    (($(streams) > 0)) || return 1
-    timeout 2 parec -d null.monitor --raw --format=s16le --channels=1 >"$folder/heard.raw"
-    python3 -c "
+    local deadline=$((SECONDS + $1))
+    while ((SECONDS < deadline)); do
+        if (($(streams) > 0)); then
+            timeout 1 parec -d null.monitor --raw --format=s16le --channels=1 >"$folder/heard.raw"
+            python3 -c "
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
 samples = struct.unpack('<%dh' % (len(data) // 2), data)
-sys.exit(0 if samples and max(abs(sample) for sample in samples) > 1000 else 1)" "$folder/heard.raw"
+sys.exit(0 if samples and max(abs(sample) for sample in samples) > 1000 else 1)" "$folder/heard.raw" && return 0
+        else
+            sleep 0.05
+        fi
+    done
+    return 1
 }
+
+# An instrumented build takes longer over its exit, checking its memory, whatever the sound server does.
+patience=100
+grep -q __asan_init "$parade" && patience=400
 
 # ends_within_a_second PID
 ends_within_a_second() {
     kill -TERM "$1"
     local tries
-    for ((tries = 0; tries < 100; tries++)); do
+    for ((tries = 0; tries < patience; tries++)); do
         kill -0 "$1" 2>/dev/null || return 0
         sleep 0.01
     done

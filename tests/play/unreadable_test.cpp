@@ -42,4 +42,37 @@ TEST_F(Unreadable, AJailScreenThatCannotBeReadIsOneMessageAndTheGameGoesOn) {
     EXPECT_EQ(Money(), FIRST_REWARD);
 }
 
+// Every screen of a case that cannot be built leaves a way on, and the player keeps what he earned.
+TEST_F(Unreadable, TheCasesScreenThatCannotBeReadIsOneMessageAndTheStartScreenAgain) {
+    Boot();
+    PlayFirstCase();
+    MakeUnreadable("Prefabs/Screens/GameScreen.json");
+    Press("StartScreen.StartGame");
+    Driver().Step(1);
+    const drive::Look files = See();
+    const auto plain = std::ranges::find(files.controls, "FileButton.OnPressed", &drive::Look::Control::action);
+    ASSERT_NE(plain, files.controls.end());
+    Driver().Tap(plain->x, plain->y);
+    WaitForControl("PopUpInfo.OnClosedPopUpPressed");
+    Press("PopUpInfo.OnClosedPopUpPressed");
+    ReturnToStart();
+    EXPECT_THAT(TakeLog("Prefabs/Screens/GameScreen.json: cannot be read"), Not(IsEmpty()));
+    EXPECT_EQ(Money(), FIRST_REWARD);
+}
+
+TEST_F(Unreadable, AVerdictThatCannotBeReadPaysTheRewardAndGoesOnToJail) {
+    Boot();
+    ChooseOfficer();
+    HearStatements();
+    MakeUnreadable("Prefabs/Screens/LevelCompleteScreen.json");
+    Choose(Who::CULPRIT);
+    Driver().Step(0.3);
+    Press("ChooseGuiltyWidget.ArrestPressed");
+    WaitForControl("PopUpInfo.OnClosedPopUpPressed");
+    Press("PopUpInfo.OnClosedPopUpPressed");
+    ReturnToStart();
+    EXPECT_EQ(Money(), FIRST_REWARD);
+    EXPECT_EQ(CasesSolved(), 1);
+}
+
 }  // namespace

@@ -53,18 +53,17 @@ void BucketBase::AddKeys(BucketMap& keyBucketDict) {
 
 void BucketBase::SetValue(std::string key, Value value) {
     m_needsSaveToDisk = true;
-    const SavedValue* declared = DeclarationOf(m_declared, key);
-    SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{std::move(value), {}};
+    SaveData::Checked checked = CheckEntry(key, std::move(value));
     if (!checked.Passed()) {
         // The store holds only what its declarations allow, so that no save writes what no load could take.
-        platform::Log::Warning("The saved data of {} is damaged: {} ({}; it is not kept)", m_bucketKey, key,
-                               checked.why);
-        if (!checked.value) {
-            m_data.Remove(key);
-            return;
-        }
+        platform::Log::Warning("The saved data of {} is damaged: {} ({}; {})", m_bucketKey, key, checked.why,
+                               checked.value ? "the rest is kept" : "it is not kept");
     }
-    m_data.Set(std::move(key), std::move(*checked.value));
+    if (checked.value) {
+        m_data.Set(std::move(key), std::move(*checked.value));
+    } else {
+        m_data.Remove(key);
+    }
 }
 
 void BucketBase::DeleteKey(std::string_view key) {
@@ -132,18 +131,21 @@ StoredRecord ReadRecord(const Preferences::Entry* stored) {
 
 }  // namespace
 
-Table BucketBase::Passing(const Table& entries, std::vector<std::string>* failed, Table* damage) const {
+SaveData::Checked BucketBase::CheckEntry(std::string_view key, Value value) const {
+    const SavedValue* declared = DeclarationOf(m_declared, key);
+    // An entry that no key declares is one of an older version: it is kept as it is.
+    return declared ? Check(*declared, value) : SaveData::Checked{std::move(value), {}};
+}
+
+Table BucketBase::Passing(const Table& entries, std::vector<std::string>& failed) const {
     Table passed;
     for (const auto& [key, value] : entries) {
-        const SavedValue* declared = DeclarationOf(m_declared, key);
-        // An entry that no key declares is one of an older version: it is kept as it is.
-        SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{value, {}};
+        SaveData::Checked checked = CheckEntry(key, value);
         if (checked.Passed()) {
             passed.Set(key, std::move(*checked.value));
-            continue;
+        } else {
+            failed.push_back(fmt::format("{} ({})", key, checked.why));
         }
-        if (failed) failed->push_back(fmt::format("{} ({})", key, checked.why));
-        if (damage) damage->Set(key, value);
     }
     return passed;
 }
@@ -156,7 +158,7 @@ void BucketBase::LoadFromDisk() {
     auto& files = Service<platform::Files>();
 
     std::vector<std::string> failedBefore;
-    const Table earlier = before.state == State::READ ? Passing(before.entries, &failedBefore, nullptr) : Table();
+    const Table earlier = before.state == State::READ ? Passing(before.entries, failedBefore) : Table();
     if (before.state == State::DAMAGED || !failedBefore.empty()) {
         // The next flush may replace that generation: a copy of what it held is kept first.
         const auto kept = files.KeepAside(DamagedPath(), before.bytes);
@@ -178,8 +180,7 @@ void BucketBase::LoadFromDisk() {
     } else if (now.state == State::READ) {
         Table damage;
         for (const auto& [key, value] : now.entries) {
-            const SavedValue* declared = DeclarationOf(m_declared, key);
-            SaveData::Checked checked = declared ? Check(*declared, value) : SaveData::Checked{value, {}};
+            SaveData::Checked checked = CheckEntry(key, value);
             if (checked.Passed()) {
                 m_data.Set(key, std::move(*checked.value));
                 continue;

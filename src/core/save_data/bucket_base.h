@@ -87,9 +87,11 @@ protected:
 private:
     std::string EntriesJson() const;
     static Table RecordOf(std::string_view entries);
+    /// The entry against its declaration, if it has one.
+    SaveData::Checked CheckEntry(std::string_view key, Value value) const;
     /// Every entry that passes its declaration, in the form its kind is written in; the names of those that fail are
-    /// added to `failed`, with why, and their values to `damage`.
-    Table Passing(const Table& entries, std::vector<std::string>* failed, Table* damage) const;
+    /// added to `failed`, with why.
+    Table Passing(const Table& entries, std::vector<std::string>& failed) const;
     /// False while the copy cannot be written.
     bool KeepDamagedRecord();
 

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 /// What the exit waits for speakers to close, which for a file completes it.
-constexpr auto CLOSING_PATIENCE = std::chrono::milliseconds(500);
+constexpr auto CLOSING_PATIENCE = std::chrono::milliseconds(300);
 
 // Anything longer would hold up a frame while it is synthesised.
 constexpr float LONGEST_CLIP_MADE_AT_ONCE = 0.4f;

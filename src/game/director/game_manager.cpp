@@ -23,6 +23,7 @@
 #include "gameplay_kit/progress/game_progress_manager.h"
 #include "gameplay_kit/progress/progress_reward_manager.h"
 #include "gameplay_kit/tweens/coroutine_utils.h"
+#include "platform/log.h"
 #include "platform/memory.h"
 
 using namespace engine;
@@ -144,6 +145,10 @@ Routine GameManager::StartSequence() {
     const auto screen = GameScreenManager::ReplaceScreen<GameScreen>(ScreenID::GAME_SCREEN);
     co_await Seconds(WITNESS_WALK_TIME);
 
+    if (!screen) {
+        BackToStartWithout("the case's screen");
+        co_return;
+    }
     screen->DoIntro();
     HideRowAfter(HIDE_ROW_AFTER_INTRO);
 }
@@ -266,7 +271,12 @@ void GameManager::SoftResetScene() {
     ProjectAnalyticsHandler::SendLevelStartedEvent(false);
     JumpToEnd(*m_cameraTransitionWitness);
     m_suspectManager->StepAllBackInLine(false);
-    GameScreenManager::ReplaceScreen<GameScreen>(ScreenID::GAME_SCREEN)->DoIntro();
+    const auto screen = GameScreenManager::ReplaceScreen<GameScreen>(ScreenID::GAME_SCREEN);
+    if (!screen) {
+        BackToStartWithout("the case's screen");
+        return;
+    }
+    screen->DoIntro();
     HideRowAfter(HIDE_ROW_AFTER_RESET);
 }
 
@@ -277,7 +287,18 @@ void GameManager::RetryParade() {
     m_cameraTransitionCloseUp->Stop();
     m_cameraTransitionWitness->Stop();
     JumpToEnd(*m_cameraTransitionPick);
-    GameScreenManager::ReplaceScreen<GameScreen>(ScreenID::GAME_SCREEN)->ForceChooseGuilty();
+    const auto screen = GameScreenManager::ReplaceScreen<GameScreen>(ScreenID::GAME_SCREEN);
+    if (!screen) {
+        BackToStartWithout("the case's screen");
+        return;
+    }
+    screen->ForceChooseGuilty();
+}
+
+void GameManager::BackToStartWithout(std::string_view what) {
+    // The player has been told that part of the game could not be loaded; the start screen lets him try again.
+    platform::Log::Warning("{} could not be built; back to the start screen", what);
+    ResetScene();
 }
 
 Asset<CosmeticData> GameManager::GetCurrentCosmetic() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/utils/mono_singleton.h"
 #include "game/characters/config_enums.h"
 #include "game/game_fwd.h"
@@ -59,6 +61,8 @@ public:
     Witness& GetWitness() const { return *m_witness; }
 
 private:
+    /// Where a screen of the case could not be built: the start screen, so that there is always a way on.
+    void BackToStartWithout(std::string_view what);
     void Init() override;
     void OnStart() override;
     void HandleDestroyed() override;

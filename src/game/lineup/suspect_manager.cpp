@@ -111,7 +111,8 @@ Routine SuspectManager::DelayedFrame() {
         CloseSolvedCase();
     } else {
         GameProgressManager::Instance().FailStage(GameProgressManager::NO_SCORE);
-        GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE);
+        // Without the verdict's screen there is no second pick to offer: the case starts again.
+        if (!GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE)) GameManager::Instance().SoftResetScene();
     }
 }
 
@@ -126,7 +127,14 @@ void SuspectManager::CloseSolvedCase() {
     LevelManager::Instance().CompleteCurrentLevel();
     // A solved case is on the disk at once, its reward still pending: a kill from here on loses nothing of it.
     Vornel::Save();
-    GameScreenManager::ReplaceScreen<LevelCompleteScreen>(ScreenID::LEVEL_COMPLETE)->Init(level);
+    if (const auto screen = GameScreenManager::ReplaceScreen<LevelCompleteScreen>(ScreenID::LEVEL_COMPLETE)) {
+        screen->Init(level);
+        return;
+    }
+    // Without the verdict's screen the reward is paid as a plain collect, and the convict goes to jail.
+    PendingReward::Pay(1, "level_complete");
+    Vornel::Save();
+    GameManager::Instance().DoJailSequence();
 }
 
 void SuspectManager::ProgressRewardFinished(bool /*rewarded*/) {

@@ -99,6 +99,11 @@ bool ParoleSystem::StartParoleCase() {
     m_inCustody = true;
 
     m_paroleWidget = GameScreenManager::ReplaceScreen<ParoleWidget>(GameScreenManager::ScreenID::PAROLE_WIDGET);
+    // The hearing's screen could not be built: the hearing waits for another visit.
+    if (!m_paroleWidget) {
+        m_inCustody = false;
+        return false;
+    }
     GenerateParolePrisoner();
     SetUpParoleScreen();
     return true;

@@ -19,7 +19,8 @@ public:
 
     /// Counts a solved case, and says whether a hearing follows it.
     bool IsParoleLevel();
-    /// False, with no hearing begun, when the prisoner's case has left the catalogue.
+    /// False, with no hearing begun, when the prisoner's case has left the catalogue or the hearing's screen cannot be
+    /// built.
     bool StartParoleCase();
     void OpenParoleFolder();
 

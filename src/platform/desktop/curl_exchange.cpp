@@ -1,5 +1,10 @@
 #include "platform/desktop/curl_exchange.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,6 +19,7 @@ namespace {
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 constexpr double MAX_TIMEOUT_MILLISECONDS = 24 * 3600 * 1000;
+std::atomic<std::int64_t> s_heldBytes = 0;
 
 constexpr int FIRST_REDIRECT_STATUS = 300;
 constexpr int LAST_REDIRECT_STATUS = 399;
@@ -108,6 +114,7 @@ CurlExchange::CurlExchange(HttpRequest request, std::shared_ptr<HttpTransfer> tr
 }
 
 CurlExchange::~CurlExchange() {
+    ReleaseBody();
     curl_easy_cleanup(m_handle);
     curl_slist_free_all(m_headers);
 }
@@ -138,13 +145,55 @@ void CurlExchange::SetHeaders() {
 
 std::size_t CurlExchange::ReceiveBody(const char* bytes, std::size_t size, std::size_t count, void* exchange) {
     auto& self = *static_cast<CurlExchange*>(exchange);
-    self.m_body.append(bytes, size * count);
-    self.m_tooLarge = std::ssize(self.m_body) > self.m_request.maxBytes;
+    if (!self.Hold(size * count)) {
+        self.ReleaseBody();
+        return 0;
+    }
+    std::memcpy(self.m_body.bytes + self.m_body.size, bytes, size * count);
+    self.m_body.size += size * count;
 
     curl_off_t announced = 0;
     curl_easy_getinfo(self.m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    self.m_transfer->ReportProgress(std::ssize(self.m_body), std::max<curl_off_t>(announced, 0));
-    return self.m_tooLarge ? 0 : size * count;
+    self.m_transfer->ReportProgress(static_cast<std::int64_t>(self.m_body.size), std::max<curl_off_t>(announced, 0));
+    return size * count;
+}
+
+// A body grows at most to its limit, and never by doubling past it. Without a limit for all together, a few answers
+// that come as bombs, or without end, would each take their own at once.
+bool CurlExchange::Hold(std::size_t more) {
+    const std::size_t needed = m_body.size + more;
+    if (std::cmp_greater(needed, m_request.maxBytes)) {
+        m_tooLarge = true;
+        return false;
+    }
+    if (needed <= m_body.capacity) return true;
+    // Doubled, but within the answer's limit and what is left for all together, so that every byte of those can be
+    // used.
+    const std::int64_t left = std::max<std::int64_t>(MOST_HELD_BYTES - s_heldBytes.load(), 0);
+    const std::size_t grown =
+        std::max(needed, std::min({2 * m_body.capacity, static_cast<std::size_t>(m_request.maxBytes),
+                                   m_body.capacity + static_cast<std::size_t>(left)}));
+    const auto added = static_cast<std::int64_t>(grown - m_body.capacity);
+    if (s_heldBytes.fetch_add(added) + added > MOST_HELD_BYTES) {
+        s_heldBytes -= added;
+        m_isPastHeldBytes = true;
+        return false;
+    }
+    m_heldBytes += added;
+    char* const bytes = static_cast<char*>(std::realloc(m_body.bytes, grown));
+    if (!bytes) return false;
+    m_body.bytes = bytes;
+    m_body.capacity = grown;
+    return true;
+}
+
+std::int64_t CurlExchange::HeldBytes() {
+    return s_heldBytes.load();
+}
+
+void CurlExchange::ReleaseBody() {
+    s_heldBytes -= std::exchange(m_heldBytes, 0);
+    std::free(std::exchange(m_body, {}).bytes);
 }
 
 std::size_t CurlExchange::ReceiveHeader(const char* bytes, std::size_t size, std::size_t count, void* exchange) {
@@ -191,6 +240,7 @@ std::optional<std::string> CurlExchange::RefusalOfRedirect(const std::string& lo
 
 std::string CurlExchange::ErrorText(CURLcode result) const {
     if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) return HttpTransfer::TOO_LARGE;
+    if (m_isPastHeldBytes) return "the downloads under way hold as much as they may";
     if (result == CURLE_TOO_MANY_REDIRECTS)
         return fmt::format("{}: too many redirects", HttpTransfer::REDIRECT_REFUSED);
     if (result == CURLE_OPERATION_TIMEDOUT) return HttpTransfer::TIMED_OUT;
@@ -217,7 +267,9 @@ void CurlExchange::Finish(CURLcode result) {
     }
     long status = 0;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{.status = static_cast<int>(status), .body = std::move(m_body)};
+    HttpResponse response{.status = static_cast<int>(status),
+                          .body = m_body.bytes ? std::string(m_body.bytes, m_body.size) : std::string()};
+    ReleaseBody();
     constexpr int LAST_REQUEST = -1;
     curl_header* header = nullptr;
     while ((header = curl_easy_nextheader(m_handle, CURLH_HEADER, LAST_REQUEST, header)) != nullptr) {

@@ -433,7 +433,11 @@ KeyringCredentials::Keyring::State KeyringCredentials::Keyring::ReadEarlier(Secr
             return !playerId.empty() && id != group.second.end() && id->second == playerId;
         });
     }
-    if (chosen == groups.end() && groups.size() == 1) chosen = groups.begin();
+    // The only items of the game are this folder's, unless its preferences name another player.
+    if (chosen == groups.end() && groups.size() == 1) {
+        const auto id = groups.begin()->second.find("authPlayerId");
+        if (playerId.empty() || id == groups.begin()->second.end()) chosen = groups.begin();
+    }
     if (chosen == groups.end()) return State::ANSWERED;
 
     found = chosen->second;

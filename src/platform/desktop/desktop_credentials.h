@@ -30,9 +30,11 @@ private:
 
 /// Secrets in the desktop's keyring; in the file whenever there is none or it refuses. The keyring is asked on a thread
 /// of its own, and no call may take longer than CALL_DEADLINE_SECONDS: one that cannot be reached, is locked or does
-/// not answer in time makes the read unreadable rather than empty, and is asked again. Items are keyed by an id kept
-/// in the data folder, `keyring_id`, so that they follow the folder when the home is moved or renamed; an item of the
-/// earlier kind, keyed by the folder's path, is found and copied to the new kind.
+/// not answer in time makes the read unreadable rather than empty, and is asked again. The main thread waits for it at
+/// the start, FIRST_ANSWER_WAIT_SECONDS at most, and for a write, CALL_DEADLINE_SECONDS at most and only while the
+/// keyring answers: a write that it has not taken by then goes to the file, as every write does while it is locked or
+/// silent. Items are keyed by an id kept in the data folder, `keyring_id`, so that they follow the folder when the home
+/// is moved or renamed; an item of the earlier kind, keyed by the folder's path, is found and copied to the new kind.
 class KeyringCredentials final : public Credentials {
 public:
     static constexpr double CALL_DEADLINE_SECONDS = 1.5;

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 constexpr int MEGABYTE = 1 << 20;
 
 std::atomic<bool> s_askedToQuit = false;
+/// A quit gives its transfers a second and a half; one that has not ended after this never would.
+constexpr unsigned QUIT_DEADLINE_SECONDS = 5;
 
 /// The rest of the first line of a file that starts with `label`, without the separator and quotes around it.
 std::optional<std::string> LineOf(const std::string& path, const std::string& label = "") {
@@ -148,8 +150,12 @@ void PrepareProcess() {
     TuneAllocator();
 
     struct sigaction action{};
-    action.sa_handler = [](int) { s_askedToQuit = true; };
+    action.sa_handler = [](int) {
+        // What holds up a quit, such as a graphics driver that waits for ever, ends with the process at last.
+        if (!s_askedToQuit.exchange(true)) alarm(QUIT_DEADLINE_SECONDS);
+    };
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    signal(SIGALRM, SIG_DFL);
     // A handler, unlike SIG_IGN, is not passed on to the programs that the game starts.
     action.sa_handler = [](int) {};
     sigaction(SIGPIPE, &action, nullptr);
@@ -161,7 +167,7 @@ bool WasAskedToQuit() {
 
 void ShowRefusal(const std::string& title, const std::string& line) {
     const bool hasDisplay = Variable("DISPLAY") || Variable("WAYLAND_DISPLAY");
-    if (!hasDisplay || Variable("SDL_VIDEODRIVER") == "offscreen") return;
+    if (!hasDisplay || Variable("SDL_VIDEODRIVER") == "offscreen" || WasAskedToQuit()) return;
 
     // In a process of its own, which the game can end at a quit request, even while the desktop's box waits.
     const std::string program = ProgramFolder() + "/parade-refusal";

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -23,25 +25,30 @@ using Clock = std::chrono::steady_clock;
 using decoding::Trial;
 
 constexpr auto TASK = "decoding a picture";
+/// How soon a wait notices Stop.
+constexpr int STOP_MILLISECONDS = 50;
 
-/// Waits at most until `deadline` for the socket to be ready; false when it is not by then.
-bool AwaitReady(int socket, short events, Clock::time_point deadline) {
+enum class Transfer { DONE, ENDED, LATE, STOPPED };
+
+/// Waits at most until `deadline` for the socket to be ready.
+Transfer AwaitReady(int socket, short events, Clock::time_point deadline, const std::atomic<bool>& stopped) {
     for (;;) {
+        if (stopped) return Transfer::STOPPED;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
+        if (left <= 0) return Transfer::LATE;
         pollfd ready{socket, events, 0};
-        const int count = poll(&ready, 1, static_cast<int>(left));
-        if (count > 0) return true;
-        if (count < 0 && errno != EINTR) return false;
+        const int count = poll(&ready, 1, static_cast<int>(std::min<long long>(left, STOP_MILLISECONDS)));
+        if (count > 0) return Transfer::DONE;
+        if (count < 0 && errno != EINTR) return Transfer::ENDED;
     }
 }
 
-enum class Transfer { DONE, ENDED, LATE };
-
-Transfer Send(int socket, const void* from, std::size_t length, Clock::time_point deadline) {
+Transfer Send(int socket, const void* from, std::size_t length, Clock::time_point deadline,
+              const std::atomic<bool>& stopped) {
     const auto* at = static_cast<const char*>(from);
     while (length > 0) {
-        if (!AwaitReady(socket, POLLOUT, deadline)) return Clock::now() >= deadline ? Transfer::LATE : Transfer::ENDED;
+        if (const Transfer ready = AwaitReady(socket, POLLOUT, deadline, stopped); ready != Transfer::DONE)
+            return ready;
         const ssize_t put = send(socket, at, length, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (put <= 0) return Transfer::ENDED;
@@ -51,10 +58,11 @@ Transfer Send(int socket, const void* from, std::size_t length, Clock::time_poin
     return Transfer::DONE;
 }
 
-Transfer Receive(int socket, void* into, std::size_t length, Clock::time_point deadline) {
+Transfer Receive(int socket, void* into, std::size_t length, Clock::time_point deadline,
+                 const std::atomic<bool>& stopped) {
     auto* at = static_cast<char*>(into);
     while (length > 0) {
-        if (!AwaitReady(socket, POLLIN, deadline)) return Clock::now() >= deadline ? Transfer::LATE : Transfer::ENDED;
+        if (const Transfer ready = AwaitReady(socket, POLLIN, deadline, stopped); ready != Transfer::DONE) return ready;
         const ssize_t got = recv(socket, at, length, MSG_DONTWAIT);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) return Transfer::ENDED;
@@ -70,6 +78,7 @@ struct PictureProcess::Child {
     std::string program;
     Limits limits;
 
+    std::atomic<bool> stopped = false;
     mutable std::mutex mutex;
     Trial trial = Trial::NONE;
     pid_t pid = 0;
@@ -154,6 +163,10 @@ struct PictureProcess::Child {
     Result Run(const std::string& bytes, int svgSide) {
         const std::lock_guard lock(mutex);
         const Trial misbehaviour = std::exchange(trial, Trial::NONE);
+        if (stopped) {
+            Kill();
+            return {.failure = "the game is quitting"};
+        }
         if (bytes.size() > LARGEST_FILE_BYTES) return {.outcome = Outcome::NOT_A_PICTURE, .failure = "too large"};
         if (pid <= 0 && !Start()) return {.failure = "the decoder could not start"};
 
@@ -164,9 +177,9 @@ struct PictureProcess::Child {
                                         .cpuSeconds = static_cast<std::uint32_t>(limits.cpuSeconds),
                                         .bytes = bytes.size()};
         decoding::Answer answer;
-        Transfer transfer = Send(socket, &request, sizeof request, deadline);
-        if (transfer == Transfer::DONE) transfer = Send(socket, bytes.data(), bytes.size(), deadline);
-        if (transfer == Transfer::DONE) transfer = Receive(socket, &answer, sizeof answer, deadline);
+        Transfer transfer = Send(socket, &request, sizeof request, deadline, stopped);
+        if (transfer == Transfer::DONE) transfer = Send(socket, bytes.data(), bytes.size(), deadline, stopped);
+        if (transfer == Transfer::DONE) transfer = Receive(socket, &answer, sizeof answer, deadline, stopped);
 
         Result result;
         const bool fits = answer.width >= 1 && answer.height >= 1 && answer.width <= LARGEST_SIDE &&
@@ -174,7 +187,11 @@ struct PictureProcess::Child {
         if (transfer == Transfer::DONE && answer.magic == decoding::ANSWERED &&
             answer.status == decoding::Status::DECODED && fits) {
             result.pixels.resize(std::size_t{answer.width} * answer.height * 4);
-            transfer = Receive(socket, result.pixels.data(), result.pixels.size(), deadline);
+            transfer = Receive(socket, result.pixels.data(), result.pixels.size(), deadline, stopped);
+        }
+        if (transfer == Transfer::STOPPED) {
+            Kill();
+            return {.failure = "the game is quitting"};
         }
         if (transfer == Transfer::LATE) {
             Kill();
@@ -212,6 +229,10 @@ void PictureProcess::Decode(std::string bytes, int svgSide, Done done) {
         Completions::Post([deliver, result = child->Run(bytes, svgSide)]() mutable { (*deliver)(std::move(result)); });
     });
     if (!started) Completions::Post([deliver] { (*deliver)({.failure = "no thread could decode it"}); });
+}
+
+void PictureProcess::Stop() {
+    m_child->stopped = true;
 }
 
 void PictureProcess::TryNext(Trial trial) {

@@ -19,6 +19,7 @@ public:
     ~PictureProcess() override;
 
     void Decode(std::string bytes, int svgSide, Done done) override;
+    void Stop() override;
 
     /// For tests: the next picture makes the process misbehave so.
     void TryNext(Trial trial);
