@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/desktop/desktop_credentials.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "support/faulty_files.h"
@@ -635,6 +636,28 @@ TEST_F(Storage, WithoutAKeyringCredentialsGoToAFileOnlyTheUserCanRead) {
 
     KeyringCredentials(m_files).Delete("key");
     EXPECT_EQ(KeyringCredentials(m_files).Get("key"), std::nullopt);
+}
+
+TEST_F(Storage, WithoutAKeyringOnlyAStartWhoseFileHoldsNothingSaysSo) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_folder.Path() + "/no-bus").c_str(), 1);
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::WARNING) warnings.emplace_back(line);
+    });
+    {
+        KeyringCredentials first(m_files);
+        EXPECT_EQ(first.Get("token"), std::nullopt);
+        EXPECT_TRUE(first.Set("key", "secret"));
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("keyring")));
+    warnings.clear();
+    for (int start = 0; start < 2; ++start) {
+        KeyringCredentials later(m_files);
+        EXPECT_THAT(later.Generations("key"), ElementsAre("secret"));
+        EXPECT_EQ(later.Get("token"), std::nullopt);
+    }
+    Log::SetSink({});
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 }  // namespace

@@ -13,13 +13,14 @@ namespace {
 
 class Unreadable : public test::PlayTest {
 protected:
-    /// Puts a copy of the template in front of the game's own and takes the copy's file away, as when no file handle
-    /// is left to read it with.
+    /// Puts a file of the template's name in front of the game's own and takes it away, as when no file handle is
+    /// left to read the template with. What the file held never matters: it is gone before anything reads it.
     void MakeUnreadable(const std::string& path) {
         namespace fs = std::filesystem;
+        ASSERT_TRUE(engine::Resources::Exists(fs::path(path).replace_extension().generic_string())) << path;
         const fs::path copy = fs::path(m_folder.Path()) / path;
         fs::create_directories(copy.parent_path());
-        std::ofstream(copy) << engine::Resources::ReadFile(path)->bytes;
+        std::ofstream{copy};
         engine::Resources::Mount(m_folder.Path());
         fs::remove(copy);
     }

@@ -542,7 +542,9 @@ KeyringCredentials::~KeyringCredentials() {
 bool KeyringCredentials::HasAnswered() {
     const std::lock_guard guard(m_keyring->lock);
     const bool hasAnswered = m_keyring->state == Keyring::State::ANSWERED;
-    if (!hasAnswered && !m_keyring->why.empty() && !std::exchange(m_hasToldOfRefusal, true)) {
+    // Without any keyring the file is where the secrets live, and once it has served them that is no news.
+    const bool isFileTheStore = m_hasFileServed && m_keyring->state == Keyring::State::UNREACHABLE;
+    if (!hasAnswered && !isFileTheStore && !m_keyring->why.empty() && !std::exchange(m_hasToldOfRefusal, true)) {
         Log::Warning("the keyring did not give out the player's secrets ({}); it is asked again", m_keyring->why);
     }
     return hasAnswered;
@@ -552,6 +554,7 @@ std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
     // The file holds a secret only if the newest write missed the keyring.
     if (std::optional<std::string> secret = m_file.Get(name)) {
         m_isReadable = true;
+        m_hasFileServed = true;
         return secret;
     }
     // Only a keyring that answers can say that a secret is not there: one that cannot be reached, is locked or does not
@@ -565,6 +568,7 @@ std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
 
 std::vector<std::string> KeyringCredentials::Generations(const std::string& name) {
     std::vector<std::string> generations = m_file.Generations(name);
+    m_hasFileServed = m_hasFileServed || !generations.empty();
     m_isReadable = !generations.empty() || HasAnswered();
     const std::lock_guard guard(m_keyring->lock);
     if (const auto found = m_keyring->secrets.find(name); found != m_keyring->secrets.end()) {

@@ -68,6 +68,8 @@ private:
     std::shared_ptr<Keyring> m_keyring;
     bool m_isReadable = true;
     bool m_hasToldOfRefusal = false;
+    /// Whether the file gave out a secret in this run: then it is the store in use.
+    bool m_hasFileServed = false;
 };
 
 }  // namespace platform

@@ -148,6 +148,9 @@ std::string FindAssetsFolder() {
 
 void PrepareProcess() {
     TuneAllocator();
+    // The web pages draw off-screen, where the desktop's accessibility bus has nothing to read; asked for it, the web
+    // module only logs that it found none. Set here, before any thread, since the environment is not thread-safe.
+    setenv("NO_AT_BRIDGE", "1", 0);
 
     struct sigaction action{};
     action.sa_handler = [](int) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <tuple>
 
 #include "platform/log.h"
@@ -63,12 +64,13 @@ std::string PlugIns::PathOf(const char* name) const {
 void* PlugIns::Load(const char* name) const {
     void* module = dlopen(PathOf(name).c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module ? dlsym(module, "ParadePlugIn") : nullptr;
+    std::atomic<bool>& hasTold = std::string_view(name) == VIDEO ? m_hasToldOfVideo : m_hasToldOfWeb;
     if (!entry) {
-        Log::Warning("the {} plug-in is missing: {}", name, dlerror());
+        if (!hasTold.exchange(true)) Log::Warning("the {} plug-in is missing: {}", name, dlerror());
         return nullptr;
     }
     void* plugIn = reinterpret_cast<void* (*)()>(entry)();
-    if (!plugIn) Log::Warning("the {} plug-in cannot start", name);
+    if (!plugIn && !hasTold.exchange(true)) Log::Warning("the {} plug-in cannot start", name);
     return plugIn;
 }
 

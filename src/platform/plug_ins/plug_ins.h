@@ -42,6 +42,9 @@ private:
     std::atomic<VideoPlugIn*> m_video = nullptr;
     WebPlugIn* m_web = nullptr;
     std::shared_ptr<ConnectionGate> m_gate;
+    /// Each use asks again for a module that is missing or cannot start, but only the first failure is told of.
+    mutable std::atomic<bool> m_hasToldOfVideo = false;
+    mutable std::atomic<bool> m_hasToldOfWeb = false;
 };
 
 }  // namespace platform
