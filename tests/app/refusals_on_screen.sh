@@ -2,15 +2,15 @@
 # A game that refuses to start shows why in a message box, on a virtual X server; a quit request then ends it within a
 # second, and leaves none of its processes behind. Usage: refusals_on_screen.sh PATH_TO_PARADE PATH_TO_PARADE_DRIVE
 set -uo pipefail
+# shellcheck source=tests/support/virtual_display.sh
+source "$(dirname "$0")/../support/virtual_display.sh"
 
 parade=$1
 drive=$2
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
-for ((tries = 0; tries < 100; tries++)); do [ -s "$folder/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(<"$folder/display")
+start_virtual_display "$folder" 800x600
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export ALSOFT_DRIVERS=null
 

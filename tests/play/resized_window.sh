@@ -3,6 +3,8 @@
 # knows the game by the title banner of the first screen, which spans the window near its top. Usage:
 # resized_window.sh PATH_TO_PARADE
 set -uo pipefail
+# shellcheck source=tests/support/virtual_display.sh
+source "$(dirname "$0")/../support/virtual_display.sh"
 
 parade=$1
 folder=$(mktemp -d)
@@ -15,9 +17,7 @@ die() {
 
 screen_width=800
 screen_height=1200
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -fbdir "$folder" -nolisten tcp 3>"$folder/display" 2>/dev/null &
-for ((tries = 0; tries < 100; tries++)); do [ -s "$folder/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(<"$folder/display")
+start_virtual_display "$folder" "${screen_width}x${screen_height}" -fbdir "$folder"
 LC_ALL=en_US.UTF-8 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$parade" --data-dir "$folder/data" --size 540x960 \
     2>"$folder/log" &
 game=$!

@@ -2,14 +2,14 @@
 # The game on a virtual X server, with a sound server of its own that is killed and started again, and one that stalls.
 # Usage: sound_server.sh PATH_TO_PARADE
 set -uo pipefail
+# shellcheck source=tests/support/virtual_display.sh
+source "$(dirname "$0")/../support/virtual_display.sh"
 
 parade=$1
 folder=$(mktemp -d)
 trap 'kill -CONT $server 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
 
-Xvfb -displayfd 3 -screen 0 800x1200x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
-for ((tries = 0; tries < 100; tries++)); do [ -s "$folder/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(<"$folder/display")
+start_virtual_display "$folder" 800x1200
 export XDG_RUNTIME_DIR=$folder/runtime PULSE_SERVER=unix:$folder/pulse.sock ALSOFT_DRIVERS=pulse
 export SDL_VIDEODRIVER=x11
 mkdir -m 700 "$XDG_RUNTIME_DIR"
